@@ -1,0 +1,31 @@
+# Helpers that turn one folder into one target, so a new source or test file needs no CMake edit.
+
+# vrx_core_library(NAME DEPENDS...): a Qt-free static library of src/NAME/*.cpp.
+# The core never sees Qt's include paths, so a Qt include there does not compile.
+function(vrx_core_library name)
+  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp)
+  set(target vrx_${name})
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC ${ARGN})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} INTERFACE ${ARGN})
+  endif()
+endfunction()
+
+# vrx_core_tests(NAME): one GoogleTest program of tests/NAME/*.cpp against vrxcore, labelled "core".
+function(vrx_core_tests name)
+  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${name}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  set(target ${name}_tests)
+  add_executable(${target} ${sources})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${target} PRIVATE vrxcore vrx_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${target} PRIVATE VRX_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+  gtest_discover_tests(${target} PROPERTIES LABELS core DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,59 @@
+#pragma once
+// The intake through which an input document hands its terms to a simplifier while it is
+// checked. Two kinds exist: the PI chart / Petrick intake, which keeps per-function term
+// lists and checks each finished function for completeness, and the Espresso intake, which
+// collects (input text, output text) pairs and refuses 0-terms of Terms documents.
+
+#include <cstdint>
+#include <string>
+
+namespace vrx {
+
+class Prompter;
+
+enum class TermSide { Input, Output };
+
+// One of a function's three term lists.
+enum class TermListKind : std::uint8_t { One = 0, Zero = 1, DontCare = 2 };
+
+// The term intake fields: filled one side at a time by read_term_token.
+struct TermFields {
+    std::string input_text;   // one character per variable, first variable first
+    std::string output_text;  // one character per function, first function first
+    std::uint32_t input_value = 0;
+    std::uint32_t output_value = 0;
+};
+
+struct IntakeSetup {
+    int functions = 1;  // m, 1..32
+    int variables = 1;  // n, 1..32
+    char format = '0';  // number format code of the document
+};
+
+class TermIntake {
+public:
+    enum class Kind { PiChart, Espresso };
+
+    virtual ~TermIntake() = default;
+    virtual Kind kind() const = 0;
+
+    // Takes the document's counts and format before any term; false when the run cannot start.
+    virtual bool begin(const IntakeSetup& setup) = 0;
+
+    // PI chart / Petrick: a new function of a numeric-format document begins (clears the
+    // duplicate-minterm table).
+    virtual void begin_function() {}
+    // PI chart / Petrick: adds the current term (fields) to one list of one function; a
+    // duplicate or conflicting term is refused after its message was shown: false.
+    virtual bool add_term(int /*function*/, TermListKind /*list*/, Prompter& /*prompter*/) { return true; }
+    // PI chart / Petrick: true when the function's lists are not all non-empty, or together
+    // cover every minterm.
+    virtual bool function_complete(int /*function*/) const { return true; }
+
+    // Espresso: puts the pair at the front of the term list and counts it.
+    virtual void add_pair(const std::string& /*input_text*/, const std::string& /*output_text*/) {}
+
+    TermFields fields;
+};
+
+}  // namespace vrx
