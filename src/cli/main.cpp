@@ -1,1 +1,35 @@
-int main() { return 0; }
+#include <iostream>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+
+int main(int argc, char** argv) {
+    using namespace vrx::cli;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty() || args.front() == "--help" || args.front() == "-h") {
+        args.assign({"help"});
+    }
+    const Command* command = find_command(args.front());
+    if (!command) {
+        std::cerr << "vrx-cli: unknown command '" << args.front() << "' (try 'vrx-cli help')\n";
+        return kUsage;
+    }
+
+    CliPrompter prompter(std::cerr);
+    Context context{{}, std::cout, std::cerr, prompter};
+    std::vector<std::string_view> accepted = command->options;
+    accepted.push_back("o");
+    accepted.push_back("answers");
+    if (auto error = context.options.parse(std::span(args).subspan(1), accepted))
+        return context.usage_error(*error);
+    if (auto answers = context.options.value("answers"); answers && !prompter.set_answers(*answers))
+        return context.usage_error("--answers takes yes, no, ok, cancel and retry, separated by commas");
+
+    try {
+        return command->run(context);
+    } catch (const std::bad_alloc&) {
+        return context.usage_error("out of memory");
+    }
+}

@@ -1,0 +1,37 @@
+#include <ostream>
+
+#include "cli/cli.h"
+#include "cli/document_source.h"
+#include "input/input_lib.h"
+#include "input/terms_language.h"
+
+namespace vrx::cli {
+
+namespace {
+
+void write_body(std::ostream& out, const std::string& body, bool crlf) {
+    for (char ch : body)
+        if (crlf || ch != '\r') out << ch;
+    if (!body.empty() && body.back() != '\n') out << (crlf ? "\r\n" : "\n");
+}
+
+}  // namespace
+
+int run_check(Context& context) {
+    const auto& args = context.options.positional();
+    if (args.size() != 1) return context.usage_error("check takes one FILE");
+    LoadResult loaded = load_document(args.front(), context.options);
+    if (!loaded.document) return context.usage_error(loaded.error);
+    const SourceDocument& doc = *loaded.document;
+
+    CheckResult result = check_terms(split_lines(doc.body), doc.params, nullptr, context.prompter);
+    if (!result) {
+        if (context.options.has("where") && result.caret)
+            context.err << "at line " << result.caret->line + 1 << ", column " << result.caret->column + 1 << '\n';
+        return kRefused;
+    }
+    if (context.options.has("print")) write_body(context.out, doc.body, context.options.has("crlf"));
+    return kSuccess;
+}
+
+}  // namespace vrx::cli

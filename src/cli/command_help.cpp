@@ -1,0 +1,24 @@
+#include <ostream>
+
+#include "cli/cli.h"
+
+namespace vrx::cli {
+
+int run_help(Context& context) {
+    const auto& args = context.options.positional();
+    if (args.empty()) {
+        context.out << "vrx-cli: the routines of Vorlix without windows.\n"
+                       "usage: vrx-cli COMMAND [FILE] [options]\n\ncommands:\n";
+        for (const Command& command : commands()) context.out << "  " << command.synopsis << '\n';
+        context.out << "\nExit status: 0 success, 1 the routine refused the input, 2 usage or file error.\n"
+                       "Messages go to stderr; --answers yes,no,... answers questions in order.\n"
+                       "Run 'vrx-cli help COMMAND' for the options of a command.\n";
+        return kSuccess;
+    }
+    const Command* command = find_command(args.front());
+    if (!command) return context.usage_error("unknown command '" + args.front() + "'");
+    context.out << command->help;
+    return kSuccess;
+}
+
+}  // namespace vrx::cli
