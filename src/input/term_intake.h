@@ -7,14 +7,14 @@
 #include <cstdint>
 #include <string>
 
+#include "terms/term_list_kind.h"
+
 namespace vrx {
 
 class Prompter;
 
 enum class TermSide { Input, Output };
 
-// One of a function's three term lists.
-enum class TermListKind : std::uint8_t { One = 0, Zero = 1, DontCare = 2 };
 
 // The term intake fields: filled one side at a time by read_term_token.
 struct TermFields {
