@@ -1,9 +1,17 @@
 #include <QApplication>
-#include <QMainWindow>
+
+#include "ui/qt_prompter.h"
+#include "ui/program_icon.h"
+#include "ui/vrx_app.h"
+
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle("Vorlix");
-    w.show();
-    return app.exec();
+    QApplication qapp(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Vorlix"));
+    QCoreApplication::setApplicationName(QStringLiteral("Vorlix"));
+    QApplication::setWindowIcon(vrx::program_icon());
+
+    vrx::QtPrompter prompter;
+    vrx::CVrxApp app(prompter);
+    if (!app.InitInstance(QApplication::arguments().mid(1))) return 1;
+    return QApplication::exec();
 }

@@ -1,0 +1,44 @@
+#pragma once
+// Command numbers of the menus, accelerators and toolbar buttons. They name a command wherever it
+// is offered (menu, key, button), so every face of one command shares one handler and one state.
+
+namespace vrx::cmd {
+
+inline constexpr int FileNew = 57600;
+inline constexpr int FileOpen = 57601;
+inline constexpr int FileSave = 57603;
+inline constexpr int FilePrintSetup = 57606;
+inline constexpr int FilePrint = 57607;
+inline constexpr int FileOpenText = 151;
+inline constexpr int FileMru1 = 57616;  // the recent-file entries are FileMru1 .. FileMru1 + 3
+inline constexpr int AppExit = 57665;
+
+inline constexpr int EditCopy = 57634;
+inline constexpr int EditCut = 57635;
+inline constexpr int EditPaste = 57637;
+
+// The Input commands: command InputTerms + k - 1 creates a document of kind k (1 to 8).
+inline constexpr int InputTerms = 32771;
+inline constexpr int InputEquations = 32772;
+inline constexpr int InputTruthTable = 32773;
+inline constexpr int InputPlaTable = 32774;
+inline constexpr int InputStateTable = 32775;
+inline constexpr int InputStateGraph = 32776;
+inline constexpr int InputSmChart = 32777;
+inline constexpr int InputKarnaughMap = 32778;
+
+inline constexpr int ViewToolbar = 59392;
+inline constexpr int ViewStatusBar = 59393;
+
+inline constexpr int WindowArrange = 57649;
+inline constexpr int WindowCascade = 57650;
+inline constexpr int WindowTile = 57651;
+
+inline constexpr int AppAbout = 57664;
+inline constexpr int HelpContents = 57666;
+inline constexpr int HelpFinder = 57667;
+inline constexpr int ContextHelpMode = 57669;  // the toolbar's context help button
+inline constexpr int ContextHelp = 57670;      // F1
+inline constexpr int Stop = 32789;             // Esc, Ctrl+period
+
+}  // namespace vrx::cmd

@@ -1,0 +1,325 @@
+#include "ui/main_frame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+
+#include <vector>
+
+#include "base/messages.h"
+#include "base/prompter.h"
+#include "ui/app_title.h"
+#include "ui/command_ids.h"
+#include "ui/group_colour.h"
+#include "ui/lock_indicators.h"
+#include "ui/startup_view.h"
+
+namespace vrx {
+
+namespace {
+
+struct InputCommand {
+    int id;
+    const char* text;
+    QKeySequence key;
+};
+
+const InputCommand kInputCommands[] = {
+    {cmd::InputTerms, "Te&rms", QKeySequence(Qt::CTRL | Qt::Key_R)},
+    {cmd::InputEquations, "&Equations...", QKeySequence(Qt::CTRL | Qt::Key_E)},
+    {cmd::InputTruthTable, "&Truth Table...", QKeySequence(Qt::CTRL | Qt::Key_T)},
+    {cmd::InputPlaTable, "P&LA Table...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)},
+    {cmd::InputStateTable, "State Ta&ble...", QKeySequence(Qt::CTRL | Qt::Key_B)},
+    {cmd::InputStateGraph, "State &Graph...", QKeySequence(Qt::CTRL | Qt::Key_G)},
+    {cmd::InputSmChart, "S&M Chart...", QKeySequence(Qt::CTRL | Qt::Key_M)},
+    {cmd::InputKarnaughMap, "&Karnaugh Map", QKeySequence(Qt::CTRL | Qt::Key_K)},
+};
+
+QIcon theme_icon(const char* name, const QStyle* style, std::optional<QStyle::StandardPixmap> fallback = {}) {
+    return QIcon::fromTheme(QString::fromLatin1(name), fallback ? style->standardIcon(*fallback) : QIcon());
+}
+
+// The group colour of a document window, when it is an input window that has one.
+std::optional<QColor> input_window_colour(QMdiSubWindow* window) {
+    const auto* coloured = dynamic_cast<const GroupColoured*>(window);
+    if (!coloured) coloured = dynamic_cast<const GroupColoured*>(window->widget());
+    if (!coloured || !coloured->is_input_window() || !coloured->group_colour().isValid()) return std::nullopt;
+    return coloured->group_colour();
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(Prompter& prompter, QSettings& settings, std::chrono::milliseconds startupTime, QWidget* parent)
+    : QMainWindow(parent),
+      prompter_(prompter),
+      mdi_(new QMdiArea(this)),
+      recentFiles_(settings),
+      displayFont_(QFontDatabase::systemFont(QFontDatabase::FixedFont)) {
+    setWindowTitle(QString::fromLatin1(kAppTitle));
+    setCentralWidget(mdi_);
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(mdi_, &QMdiArea::subWindowActivated, this, &CMainFrame::update_command_ui);
+
+    create_menus();
+    create_tool_bar();
+    create_status_bar();
+
+    startupTimer_.setSingleShot(true);
+    startupTimer_.setInterval(startupTime);
+    connect(&startupTimer_, &QTimer::timeout, this, &CMainFrame::remove_startup);
+
+    update_command_ui();
+}
+
+CMainFrame::~CMainFrame() {
+    // The base class tears the MDI area down after the command table is gone: stop listening first.
+    disconnect(mdi_, nullptr, this, nullptr);
+}
+
+QAction* CMainFrame::add_command(int id, const QString& text, const QKeySequence& key) {
+    auto* action = new QAction(text, this);
+    if (!key.isEmpty()) action->setShortcut(key);
+    connect(action, &QAction::triggered, this, [this, id] { run_command(id); });
+    commands_[id].action = action;
+    return action;
+}
+
+QAction* CMainFrame::command(int id) const {
+    const auto it = commands_.find(id);
+    return it == commands_.end() ? nullptr : it->second.action;
+}
+
+void CMainFrame::set_command_handler(int id, Handler handler, EnableRule enabled) {
+    const auto it = commands_.find(id);
+    if (it == commands_.end()) return;
+    it->second.handler = std::move(handler);
+    it->second.enabled = std::move(enabled);
+    update_command_ui();
+}
+
+void CMainFrame::set_open_recent_handler(std::function<void(const QString&)> handler, EnableRule enabled) {
+    openRecent_ = std::move(handler);
+    openRecentEnabled_ = std::move(enabled);
+    update_command_ui();
+}
+
+bool CMainFrame::is_enabled(const Command& command) const {
+    return command.handler && (!command.enabled || command.enabled());
+}
+
+void CMainFrame::run_command(int id) {
+    // A command that arrives while disabled (its state can change between updates) is ignored.
+    const auto it = commands_.find(id);
+    if (it != commands_.end() && is_enabled(it->second)) it->second.handler();
+}
+
+void CMainFrame::update_command_ui() {
+    for (auto& [id, command] : commands_) command.action->setEnabled(is_enabled(command));
+    const bool canOpenRecent = openRecent_ && (!openRecentEnabled_ || openRecentEnabled_());
+    for (QAction* action : recentActions_)
+        action->setEnabled(canOpenRecent && !action->data().toString().isEmpty());
+}
+
+QMenu* CMainFrame::add_menu(const QString& title) {
+    QMenu* menu = menuBar()->addMenu(title);
+    connect(menu, &QMenu::aboutToShow, this, &CMainFrame::remove_startup);
+    connect(menu, &QMenu::aboutToShow, this, &CMainFrame::update_command_ui);
+    return menu;
+}
+
+void CMainFrame::create_menus() {
+    // The document windows install the work of New, Open, Open Text, Print Setup and the Input
+    // commands; until then these stay disabled.
+    fileMenu_ = add_menu(tr("&File"));
+    fileMenu_->addAction(add_command(cmd::FileNew, tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N)));
+    fileMenu_->addAction(add_command(cmd::FileOpen, tr("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O)));
+    fileMenu_->addAction(add_command(cmd::FileOpenText, tr("Open &Text ...")));
+    fileMenu_->addSeparator();
+    fileMenu_->addAction(add_command(cmd::FilePrintSetup, tr("P&rint Setup...")));
+    fileMenu_->addSeparator();
+    recentAnchor_ = fileMenu_->addSeparator();
+    fileMenu_->addAction(add_command(cmd::AppExit, tr("E&xit")));
+    set_command_handler(cmd::AppExit, [this] { close(); });
+    rebuild_recent_menu();
+
+    QMenu* input = add_menu(tr("&Input"));
+    for (const InputCommand& entry : kInputCommands)
+        input->addAction(add_command(entry.id, QString::fromLatin1(entry.text), entry.key));
+
+    QMenu* view = add_menu(tr("&View"));
+    QAction* toolbarToggle = add_command(cmd::ViewToolbar, tr("&Toolbar"));
+    QAction* statusToggle = add_command(cmd::ViewStatusBar, tr("&Status Bar"));
+    for (QAction* toggle : {toolbarToggle, statusToggle}) {
+        toggle->setCheckable(true);
+        toggle->setChecked(true);
+        view->addAction(toggle);
+    }
+    set_command_handler(cmd::ViewToolbar, [this] { toolBar_->setVisible(command(cmd::ViewToolbar)->isChecked()); });
+    set_command_handler(cmd::ViewStatusBar, [this] { statusBar()->setVisible(command(cmd::ViewStatusBar)->isChecked()); });
+
+    QMenu* window = add_menu(tr("&Window"));
+    window->addAction(add_command(cmd::WindowCascade, tr("&Cascade")));
+    window->addAction(add_command(cmd::WindowTile, tr("&Tile")));
+    window->addAction(add_command(cmd::WindowArrange, tr("&Arrange Icons")));
+    set_command_handler(cmd::WindowCascade, [this] { mdi_->cascadeSubWindows(); });
+    set_command_handler(cmd::WindowTile, [this] { mdi_->tileSubWindows(); });
+    set_command_handler(cmd::WindowArrange, [this] { arrange_icons(); });
+
+    // The application installs About; the help viewer installs Vorlix Help once it exists.
+    QMenu* help = add_menu(tr("&Help"));
+    help->addAction(add_command(cmd::HelpContents, tr("Vorlix Help")));
+    help->addSeparator();
+    help->addAction(add_command(cmd::AppAbout, tr("&About Vorlix")));
+
+    // Commands reached only by their keys.
+    addAction(add_command(cmd::ContextHelp, tr("Help"), QKeySequence(Qt::Key_F1)));
+    QAction* stop = add_command(cmd::Stop, tr("Stop"));
+    stop->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_Period)});
+    addAction(stop);
+}
+
+void CMainFrame::create_tool_bar() {
+    toolBar_ = addToolBar(tr("Toolbar"));
+    toolBar_->setObjectName(QStringLiteral("toolbar"));
+    toolBar_->setIconSize(QSize(16, 15));
+    toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
+    connect(toolBar_, &QToolBar::visibilityChanged, this,
+            [this](bool visible) { command(cmd::ViewToolbar)->setChecked(visible); });
+
+    // Save, Cut, Copy, Paste and Print belong to the document windows, which install them.
+    const QStyle* look = style();
+    struct Button {
+        int id;
+        QString text;
+        QString tip;
+        QIcon icon;
+    };
+    const Button buttons[] = {
+        {cmd::FileNew, {}, tr("Create a new document"), theme_icon("document-new", look, QStyle::SP_FileIcon)},
+        {cmd::FileOpen, {}, tr("Open an existing document"), theme_icon("document-open", look, QStyle::SP_DialogOpenButton)},
+        {cmd::FileSave, tr("Save"), tr("Save the active document"), theme_icon("document-save", look, QStyle::SP_DialogSaveButton)},
+        {0, {}, {}, {}},
+        {cmd::EditCut, tr("Cut"), tr("Cut the selection and put it on the Clipboard"), theme_icon("edit-cut", look)},
+        {cmd::EditCopy, tr("Copy"), tr("Copy the selection and put it on the Clipboard"), theme_icon("edit-copy", look)},
+        {cmd::EditPaste, tr("Paste"), tr("Insert Clipboard contents"), theme_icon("edit-paste", look)},
+        {0, {}, {}, {}},
+        {cmd::FilePrint, tr("Print"), tr("Print the active document"), theme_icon("document-print", look)},
+        {cmd::ContextHelpMode, tr("Help"), tr("Display help for clicked on buttons, menus and windows"),
+         theme_icon("help-contextual", look, QStyle::SP_DialogHelpButton)},
+    };
+    for (const Button& button : buttons) {
+        if (button.id == 0) {
+            toolBar_->addSeparator();
+            continue;
+        }
+        QAction* action = command(button.id) ? command(button.id) : add_command(button.id, button.text);
+        action->setIcon(button.icon);
+        action->setStatusTip(button.tip);
+        toolBar_->addAction(action);
+    }
+}
+
+void CMainFrame::create_status_bar() {
+    messagePane_ = new QLabel(this);
+    messagePane_->setObjectName(QStringLiteral("messagePane"));
+    statusBar()->addWidget(messagePane_, 1);
+    lockIndicators_ = new CLockIndicators(statusBar());
+    show_status(msg::IdleStatus);
+}
+
+void CMainFrame::rebuild_recent_menu() {
+    for (QAction* action : recentActions_) {
+        fileMenu_->removeAction(action);
+        delete action;
+    }
+    recentActions_.clear();
+    const QStringList& paths = recentFiles_.paths();
+    if (paths.isEmpty()) {
+        // An empty list shows its place, disabled.
+        recentActions_.append(new QAction(tr("Recent File"), this));
+    }
+    for (int i = 0; i < paths.size(); ++i) {
+        QString shown = QDir::toNativeSeparators(paths[i]);
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown), this);
+        action->setData(paths[i]);
+        connect(action, &QAction::triggered, this, [this, path = paths[i]] {
+            if (openRecent_ && (!openRecentEnabled_ || openRecentEnabled_())) openRecent_(path);
+        });
+        recentActions_.append(action);
+    }
+    fileMenu_->insertActions(recentAnchor_, recentActions_);
+    update_command_ui();
+}
+
+void CMainFrame::add_recent_file(const QString& path) {
+    recentFiles_.add(path);
+    rebuild_recent_menu();
+}
+
+void CMainFrame::arrange_icons() {
+    // Minimized windows line up along the bottom edge of the client area, left to right.
+    int x = 0;
+    const int bottom = mdi_->viewport()->height();
+    for (QMdiSubWindow* window : mdi_->subWindowList()) {
+        if (!window->isMinimized()) continue;
+        window->move(x, bottom - window->height());
+        x += window->width();
+    }
+}
+
+std::optional<QColor> CMainFrame::free_group_colour() const {
+    std::vector<QColor> used;
+    for (QMdiSubWindow* window : mdi_->subWindowList())
+        if (auto colour = input_window_colour(window)) used.push_back(*colour);
+    return first_free_group_colour(used);
+}
+
+void CMainFrame::show_status(const QString& text) { messagePane_->setText(text); }
+
+void CMainFrame::show_status(int stringId) { show_status(QString::fromLatin1(message_text(stringId))); }
+
+QString CMainFrame::status_text() const { return messagePane_->text(); }
+
+void CMainFrame::error_box(const std::string& text, unsigned long code) {
+    std::string caption = code != 0 ? "Error Code: " + std::to_string(code) : std::string();
+    prompter_.ask(Prompt{text, Buttons::Ok, Icon::Error, std::move(caption), Answer::Ok});
+}
+
+void CMainFrame::show_startup() {
+    if (startup_) return;
+    startup_ = new CStartUp(mdi_, displayFont_);
+    startup_->show();
+    startupTimer_.start();
+}
+
+void CMainFrame::remove_startup() {
+    startupTimer_.stop();
+    delete startup_;
+    startup_ = nullptr;
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    // Each document window, top of the window order first, decides in its own close whether it
+    // may go (asking to save a modified document); a refusal stops the exit at once.
+    const QList<QMdiSubWindow*> windows = mdi_->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        if (!(*it)->close()) {
+            event->ignore();
+            return;
+        }
+    }
+    remove_startup();
+    event->accept();
+}
+
+}  // namespace vrx
