@@ -20,17 +20,21 @@ void write_body(std::ostream& out, const std::string& body, bool crlf) {
 int run_check(Context& context) {
     const auto& args = context.options.positional();
     if (args.size() != 1) return context.usage_error("check takes one FILE");
-    LoadResult loaded = load_document(args.front(), context.options);
-    if (!loaded.document) return context.usage_error(loaded.error);
-    const SourceDocument& doc = *loaded.document;
+    LoadResult loaded = load_document(args.front(), context.options, context.prompter);
+    if (!loaded.document) return loaded.status == kUsage ? context.usage_error(loaded.error) : loaded.status;
+    const VlxDocument& doc = *loaded.document;
+    const std::string& body = *body_text(doc);
 
-    CheckResult result = check_terms(split_lines(doc.body), doc.params, nullptr, context.prompter);
+    if (doc.kind() != DocKind::Terms)
+        return context.usage_error(std::string("checking ") + std::string(kind_name(doc.kind())) +
+                                   " documents is not supported yet");
+    CheckResult result = check_terms(split_lines(body), doc.params, nullptr, context.prompter);
     if (!result) {
         if (context.options.has("where") && result.caret)
             context.err << "at line " << result.caret->line + 1 << ", column " << result.caret->column + 1 << '\n';
         return kRefused;
     }
-    if (context.options.has("print")) write_body(context.out, doc.body, context.options.has("crlf"));
+    if (context.options.has("print")) write_body(context.out, body, context.options.has("crlf"));
     return kSuccess;
 }
 

@@ -8,6 +8,8 @@ namespace vrx::cli {
 
 int run_help(Context& context);
 int run_check(Context& context);
+int run_new(Context& context);
+int run_dump(Context& context);
 
 std::vector<std::string_view> document_options() {
     return {"kind", "vars", "funcs", "format", "form", "out-format", "rest", "names", "fnames", "state-vars",
@@ -41,6 +43,18 @@ const std::vector<Command>& table() {
          "  --where   also prints 'at line L, column C' of the failing token\n"
          "  --print   prints the body as the check leaves it\n",
          with_document_options({"where", "print"}), run_check},
+        {"new", "new -o OUT.vlx [FILE]      create an input document from a text body",
+         "vrx-cli new -o OUT.vlx [FILE] [document options]\n"
+         "  Writes the document made of the body in FILE (empty without FILE) and the document\n"
+         "  options (see 'vrx-cli help check'). A truth table in automatic entry mode is saved in\n"
+         "  binary, after the message \"Automatic Mode has been terminated.\".\n",
+         document_options(), run_new},
+        {"dump", "dump FILE                  print a document as JSON",
+         "vrx-cli dump FILE [document options]\n"
+         "  Prints the document as JSON: kind, kindCode, versionCode, ownerText, parameters,\n"
+         "  names (the defaults when none are stored), body (LF line ends; --crlf keeps CR LF)\n"
+         "  and fields (the kind's own stored fields). FILE is a .vlx document or a text body.\n",
+         document_options(), run_dump},
     };
     return commands;
 }

@@ -7,11 +7,17 @@
 #include <iterator>
 #include <sstream>
 
+#include "app/open_rules.h"
+#include "app/vrx_doc.h"
+#include "cli/cli.h"
 #include "cli/options.h"
+#include "input/names.h"
 
 namespace vrx::cli {
 
 namespace {
+
+LoadResult usage(std::string text) { return {std::nullopt, {}, kUsage, std::move(text)}; }
 
 std::optional<DocKind> parse_kind(const std::string& text) {
     if (text == "terms") return DocKind::Terms;
@@ -22,12 +28,11 @@ std::optional<DocKind> parse_kind(const std::string& text) {
     return std::nullopt;
 }
 
-std::optional<char> parse_number_format(const std::string& text, bool allow_auto) {
+std::optional<char> parse_radix(const std::string& text) {
     if (text == "dec") return format_code::Decimal;
     if (text == "bin") return format_code::Binary;
     if (text == "hex") return format_code::Hexadecimal;
     if (text == "oct") return format_code::Octal;
-    if (text == "auto" && allow_auto) return format_code::StraightBinary;
     return std::nullopt;
 }
 
@@ -43,7 +48,7 @@ std::vector<std::string> split_names(const std::string& text) {
     return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
 }
 
-// The text with every line end made CR LF.
+// The text with every line end made CR LF, as a window holds it.
 std::string with_crlf(const std::string& text) {
     std::string out;
     out.reserve(text.size() + text.size() / 16);
@@ -55,71 +60,110 @@ std::string with_crlf(const std::string& text) {
     return out;
 }
 
-std::optional<std::string> read_all(const std::string& path, std::string& error) {
+std::optional<std::string> read_all(const std::string& path) {
     if (path == "-") {
         std::ostringstream buffer;
         buffer << std::cin.rdbuf();
         return buffer.str();
     }
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        error = "cannot read " + path + ": it is a directory";
-        return std::nullopt;
-    }
+    if (!std::filesystem::is_regular_file(path, ec) && path != "/dev/null") return std::nullopt;
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + path;
-        return std::nullopt;
-    }
+    if (!in) return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Applies the parameter options to a new document; an error text, or nothing.
+std::optional<std::string> apply_parameters(VlxDocument& doc, const Options& options) {
+    InputParams& params = doc.params;
+    if (auto vars = options.value("vars")) {
+        auto n = parse_count(*vars, 1, 32);
+        if (!n) return "--vars must be a number from 1 to 32";
+        params.variables = static_cast<std::uint8_t>(*n);
+    }
+    if (auto funcs = options.value("funcs")) {
+        auto m = parse_count(*funcs, 1, 32);
+        if (!m) return "--funcs must be a number from 1 to 32";
+        params.functions = static_cast<std::uint8_t>(*m);
+    }
+    const bool table = doc.kind() == DocKind::TruthTable || doc.kind() == DocKind::PlaTable;
+    if (auto format = options.value("format")) {
+        std::optional<char> code = parse_radix(*format);
+        if (*format == "auto" && table) code = format_code::StraightBinary;
+        if (!code || doc.kind() == DocKind::Equations)
+            return table ? "--format must be dec, bin, hex, oct or auto" : "--format must be dec, bin, hex or oct";
+        params.format = *code;
+    }
+    if (auto form = options.value("form"); form && doc.kind() == DocKind::Equations) {
+        if (*form != "sop" && *form != "pos") return "--form must be sop or pos";
+        params.format = *form == "sop" ? '0' : '1';  // the written form of equations
+    }
+    if (table) {
+        TableFields* fields = std::visit(
+            [](auto& payload) -> TableFields* {
+                if constexpr (std::is_base_of_v<TableFields, std::decay_t<decltype(payload)>>) return &payload;
+                return nullptr;
+            },
+            doc.payload);
+        if (auto out = options.value("out-format")) {
+            auto code = parse_radix(*out);
+            if (!code) return "--out-format must be dec, bin, hex or oct";
+            fields->output_format = *code;
+        }
+        if (auto rest = options.value("rest")) {
+            if (*rest != "0" && *rest != "1" && *rest != "x") return "--rest must be 0, 1 or x";
+            fields->remaining_rows = *rest == "x" ? remaining_rows_code::DontCares : (*rest)[0];
+        }
+        if (auto k = options.value("state-vars")) {
+            auto count = parse_count(*k, 0, std::min(params.variables, params.functions));
+            if (!count) return "--state-vars must not exceed the variables or the functions";
+            fields->state_vars = static_cast<std::uint16_t>(*count);
+        }
+    }
+    if (options.has("names") || options.has("fnames")) {
+        CNames names(params.variables, params.functions, 0);
+        std::vector<std::string> inputs = split_names(options.value_or("names", ""));
+        std::vector<std::string> functions = split_names(options.value_or("fnames", ""));
+        if (options.has("names") && inputs.size() != params.variables)
+            return "--names must give one name for each of the " + std::to_string(params.variables) + " variables";
+        if (options.has("fnames") && functions.size() != params.functions)
+            return "--fnames must give one name for each of the " + std::to_string(params.functions) + " functions";
+        if (!inputs.empty()) names.set_names(names_list::Variables, inputs);
+        if (!functions.empty()) names.set_names(names_list::Functions, functions);
+        doc.names = {names.names(names_list::Variables), names.names(names_list::Functions)};
+        params.names = names_code::Entered;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
-LoadResult load_document(const std::string& path, const Options& options) {
-    SourceDocument doc;
-    if (auto kind = options.value("kind")) {
-        auto parsed = parse_kind(*kind);
-        if (!parsed) return {std::nullopt, "unknown document kind '" + *kind + "'"};
-        doc.kind = *parsed;
-    }
-    if (doc.kind != DocKind::Terms)
-        return {std::nullopt, "documents of kind '" + options.value_or("kind", "") + "' are not supported yet"};
-
-    if (auto vars = options.value("vars")) {
-        auto n = parse_count(*vars, 1, 32);
-        if (!n) return {std::nullopt, "--vars must be a number from 1 to 32"};
-        doc.params.variables = static_cast<std::uint8_t>(*n);
-    }
-    if (auto funcs = options.value("funcs")) {
-        auto m = parse_count(*funcs, 1, 32);
-        if (!m) return {std::nullopt, "--funcs must be a number from 1 to 32"};
-        doc.params.functions = static_cast<std::uint8_t>(*m);
-    }
-    if (auto format = options.value("format")) {
-        auto code = parse_number_format(*format, false);
-        if (!code) return {std::nullopt, "--format must be dec, bin, hex or oct for terms"};
-        doc.params.format = *code;
-    }
-    if (options.has("names") || options.has("fnames")) {
-        doc.input_names = split_names(options.value_or("names", ""));
-        doc.function_names = split_names(options.value_or("fnames", ""));
-        if (options.has("names") && doc.input_names.size() != doc.params.variables)
-            return {std::nullopt, "--names must give one name for each of the " +
-                                      std::to_string(doc.params.variables) + " variables"};
-        if (options.has("fnames") && doc.function_names.size() != doc.params.functions)
-            return {std::nullopt, "--fnames must give one name for each of the " +
-                                      std::to_string(doc.params.functions) + " functions"};
-        doc.params.names = names_code::Entered;
+LoadResult load_document(const std::string& path, const Options& options, Prompter& prompter) {
+    std::string title = options.value_or("title", path == "-" ? std::string("stdin")
+                                                              : std::filesystem::path(path).filename().string());
+    if (is_vlx_path(path)) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec)) return usage("cannot read " + path);
+        std::optional<OpenedDocument> opened = open_document_file(path, {}, prompter);
+        if (!opened || !opened->document.input()) return {std::nullopt, {}, kRefused, {}};
+        return {*opened->document.input(), title, kSuccess, {}};
     }
 
-    std::string error;
-    auto text = read_all(path, error);
-    if (!text) return {std::nullopt, error};
-    doc.body = with_crlf(*text);
-    doc.title = options.value_or("title", path == "-" ? std::string("stdin")
-                                                      : std::filesystem::path(path).filename().string());
-    return {std::move(doc), {}};
+    DocKind kind = DocKind::Terms;
+    if (auto text = options.value("kind")) {
+        auto parsed = parse_kind(*text);
+        if (!parsed) return usage("unknown document kind '" + *text + "'");
+        kind = *parsed;
+    }
+    std::optional<VlxDocument> doc = new_vlx_document(kind);
+    if (!doc) return usage(std::string(kind_name(kind)) + " documents are not supported yet");
+    doc->versionCode = program_version_code();
+    if (auto error = apply_parameters(*doc, options)) return usage(*error);
+
+    std::optional<std::string> text = read_all(path);
+    if (!text) return usage("cannot read " + path);
+    if (std::string* body = body_text(*doc)) *body = with_crlf(*text);
+    return {std::move(doc), title, kSuccess, {}};
 }
 
 }  // namespace vrx::cli

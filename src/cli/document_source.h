@@ -1,34 +1,29 @@
 #pragma once
-// Reads the FILE argument of a command: a plain-text body with its parameters given as options.
+// Reads the FILE argument of a command: a .vlx document, or a plain-text body whose
+// parameters come from the document options.
 
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "input/input_params.h"
+#include "app/vlx_document.h"
+
+namespace vrx {
+class Prompter;
+}
 
 namespace vrx::cli {
 
 class Options;
 
-// Document kind codes.
-enum class DocKind : int { Terms = 1, Equations = 2, TruthTable = 3, PlaTable = 4, StateTable = 5 };
-
-struct SourceDocument {
-    DocKind kind = DocKind::Terms;
-    InputParams params;
-    std::vector<std::string> input_names;     // entered names; empty for default names
-    std::vector<std::string> function_names;
-    std::string body;                         // lines joined with CR LF, as a window holds it
-    std::string title;                        // for reports and derived titles
-};
-
 struct LoadResult {
-    std::optional<SourceDocument> document;
-    std::string error;  // why the file or the options could not be used
+    std::optional<VlxDocument> document;
+    std::string title;  // the file's base name, or --title
+    int status = 0;     // when there is no document: the exit status (usage error or refusal)
+    std::string error;  // a usage error's text; a refusal's message was already shown
 };
 
-// Reads the file (`-` for stdin) and applies the document options.
-LoadResult load_document(const std::string& path, const Options& options);
+// Reads the file (`-` for stdin). A .vlx file is opened by the file rules, whose messages
+// go through the prompter; a text body takes the document options.
+LoadResult load_document(const std::string& path, const Options& options, Prompter& prompter);
 
 }  // namespace vrx::cli

@@ -14,6 +14,8 @@
 // Each block line stands for itself plus "\n"; blank lines at the end of a block only separate
 // cases. Sections left out expect empty output.
 // Commands run through the shell in tests/data/cli, so fixture files can be named directly.
+// A "run:" line in place of "args:" is a whole shell line, with $VRX_CLI for the program and
+// $CASE_DIR for a scratch folder of the case (for files a command writes).
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -34,6 +36,7 @@ namespace fs = std::filesystem;
 struct CliCase {
     std::string name;
     std::string args;
+    std::string run;
     int status = 0;
     std::map<std::string, std::string> blocks;  // stdin, stdout, stderr
 };
@@ -51,7 +54,7 @@ std::vector<CliCase> load_cases() {
         std::string block;
         for (std::string line; std::getline(in, line);) {
             if (line.rfind("=== ", 0) == 0) {
-                cases.push_back({file.stem().string() + "_" + line.substr(4), "", 0, {}});
+                cases.push_back({file.stem().string() + "_" + line.substr(4), "", "", 0, {}});
                 block.clear();
             } else if (cases.empty()) {
                 continue;
@@ -62,6 +65,8 @@ std::vector<CliCase> load_cases() {
                 cases.back().blocks[block] += line + "\n";
             } else if (line.rfind("args: ", 0) == 0) {
                 cases.back().args = line.substr(6);
+            } else if (line.rfind("run: ", 0) == 0) {
+                cases.back().run = line.substr(5);
             } else if (line.rfind("status: ", 0) == 0) {
                 cases.back().status = std::stoi(line.substr(8));
             }
@@ -90,14 +95,16 @@ TEST_P(CliCaseTest, MatchesGoldenOutput) {
     {
         std::ofstream(dir / "stdin", std::ios::binary) << (c.blocks.count("stdin") ? c.blocks.at("stdin") : "");
     }
-    std::string command = "cd '" VRX_CLI_CASES "' && '" VRX_CLI "' " + c.args + " <'" + (dir / "stdin").string() +
-                          "' >'" + (dir / "stdout").string() + "' 2>'" + (dir / "stderr").string() + "'";
+    const std::string line = c.run.empty() ? "\"$VRX_CLI\" " + c.args : c.run;
+    std::string command = "cd '" VRX_CLI_CASES "' && export VRX_CLI='" VRX_CLI "' CASE_DIR='" + dir.string() +
+                          "' && { " + line + "; } <'" + (dir / "stdin").string() + "' >'" + (dir / "stdout").string() +
+                          "' 2>'" + (dir / "stderr").string() + "'";
     int raw = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(raw)) << command;
-    EXPECT_EQ(WEXITSTATUS(raw), c.status) << c.args;
+    EXPECT_EQ(WEXITSTATUS(raw), c.status) << line;
     for (const char* stream : {"stdout", "stderr"}) {
         std::string expected = c.blocks.count(stream) ? c.blocks.at(stream) : "";
-        EXPECT_EQ(read_file(dir / stream), expected) << stream << " of: " << c.args;
+        EXPECT_EQ(read_file(dir / stream), expected) << stream << " of: " << line;
     }
     fs::remove_all(dir);
 }

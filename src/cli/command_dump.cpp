@@ -1,0 +1,100 @@
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "app/vrx_doc.h"
+#include "cli/cli.h"
+#include "cli/document_source.h"
+#include "input/names.h"
+
+namespace vrx::cli {
+
+namespace {
+
+using nlohmann::ordered_json;
+
+// Document texts are 8-bit (Latin-1); JSON strings are UTF-8.
+std::string utf8(std::string_view latin1) {
+    std::string out;
+    out.reserve(latin1.size());
+    for (char ch : latin1) {
+        auto code = static_cast<unsigned char>(ch);
+        if (code < 0x80) {
+            out += ch;
+        } else {
+            out += static_cast<char>(0xC0 | (code >> 6));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    return out;
+}
+
+ordered_json utf8_list(const std::vector<std::string>& texts) {
+    ordered_json list = ordered_json::array();
+    for (const auto& text : texts) list.push_back(utf8(text));
+    return list;
+}
+
+std::string line_ends(std::string_view text, bool crlf) {
+    std::string out;
+    for (char ch : text)
+        if (crlf || ch != '\r') out += ch;
+    return out;
+}
+
+// The fields a kind stores besides its parameters, names and text.
+ordered_json own_fields(const VlxPayload& payload) {
+    return std::visit(
+        [](const auto& p) {
+            ordered_json fields = ordered_json::object();
+            if constexpr (std::is_base_of_v<TableFields, std::decay_t<decltype(p)>>) {
+                fields["outputFormat"] = std::string(1, p.output_format);
+                fields["remainingRows"] = std::string(1, p.remaining_rows);
+                fields["stateVariables"] = p.state_vars;
+            }
+            return fields;
+        },
+        payload);
+}
+
+ordered_json to_json(const VlxDocument& doc, bool crlf) {
+    // Default names are not stored: the document shows the defaults for its counts.
+    std::vector<std::string> inputs = doc.names.inputs;
+    std::vector<std::string> functions = doc.names.functions;
+    if (doc.params.names == names_code::Default) {
+        CNames defaults(doc.params.variables, doc.params.functions, 0);
+        inputs = defaults.names(names_list::Variables);
+        functions = defaults.names(names_list::Functions);
+    }
+    ordered_json json;
+    json["kind"] = std::string(kind_name(doc.kind()));
+    json["kindCode"] = kind_code(doc.kind());
+    json["versionCode"] = doc.versionCode;
+    json["ownerText"] = utf8(doc.ownerText);
+    json["parameters"] = {{"functions", doc.params.functions},
+                          {"variables", doc.params.variables},
+                          {"format", std::string(1, doc.params.format)},
+                          {"names", std::string(1, doc.params.names)}};
+    json["names"] = {{"inputs", utf8_list(inputs)}, {"functions", utf8_list(functions)}};
+    const std::string* body = body_text(doc);
+    json["body"] = body ? ordered_json(utf8(line_ends(*body, crlf))) : ordered_json();
+    json["fields"] = own_fields(doc.payload);
+    return json;
+}
+
+}  // namespace
+
+int run_dump(Context& context) {
+    const auto& args = context.options.positional();
+    if (args.size() != 1) return context.usage_error("dump takes one FILE");
+    const std::string& path = args.front();
+    const bool crlf = context.options.has("crlf");
+
+    LoadResult loaded = load_document(path, context.options, context.prompter);
+    if (!loaded.document) return loaded.status == kUsage ? context.usage_error(loaded.error) : loaded.status;
+    const std::optional<VlxDocument>& doc = loaded.document;
+    context.out << to_json(*doc, crlf).dump(2) << '\n';
+    return kSuccess;
+}
+
+}  // namespace vrx::cli

@@ -1,0 +1,27 @@
+#include <ostream>
+
+#include "app/vrx_doc.h"
+#include "cli/cli.h"
+#include "cli/document_source.h"
+
+namespace vrx::cli {
+
+int run_new(Context& context) {
+    const auto& args = context.options.positional();
+    if (args.size() > 1) return context.usage_error("new takes at most one FILE");
+    std::optional<std::string> out = context.options.value("o");
+    if (!out) return context.usage_error("new needs -o OUT.vlx");
+    if (context.options.has("password")) return context.usage_error("--password is taken by state tables only");
+
+    // Without FILE the document starts with an empty body.
+    LoadResult loaded = load_document(args.empty() ? std::string("/dev/null") : args.front(), context.options,
+                                      context.prompter);
+    if (!loaded.document) return loaded.status == kUsage ? context.usage_error(loaded.error) : loaded.status;
+
+    std::optional<CVrxDoc> doc = CVrxDoc::new_document(loaded.document->kind());
+    *doc->input() = std::move(*loaded.document);
+    // Saving shows its own messages (automatic mode ended, the reason of a failed write).
+    return doc->OnSaveDocument(*out, context.prompter) ? kSuccess : kUsage;
+}
+
+}  // namespace vrx::cli
