@@ -8,7 +8,7 @@ JOBS       ?= $(shell nproc)
 PACKAGES   := cmake ninja-build g++ make pkg-config qt6-base-dev qt6-serialport-dev libgl-dev \
               libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev socat
 
-.PHONY: all bootstrap configure build run test test-fast asan bench clean
+.PHONY: all bootstrap configure build run test test-fast asan fuzz bench clean
 
 all: build
 
@@ -39,8 +39,20 @@ test: build asan
 test-fast: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# Reads random bytes as .vlx documents for FUZZ_SECONDS, starting from the golden files.
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz: bootstrap
+	@tools/bootstrap.sh clang-14 libclang-rt-14-dev
+	@test -f $(FUZZ_BUILD)/build.ninja || CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -G Ninja \
+	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVRX_FUZZ=ON -DVRX_WITH_QT=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target vlx_fuzz
+	mkdir -p $(FUZZ_BUILD)/corpus
+	cp tests/data/app/*.vlx $(FUZZ_BUILD)/corpus/
+	$(FUZZ_BUILD)/fuzz/vlx_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -rss_limit_mb=2048 $(FUZZ_BUILD)/corpus
+
 bench: build
 	$(BUILD)/bench/vrx_bench
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
