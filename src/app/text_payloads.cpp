@@ -42,7 +42,7 @@ void TableFields::read(ArchiveReader& in, const InputParams& params) {
     state_vars = in.u16("number of state variables");
     if (in.ok() && !in_range(output_format, format_code::Decimal, format_code::Octal))
         in.fail("The table's output format code is not one of '0' to '3'.");
-    if (in.ok() && !in_range(remaining_rows, remaining_rows_code::ZeroTerms, remaining_rows_code::DontCares))
+    if (in.ok() && !in_range(remaining_rows, remaining_rows::ZeroTerms, remaining_rows::DontCares))
         in.fail("The table's remaining-rows code is not one of '0' to '2'.");
     if (in.ok() && (state_vars > params.variables || state_vars > params.functions))
         in.fail("The table has more state variables than inputs or outputs.");

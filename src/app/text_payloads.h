@@ -17,17 +17,11 @@
 #include "app/archive.h"
 #include "app/document_kind.h"
 #include "input/input_params.h"
+#include "input/table_language.h"
 
 namespace vrx {
 
 struct VlxDocument;
-
-// Output format and remaining-rows codes of truth and PLA tables.
-namespace remaining_rows_code {
-inline constexpr char ZeroTerms = '0';
-inline constexpr char OneTerms = '1';
-inline constexpr char DontCares = '2';
-}  // namespace remaining_rows_code
 
 // Terms and Equations: the view's text (lines separated by "\r\n").
 struct TermsPayload {
@@ -55,7 +49,7 @@ struct EquationsPayload {
 // The fields a truth or PLA table view stores before its text.
 struct TableFields {
     char output_format = format_code::Binary;             // '0' to '3'
-    char remaining_rows = remaining_rows_code::ZeroTerms;  // '0' to '2'
+    char remaining_rows = remaining_rows::ZeroTerms;  // '0' to '2'
     std::uint16_t state_vars = 0;                          // k: leading state-variable inputs/outputs
     std::string text;
 

@@ -2,8 +2,7 @@
 
 #include "cli/cli.h"
 #include "cli/document_source.h"
-#include "input/input_lib.h"
-#include "input/terms_language.h"
+#include "app/document_check.h"
 
 namespace vrx::cli {
 
@@ -25,10 +24,10 @@ int run_check(Context& context) {
     const VlxDocument& doc = *loaded.document;
     const std::string& body = *body_text(doc);
 
-    if (doc.kind() != DocKind::Terms)
+    if (!has_term_language(doc.kind()))
         return context.usage_error(std::string("checking ") + std::string(kind_name(doc.kind())) +
                                    " documents is not supported yet");
-    CheckResult result = check_terms(split_lines(body), doc.params, nullptr, context.prompter);
+    CheckResult result = check_document(doc, nullptr, context.prompter).result;
     if (!result) {
         if (context.options.has("where") && result.caret)
             context.err << "at line " << result.caret->line + 1 << ", column " << result.caret->column + 1 << '\n';

@@ -87,6 +87,7 @@ std::optional<std::string> apply_parameters(VlxDocument& doc, const Options& opt
         params.functions = static_cast<std::uint8_t>(*m);
     }
     const bool table = doc.kind() == DocKind::TruthTable || doc.kind() == DocKind::PlaTable;
+    if (table) params.format = format_code::Binary;  // a body on the command line is typed, not entered row by row
     if (auto format = options.value("format")) {
         std::optional<char> code = parse_radix(*format);
         if (*format == "auto" && table) code = format_code::StraightBinary;
@@ -112,7 +113,7 @@ std::optional<std::string> apply_parameters(VlxDocument& doc, const Options& opt
         }
         if (auto rest = options.value("rest")) {
             if (*rest != "0" && *rest != "1" && *rest != "x") return "--rest must be 0, 1 or x";
-            fields->remaining_rows = *rest == "x" ? remaining_rows_code::DontCares : (*rest)[0];
+            fields->remaining_rows = *rest == "x" ? remaining_rows::DontCares : (*rest)[0];
         }
         if (auto k = options.value("state-vars")) {
             auto count = parse_count(*k, 0, std::min(params.variables, params.functions));
