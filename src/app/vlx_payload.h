@@ -6,9 +6,11 @@
 #include <variant>
 
 #include "app/text_payloads.h"
+#include "sequential/state_table_payload.h"
 
 namespace vrx {
 
-using VlxPayload = std::variant<TermsPayload, EquationsPayload, TruthTablePayload, PlaTablePayload>;
+using VlxPayload =
+    std::variant<TermsPayload, EquationsPayload, TruthTablePayload, PlaTablePayload, StateTablePayload>;
 
 }  // namespace vrx
