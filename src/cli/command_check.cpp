@@ -3,15 +3,17 @@
 #include "cli/cli.h"
 #include "cli/document_source.h"
 #include "app/document_check.h"
+#include "cli/state_table_source.h"
+#include "cli/text_output.h"
 
 namespace vrx::cli {
 
 namespace {
 
-void write_body(std::ostream& out, const std::string& body, bool crlf) {
-    for (char ch : body)
-        if (crlf || ch != '\r') out << ch;
-    if (!body.empty() && body.back() != '\n') out << (crlf ? "\r\n" : "\n");
+int report_failure(Context& context, const CheckResult& result) {
+    if (context.options.has("where") && result.caret)
+        context.err << "at line " << result.caret->line + 1 << ", column " << result.caret->column + 1 << '\n';
+    return kRefused;
 }
 
 }  // namespace
@@ -22,18 +24,21 @@ int run_check(Context& context) {
     LoadResult loaded = load_document(args.front(), context.options, context.prompter);
     if (!loaded.document) return loaded.status == kUsage ? context.usage_error(loaded.error) : loaded.status;
     const VlxDocument& doc = *loaded.document;
-    const std::string& body = *body_text(doc);
 
+    if (doc.kind() == DocKind::StateTable) {
+        std::optional<CState> table = open_state_table(doc, context.options, context.prompter);
+        if (!table) return kRefused;
+        CheckResult result = table->CheckTable(nullptr, OutputLayout::Packed, check_command::Plain, context.prompter);
+        if (!result) return report_failure(context, result);
+        if (context.options.has("print")) write_text(context.out, table->text, context.options.has("crlf"));
+        return kSuccess;
+    }
     if (!has_term_language(doc.kind()))
         return context.usage_error(std::string("checking ") + std::string(kind_name(doc.kind())) +
                                    " documents is not supported yet");
     CheckResult result = check_document(doc, nullptr, context.prompter).result;
-    if (!result) {
-        if (context.options.has("where") && result.caret)
-            context.err << "at line " << result.caret->line + 1 << ", column " << result.caret->column + 1 << '\n';
-        return kRefused;
-    }
-    if (context.options.has("print")) write_body(context.out, body, context.options.has("crlf"));
+    if (!result) return report_failure(context, result);
+    if (context.options.has("print")) write_text(context.out, *body_text(doc), context.options.has("crlf"));
     return kSuccess;
 }
 

@@ -5,6 +5,7 @@
 #include "app/vrx_doc.h"
 #include "cli/cli.h"
 #include "cli/document_source.h"
+#include "cli/state_table_source.h"
 #include "input/names.h"
 
 namespace vrx::cli {
@@ -52,6 +53,26 @@ ordered_json own_fields(const VlxPayload& payload) {
                 fields["remainingRows"] = std::string(1, p.remaining_rows);
                 fields["stateVariables"] = p.state_vars;
             }
+            if constexpr (std::is_same_v<StateTablePayload, std::decay_t<decltype(p)>>) {
+                // The password is never shown, not even scrambled.
+                fields["columns"] = p.columnCount;
+                fields["nameLength"] = p.nameLength;
+                fields["machineType"] = p.machineType == machine_type::Moore ? "Moore" : "Mealy";
+                fields["headingMode"] = std::string(1, p.headingMode);
+                ordered_json headings = ordered_json::array();
+                for (std::size_t c = 0; c < p.headingValues.size() && c < p.headingMasks.size(); ++c) {
+                    headings.push_back({{"value", p.headingValues[c]}, {"care", p.headingMasks[c]}});
+                }
+                fields["headings"] = headings;
+                fields["stateVariables"] = p.stateVarCount;
+                fields["defaultAssignment"] = std::string(1, p.defaultAssignment);
+                fields["stateCodes"] = p.stateCodes;
+                fields["stateVarNamesMode"] = std::string(1, p.stateVarNamesMode);
+                fields["stateVarNames"] = utf8_list(p.stateVarNames);
+                fields["assignmentShown"] = p.assignmentShown != 0;
+                fields["formatted"] = p.formatted != 0;
+                fields["protected"] = p.isProtected != 0;
+            }
             return fields;
         },
         payload);
@@ -92,7 +113,13 @@ int run_dump(Context& context) {
 
     LoadResult loaded = load_document(path, context.options, context.prompter);
     if (!loaded.document) return loaded.status == kUsage ? context.usage_error(loaded.error) : loaded.status;
-    const std::optional<VlxDocument>& doc = loaded.document;
+    std::optional<VlxDocument>& doc = loaded.document;
+    if (auto* table = std::get_if<StateTablePayload>(&doc->payload); table && table->isProtected) {
+        // A protected table shows its text once the password is right.
+        std::optional<CState> opened = open_state_table(*doc, context.options, context.prompter);
+        if (!opened) return kRefused;
+        table->text = opened->text;
+    }
     context.out << to_json(*doc, crlf).dump(2) << '\n';
     return kSuccess;
 }

@@ -3,6 +3,7 @@
 #include "app/vrx_doc.h"
 #include "cli/cli.h"
 #include "cli/document_source.h"
+#include "cli/state_table_source.h"
 
 namespace vrx::cli {
 
@@ -11,12 +12,24 @@ int run_new(Context& context) {
     if (args.size() > 1) return context.usage_error("new takes at most one FILE");
     std::optional<std::string> out = context.options.value("o");
     if (!out) return context.usage_error("new needs -o OUT.vlx");
-    if (context.options.has("password")) return context.usage_error("--password is taken by state tables only");
 
     // Without FILE the document starts with an empty body.
     LoadResult loaded = load_document(args.empty() ? std::string("/dev/null") : args.front(), context.options,
                                       context.prompter);
     if (!loaded.document) return loaded.status == kUsage ? context.usage_error(loaded.error) : loaded.status;
+
+    if (auto password = context.options.value("password")) {
+        if (loaded.document->kind() != DocKind::StateTable)
+            return context.usage_error("--password is taken by state tables only");
+        if (password->empty() || password->size() > kMaxPasswordChars)
+            return context.usage_error("--password takes 1 to 10 characters");
+        // A table saved protected, as Save does with the Control key held.
+        CState table = LoadStateTable(stored_state_table(*loaded.document));
+        CliPasswords passwords(*password);
+        std::optional<SavedStateTable> saved = SaveStateTable(table, /*controlDown=*/true, passwords);
+        if (!saved) return kRefused;
+        store_into(*loaded.document, saved->stored);
+    }
 
     std::optional<CVrxDoc> doc = CVrxDoc::new_document(loaded.document->kind());
     *doc->input() = std::move(*loaded.document);

@@ -11,6 +11,7 @@
 #include "app/vrx_doc.h"
 #include "cli/cli.h"
 #include "cli/options.h"
+#include "cli/state_table_source.h"
 #include "input/names.h"
 
 namespace vrx::cli {
@@ -75,6 +76,7 @@ std::optional<std::string> read_all(const std::string& path) {
 
 // Applies the parameter options to a new document; an error text, or nothing.
 std::optional<std::string> apply_parameters(VlxDocument& doc, const Options& options) {
+    if (doc.kind() == DocKind::StateTable) return apply_state_table_options(doc, options);
     InputParams& params = doc.params;
     if (auto vars = options.value("vars")) {
         auto n = parse_count(*vars, 1, 32);

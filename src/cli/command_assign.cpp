@@ -1,0 +1,60 @@
+#include <charconv>
+#include <ostream>
+
+#include "cli/cli.h"
+#include "cli/document_source.h"
+#include "cli/state_table_source.h"
+#include "cli/text_output.h"
+#include "sequential/state_assignment.h"
+
+namespace vrx::cli {
+
+namespace {
+
+// The choices of the assignment dialog given as options; an error text, or nothing.
+std::optional<std::string> read_choice(const Options& options, AssignmentChoice& choice) {
+    if (auto routine = options.value("routine")) {
+        if (*routine == "show") choice.routine = assignment_routine::DisplayOrChange;
+        else if (*routine == "default") choice.routine = assignment_routine::DefaultStraightBinary;
+        else if (*routine == "hide") choice.routine = assignment_routine::Hide;
+        else return "--routine must be show, default or hide";
+    }
+    if (auto count = options.value("state-vars")) {
+        int value = 0;
+        auto [end, ec] = std::from_chars(count->data(), count->data() + count->size(), value);
+        if (ec != std::errc() || end != count->data() + count->size()) return "--state-vars must be a number";
+        choice.count = value;
+    }
+    if (auto format = options.value("code-format")) {
+        if (*format == "dec") choice.format = format_code::Decimal;
+        else if (*format == "bin") choice.format = format_code::Binary;
+        else if (*format == "hex") choice.format = format_code::Hexadecimal;
+        else if (*format == "oct") choice.format = format_code::Octal;
+        else return "--code-format must be dec, bin, hex or oct";
+    }
+    if (options.has("svar-names")) choice.namesMode = names_code::Entered;
+    return std::nullopt;
+}
+
+}  // namespace
+
+int run_assign(Context& context) {
+    const auto& args = context.options.positional();
+    if (args.size() != 1) return context.usage_error("assign takes one FILE");
+    AssignmentChoice choice;
+    if (auto error = read_choice(context.options, choice)) return context.usage_error(*error);
+
+    // The choices are the dialog's, not the document's: read the body without them.
+    LoadResult loaded = load_document(args.front(), context.options, context.prompter);
+    if (!loaded.document) return loaded.status == kUsage ? context.usage_error(loaded.error) : loaded.status;
+    if (loaded.document->kind() != DocKind::StateTable) return context.usage_error("assign takes a state table");
+
+    std::optional<CState> table = open_state_table(*loaded.document, context.options, context.prompter);
+    if (!table) return kRefused;
+    CliDialogHost host(context.options);
+    if (!RunStateAssignment(*table, choice, host, context.prompter)) return kRefused;
+    write_text(context.out, table->text, context.options.has("crlf"));
+    return kSuccess;
+}
+
+}  // namespace vrx::cli

@@ -1,0 +1,13 @@
+#include "cli/text_output.h"
+
+#include <ostream>
+
+namespace vrx::cli {
+
+void write_text(std::ostream& out, std::string_view text, bool crlf) {
+    for (char ch : text)
+        if (crlf || ch != '\r') out << ch;
+    if (!text.empty() && text.back() != '\n') out << (crlf ? "\r\n" : "\n");
+}
+
+}  // namespace vrx::cli
