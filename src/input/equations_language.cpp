@@ -5,6 +5,7 @@
 
 #include "base/messages.h"
 #include "base/prompter.h"
+#include "input/description_block.h"
 #include "input/input_lib.h"
 #include "input/names.h"
 #include "input/term_intake.h"
@@ -32,7 +33,6 @@ constexpr char kNoTerm[] = "No term in this function";
 constexpr char kNoZeroTerms[] = "Espresso does not currently support 0-terms";
 
 bool is_blank(char ch) { return ch == ' ' || ch == '\t'; }
-bool is_blank_text(std::string_view text) { return std::all_of(text.begin(), text.end(), is_blank); }
 
 std::string_view trim(std::string_view text) {
     while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
@@ -44,44 +44,6 @@ std::size_t skip_blanks(std::string_view text, std::size_t from) {
     while (from < text.size() && is_blank(text[from])) ++from;
     return from;
 }
-
-// The text of an equation, each character remembering where it stood in the lines it came
-// from, so a failure can put the caret on the offending name after comments were removed.
-class PlacedText {
-public:
-    void append(std::string_view line, int line_number) {
-        for (std::size_t column = 0; column < line.size(); ++column) {
-            text_ += line[column];
-            places_.push_back({line_number, static_cast<int>(column)});
-        }
-        end_ = {line_number, static_cast<int>(line.size())};
-    }
-
-    // Removes {comments} with the rule of strip_comments(); false when they do not balance.
-    bool strip_comments() {
-        std::string check = text_;
-        if (!vrx::strip_comments(check)) return false;
-        for (std::size_t open; (open = text_.find('{')) != std::string::npos;) {
-            const std::size_t close = text_.find('}');
-            text_.erase(open, close - open + 1);
-            places_.erase(places_.begin() + static_cast<std::ptrdiff_t>(open),
-                          places_.begin() + static_cast<std::ptrdiff_t>(close + 1));
-        }
-        return true;
-    }
-
-    const std::string& text() const { return text_; }
-    Caret place(std::size_t offset) const { return offset < places_.size() ? places_[offset] : end_; }
-    bool empty_after_comments() const {
-        std::string stripped = text_;
-        return vrx::strip_comments(stripped) && is_blank_text(stripped);
-    }
-
-private:
-    std::string text_;
-    std::vector<Caret> places_;
-    Caret end_;
-};
 
 // A piece of the equation being taken apart: its text and the offset of its first character
 // in the equation, kept in step as tokens are taken from the front.
@@ -114,7 +76,7 @@ public:
         const int last_content = last_content_line(lines);
         std::size_t next = 0;
         while (next < lines.size()) {
-            std::optional<Block> block = collect_block(lines, next);
+            std::optional<DescriptionBlock> block = collect_block(lines, next, {});  // lines joined without a blank
             if (!block || block->text.empty_after_comments()) continue;
             if (!block->has_period && block->last_line + 1 >= last_content)
                 return done(fail(kMissingPeriod, Caret{block->last_line, 0}));
@@ -133,12 +95,6 @@ public:
     }
 
 private:
-    struct Block {
-        PlacedText text;
-        int last_line = 0;
-        bool has_period = false;
-    };
-
     bool espresso() const { return intake_ && intake_->kind() == TermIntake::Kind::Espresso; }
     bool pi_chart() const { return intake_ && intake_->kind() == TermIntake::Kind::PiChart; }
     bool sum_of_products() const { return params_.format != equation_form::ProductOfSums; }
@@ -157,31 +113,6 @@ private:
         if (!intake_->begin(setup)) return false;
         if (pi_chart() && sum_of_products()) intake_->begin_function();
         return true;
-    }
-
-    // Lines from `next` on, joined without a separator, up to and including a line with '.',
-    // up to an empty line or to the last line. Empty lines alone give no block.
-    static std::optional<Block> collect_block(const std::vector<std::string>& lines, std::size_t& next) {
-        Block block;
-        bool any = false;
-        while (next < lines.size()) {
-            const std::string& line = lines[next];
-            if (is_blank_text(line)) {
-                ++next;
-                if (any) break;
-                continue;
-            }
-            block.text.append(line, static_cast<int>(next));
-            block.last_line = static_cast<int>(next);
-            any = true;
-            ++next;
-            if (line.find('.') != std::string::npos) {
-                block.has_period = true;
-                break;
-            }
-        }
-        if (!any) return std::nullopt;
-        return block;
     }
 
     CheckResult check_block(PlacedText& text) {

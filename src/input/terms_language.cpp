@@ -5,6 +5,7 @@
 
 #include "base/messages.h"
 #include "base/prompter.h"
+#include "input/description_block.h"
 #include "input/input_lib.h"
 #include "input/term_intake.h"
 
@@ -23,46 +24,22 @@ constexpr char kNoTerm[] = "No term in this function";
 constexpr char kIncompleteBinary[] = "All minterms must be entered in this function";
 constexpr char kIncompleteNumeric[] = "Missing minterm(s)--All minterms must be entered in this function";
 
-bool is_blank_line(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
-
-void trim_trailing_blanks(std::string& text) {
-    std::size_t end = text.find_last_not_of(" \t");
-    text.erase(end == std::string::npos ? 0 : end + 1);
-}
-
-// The lines of one function description, joined with a blank before each line.
-struct Block {
-    std::string text;
-    int first_line = 0;
-    int last_line = 0;
-    bool has_period = false;
-};
-
-// Finds where a failing token stands in the block's lines, searching from the previous hit.
-class CaretFinder {
+// Places the caret on tokens of a block, searching forward from the previous token.
+class TokenPlaces {
 public:
-    CaretFinder(const std::vector<std::string>& lines, const Block& block)
-        : lines_(lines), line_(block.first_line), last_line_(block.last_line) {}
+    explicit TokenPlaces(const PlacedText& text) : text_(text) {}
 
     Caret at_token(const std::string& token) {
-        for (int line = line_; !token.empty() && line <= last_line_; ++line) {
-            std::size_t from = line == line_ ? column_ : 0;
-            std::size_t hit = lines_[static_cast<std::size_t>(line)].find(token, from);
-            if (hit != std::string::npos) {
-                line_ = line;
-                column_ = hit + token.size();
-                return {line, static_cast<int>(hit)};
-            }
-        }
-        return here();
+        std::size_t hit = token.empty() ? std::string::npos : text_.text().find(token, cursor_);
+        if (hit == std::string::npos) return here();
+        cursor_ = hit + token.size();
+        return text_.place(hit);
     }
-    Caret here() const { return {line_, static_cast<int>(column_)}; }
+    Caret here() const { return text_.place(cursor_); }
 
 private:
-    const std::vector<std::string>& lines_;
-    int line_;
-    int last_line_;
-    std::size_t column_ = 0;
+    const PlacedText& text_;
+    std::size_t cursor_ = 0;
 };
 
 class TermsChecker {
@@ -73,13 +50,15 @@ public:
 
     CheckResult run() {
         if (intake_ && !start_intake()) return CheckResult::failure();
+        const int last_content = last_content_line(lines_);
         std::size_t next = 0;
         while (next < lines_.size()) {
-            std::optional<Block> block = collect_block(next);
-            if (!block) continue;
-            if (!block->has_period && next >= lines_.size() && !is_blank_without_comments(block->text))
+            // Each line of a description is read with a blank before it.
+            std::optional<DescriptionBlock> block = collect_block(lines_, next, " ");
+            if (!block || block->text.empty_after_comments()) continue;
+            if (!block->has_period && block->last_line + 1 >= last_content)
                 return fail(kMissingPeriod, Caret{block->last_line, 0});
-            if (CheckResult result = check_block(*block); !result) return result;
+            if (CheckResult result = check_block(block->text); !result) return result;
         }
         return CheckResult::success();
     }
@@ -100,45 +79,12 @@ private:
         if (function < params_.functions) output_pattern_[static_cast<std::size_t>(function)] = '1';
     }
 
-    // Reads lines from `next` on, up to and including a line with '.', up to an empty line
-    // or to the last line. Empty lines alone give no block.
-    std::optional<Block> collect_block(std::size_t& next) {
-        Block block;
-        block.first_line = static_cast<int>(next);
-        bool any = false;
-        while (next < lines_.size()) {
-            const std::string& line = lines_[next];
-            if (is_blank_line(line)) {
-                ++next;
-                if (any) break;
-                block.first_line = static_cast<int>(next);
-                continue;
-            }
-            block.text += ' ';
-            block.text += line;
-            block.last_line = static_cast<int>(next);
-            any = true;
-            ++next;
-            if (line.find('.') != std::string::npos) {
-                block.has_period = true;
-                break;
-            }
-        }
-        if (!any) return std::nullopt;
-        return block;
-    }
-
-    static bool is_blank_without_comments(std::string text) {
-        // A block of comments alone describes nothing; it counts as an empty block.
-        return strip_comments(text) && text.find_first_not_of(" \t") == std::string::npos;
-    }
-
-    CheckResult check_block(const Block& block) {
-        CaretFinder caret(lines_, block);
-        std::string text = block.text;
-        if (!strip_comments(text)) return fail_id(msg::UnbalancedComment, caret.here());
-        if (text.find_first_not_of(" \t") == std::string::npos) return CheckResult::success();
-        trim_trailing_blanks(text);
+    CheckResult check_block(PlacedText& placed) {
+        TokenPlaces caret(placed);
+        if (!placed.strip_comments()) return fail_id(msg::UnbalancedComment, caret.here());
+        std::string text = placed.text();
+        if (is_blank_text(text)) return CheckResult::success();
+        text.erase(text.find_last_not_of(" \t") + 1);
         if (std::count(text.begin(), text.end(), '.') > 1) return fail(kOneFunctionPerLine, caret.here());
 
         for (;;) {
@@ -150,7 +96,7 @@ private:
     }
 
     // Reads the sections of one function up to and including its period.
-    CheckResult read_function(std::string& text, CaretFinder& caret) {
+    CheckResult read_function(std::string& text, TokenPlaces& caret) {
         if (pi_chart() && !binary()) intake_->begin_function();
         int section = 0;
         bool has_terms = false;
@@ -177,7 +123,7 @@ private:
         return CheckResult::success();
     }
 
-    CheckResult read_term(const std::string& token, int section, CaretFinder& caret) {
+    CheckResult read_term(const std::string& token, int section, TokenPlaces& caret) {
         if (espresso() && section == 1) return fail(kNoZeroTerms, caret.at_token(token));
         if (!read_term_token(intake_, token, params_.format, params_.variables, TermSide::Input, read_mode::Terms,
                              prompter_))
