@@ -72,8 +72,10 @@ std::optional<ConvertedStateTable> convert_pla_to_state_table(const std::vector<
             const bool specified = row.next_state.find('-') == std::string::npos;
             line += belongs(row) && specified ? "\t" + state_name(row.next_state).name : "\t-";
         }
+        // Another state's column gets a don't care of the full output width, so the row reads.
         if (has_outputs)
-            for (const TableRow& row : read.rows) line += belongs(row) ? "\t" + row.outputs : "\t-";
+            for (const TableRow& row : read.rows)
+                line += "\t" + (belongs(row) ? row.outputs : std::string(row.outputs.size(), '-'));
         result.lines.push_back(std::move(line));
     }
 

@@ -101,8 +101,11 @@ void StateTablePayload::read(ArchiveReader& in, Document& doc) {
     if (!in.ok()) return;
 
     const int inputs = doc.params.variables;
+    // Only default headings number the columns; a table converted from a PLA table has one
+    // entered heading per PLA row, often more columns than its inputs can number.
     if (columnCount < 1 || columnCount > kMaxColumns || nameLength > kMaxNameLength ||
-        inputs < min_input_count(columnCount) || !detail::in_code_range(headingMode, heading_mode::Current) ||
+        (headingMode == heading_mode::Default && inputs < min_input_count(columnCount)) ||
+        !detail::in_code_range(headingMode, heading_mode::Current) ||
         !detail::in_code_range(machineType, machine_type::Moore) || stateVarCount > kMaxStateVariables ||
         !detail::in_code_range(defaultAssignment, assignment_routine::Hide) ||
         !detail::in_code_range(stateVarNamesMode, names_code::Current)) {

@@ -1,0 +1,155 @@
+#include "sequential/kiss2.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "machine_behaviour.h"
+#include "random_machines.h"
+#include "support/scripted_prompter.h"
+#include "table_fixture.h"
+
+namespace vrx {
+namespace {
+
+using test::ScriptedPrompter;
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+CState checked(CState table) {
+    ScriptedPrompter prompter;
+    EXPECT_TRUE(table.CheckTable(nullptr, OutputLayout::Packed, check_command::Solution, prompter))
+        << prompter.only_text() << "\n" << table.text;
+    return table;
+}
+
+TEST(Kiss2, ReadsAMachineWithDontCaresAndAResetState) {
+    const Kiss2Reading read = ReadKiss2(read_file(VRX_TEST_DATA "/sequential/detector.kiss2"));
+    ASSERT_TRUE(read.table) << read.error;
+    const CState& t = *read.table;
+    EXPECT_EQ(t.params.inputCount, 2);
+    EXPECT_EQ(t.params.outputCount, 2);
+    EXPECT_EQ(t.params.columnCount, 4);
+    EXPECT_EQ(t.params.headingMode, heading_mode::Default);
+    EXPECT_EQ(t.params.machineType, machine_type::Mealy);
+    EXPECT_EQ(t.params.nameLength, 4);
+    // The reset state first; '1-' spread over columns 10 and 11; '*' a don't care next state.
+    EXPECT_EQ(t.text,
+              "idle\tidle\tidle\tgo\tgo\t00\t00\t01\t01\r\n"
+              "go\tidle\tstop\t-\t-\t0-\t10\t--\t--\r\n"
+              "stop\tstop\tidle\tgo\tidle\t11\t00\t00\t00\r\n");
+    EXPECT_EQ(t.stateCount, 3);
+    EXPECT_EQ(t.stateVarCount, 2);
+    checked(t);
+}
+
+TEST(Kiss2, RefusesWhatAStateTableCannotHold) {
+    struct Case {
+        std::string text;
+        std::string error;
+    };
+    const std::vector<Case> cases{
+        {".i 1\n.o 1\n0 state1 state1 0\n",
+         "KISS2: the state name 'state1' cannot stand in a state table (1 to 5 letters or digits, not beginning "
+         "with \"00\")"},
+        {".i 1\n.o 1\n0 a_b a_b 0\n", "KISS2: the state name 'a_b' cannot stand in a state table (1 to 5 letters or digits, not beginning with \"00\")"},
+        {".i 6\n.o 1\n1----- A A 0\n11---- A A 1\n",
+         "KISS2 line 4: with more than 5 inputs the input cubes of a state table must not overlap, and '11----' "
+         "overlaps another"},
+        {".i 1\n.o 1\n- A A 0\n1 A B 0\n0 B A 0\n", "KISS2 line 4: state A has two different next states for the same input"},
+        {".i 1\n.o 1\n- A A 0\n1 A A 1\n", "KISS2 line 4: state A has two different outputs for the same input"},
+        {".i 1\n.o 1\n.latch\n", "KISS2 line 3: unknown directive '.latch'"},
+        {".i 2\n.o 1\n0 A A 0\n", "KISS2 line 3: the input cube needs 2 characters of 0, 1 and -"},
+        {".i 1\n.o 1\n0 A A\n", "KISS2 line 3: a transition has 4 fields: input cube, present state, next state, output cube"},
+        {".i 33\n.o 1\n", "KISS2 line 1: a state table has at most 32 input variables"},
+        {"0 A A 0\n", "KISS2 line 1: .i and .o must come before the transitions"},
+        {".i 1\n.o 1\n.e\n", "KISS2: the machine has no transitions"},
+    };
+    for (const Case& c : cases) {
+        const Kiss2Reading read = ReadKiss2(c.text);
+        EXPECT_FALSE(read.table) << c.text;
+        EXPECT_EQ(read.error, c.error);
+    }
+}
+
+TEST(Kiss2, LargeMachinesKeepTheirCubesAsHeadings) {
+    const Kiss2Reading read = ReadKiss2(".i 6\n.o 1\n.r B\n1----- A B 1\n01---- A A 0\n1----- B A -\n");
+    ASSERT_TRUE(read.table) << read.error;
+    const CState& t = *read.table;
+    EXPECT_EQ(t.params.headingMode, heading_mode::Entered);
+    EXPECT_EQ(t.params.columnCount, 2);
+    EXPECT_EQ(t.HeadingText(0), "1-----");
+    EXPECT_EQ(t.HeadingText(1), "01----");
+    EXPECT_EQ(t.text, "B\tA\t-\t-\t-\r\nA\tB\tA\t1\t0\r\n");
+}
+
+TEST(Kiss2, StarPresentStateAndNoInputs) {
+    const Kiss2Reading star = ReadKiss2(".i 1\n.o 1\n.r A\n0 A B 1\n0 B C 0\n1 * A -\n");
+    ASSERT_TRUE(star.table) << star.error;
+    EXPECT_EQ(star.table->text, "A\tB\tA\t1\t-\r\nB\tC\tA\t0\t-\r\nC\t-\tA\t-\t-\r\n");
+
+    const Kiss2Reading none = ReadKiss2(".i 0\n.o 1\nA B 1\nB A 0\n");
+    ASSERT_TRUE(none.table) << none.error;
+    EXPECT_EQ(none.table->params.columnCount, 1);
+    EXPECT_EQ(none.table->text, "A\tB\t1\r\nB\tA\t0\r\n");
+    checked(*none.table);
+}
+
+TEST(Kiss2, WritesTransitionsThatSaySomething) {
+    test::Machine m;
+    m.moore = true;
+    CState table = test::make_table("A\tB\t-\t1\r\nB\tA\tB\t0\r\n", m);
+    ScriptedPrompter prompter;
+    const auto text = WriteKiss2(table, prompter);
+    ASSERT_TRUE(text) << prompter.only_text();
+    EXPECT_EQ(*text, ".i 1\n.o 1\n.p 4\n.s 2\n.r A\n0 A B 1\n1 A * 1\n0 B A 0\n1 B B 0\n.e\n");
+
+    CState mealy = test::make_table("A\tA\t-\t1\t-\r\n");
+    EXPECT_EQ(*WriteKiss2(mealy, prompter), ".i 1\n.o 1\n.p 1\n.s 1\n.r A\n0 A A 1\n.e\n");
+    EXPECT_TRUE(mealy.rows.empty());
+
+    CState wrong = test::make_table("A\tB\tA\t1\t0\r\n");
+    ScriptedPrompter refused;
+    EXPECT_FALSE(WriteKiss2(wrong, refused));
+    EXPECT_EQ(refused.only_text(), "Illegal next state name--undefined name");
+}
+
+TEST(Kiss2, FileRoundTripKeepsTheTable) {
+    const std::string text = read_file(VRX_TEST_DATA "/sequential/detector.kiss2");
+    CState first = *ReadKiss2(text).table;
+    const std::string original = first.text;
+    ScriptedPrompter prompter;
+    const std::string written = *WriteKiss2(first, prompter);
+    Kiss2Reading again = ReadKiss2(written);
+    ASSERT_TRUE(again.table) << again.error;
+    EXPECT_EQ(again.table->text, original);
+    EXPECT_EQ(*WriteKiss2(*again.table, prompter), written);
+}
+
+TEST(Kiss2, RandomTablesSurviveExportAndImport) {
+    std::mt19937 rng(2);
+    for (int trial = 0; trial < 100; ++trial) {
+        const test::RandomMachine machine = test::random_machine(rng, {1, 6, 3, 2, 0.2, 0.25});
+        SCOPED_TRACE(::testing::Message() << "trial " << trial << "\n" << machine.text());
+        CState table = machine.table();
+        ScriptedPrompter prompter;
+        const std::optional<std::string> text = WriteKiss2(table, prompter);
+        ASSERT_TRUE(text) << prompter.only_text();
+        const Kiss2Reading read = ReadKiss2(*text);
+        ASSERT_TRUE(read.table) << read.error << "\n" << *text;
+        EXPECT_EQ(read.table->rows.size(), 0u);
+        const CState back = checked(*read.table);
+        EXPECT_EQ(back.rows.front().name, machine.names.front());
+        EXPECT_TRUE(test::equivalent(checked(machine.table()), back)) << *text << back.text;
+    }
+}
+
+}  // namespace
+}  // namespace vrx
