@@ -12,6 +12,15 @@ int run_new(Context& context);
 int run_dump(Context& context);
 int run_reduce(Context& context);
 int run_assign(Context& context);
+int run_simplify(Context& context);
+int run_espresso(Context& context);
+int run_jedec(Context& context);
+int run_download(Context& context);
+int run_to_pla(Context& context);
+int run_to_state_table(Context& context);
+int run_check_table(Context& context);
+int run_import(Context& context);
+int run_export(Context& context);
 
 std::vector<std::string_view> document_options() {
     return {"kind", "vars", "funcs", "format", "form", "out-format", "rest", "names", "fnames", "state-vars",
@@ -82,6 +91,78 @@ const std::vector<Command>& table() {
          "    --state-vars K      number of state variables; --code-format the codes' number format\n"
          "    --svar-names \"P Q\"  entered state-variable names\n",
          with_document_options({"routine"}), run_assign},
+        {"espresso", "espresso FILE.pla          Espresso II on a Berkeley PLA file",
+         "vrx-cli espresso FILE.pla [--single] [-o OUT.pla]\n"
+         "  Minimizes the PLA (.i .o .ilb .ob .p .type f|fd|fr|fdr .e; at most 32 inputs and 32\n"
+         "  outputs) with Espresso II and prints the result as a PLA of type f. FILE '-' reads stdin.\n"
+         "  --single            the single-output routine (each function alone, equal terms merged)\n"
+         "  -o OUT.pla          writes the result to OUT.pla instead\n"
+         "vrx-cli espresso FILE.pla --verify RESULT.pla\n"
+         "  Checks that RESULT.pla equals FILE.pla outside its don't-care set; exits 1 and says\n"
+         "  where when it does not.\n",
+         {"single", "verify", "answers", "verbose"}, run_espresso},
+        {"simplify", "simplify FILE              the Simplification command on a Terms document",
+         "vrx-cli simplify FILE [options]\n"
+         "  Runs the Simplification command and prints the output window's text (LF line ends;\n"
+         "  --crlf keeps CR LF). FILE is a .vlx document or a text body (see 'vrx-cli help check').\n"
+         "  --routine pichart|petrick|petrick5|espresso|espresso-single  the routine [pichart]\n"
+         "  --output alpha|binary|pla  Alphanumeric, Binary or PLA Table Form (Espresso) [alpha]\n"
+         "  --form sop|pos          Sum-of-Products or Product-of-Sums [sop]\n"
+         "  --complemented, --all-primes, --essentials, --costs  the dialog's options\n"
+         "  --answers LIST          answers to the questions (the size warning: yes gives up)\n"
+         "  --flip-flop d|t|sr|jk   state tables: the flip-flop equations' type [d]\n",
+         with_document_options({"routine", "output", "complemented", "all-primes", "essentials", "costs", "flip-flop"}),
+         run_simplify},
+        {"jedec", "jedec FILE                 PI-chart simplification, then Make Jedec File",
+         "vrx-cli jedec FILE [options]\n"
+         "  Simplifies the document with the PI chart in Sum-of-Products form and fits the equations\n"
+         "  into a 22V10; prints the JEDEC result window's text: the fuse map and the pin list (LF\n"
+         "  line ends; --crlf keeps CR LF). FILE is a document (see 'vrx-cli help check') or a saved\n"
+         "  output window (.out) whose last report is read back; its input names are --names, or\n"
+         "  X1..Xn for --vars n, or the default names its equations use.\n"
+         "  --clocked | --no-clock   pin 1 is the clock [clocked when there are state variables]\n"
+         "  --ar high|low|none       asynchronous reset on pin 13 [low]\n"
+         "  --sp high|low|none       synchronous preset on pin 11 [none]\n"
+         "  --pins \"2=X1,23=Q1,...\" manual placement: the pins named, every other pin NC\n",
+         with_document_options({"clocked", "no-clock", "ar", "sp", "pins"}), run_jedec},
+        {"download", "download JEDFILE           send a JEDEC file over a serial port",
+         "vrx-cli download JEDFILE [options]\n"
+         "  Download Jedec File: sends the lines from STX to ETX of the JEDEC text over the port and\n"
+         "  prints the messages of the download.\n"
+         "  --port PORT              COM1..COM4 (their configured devices, /dev/ttyS0..3 unless set)\n"
+         "                           or a serial device path [COM1]\n"
+         "  --baud 9600|2400|1200|300, --parity none|even|odd, --data-bits 8|7  [9600, none, 8]\n",
+         {"port", "baud", "parity", "data-bits", "answers", "verbose"}, run_download},
+        {"check-table", "check-table TEST SOLUTION  the StateTable Checker",
+         "vrx-cli check-table TEST SOLUTION [document options]\n"
+         "  Grades the state table TEST against SOLUTION and prints the checker's report: the\n"
+         "  verdict and, for a wrong table, a short input sequence that shows the difference.\n"
+         "  SOLUTION is a .vlx state table (a protected one opens without its password) or a text\n"
+         "  body read with the same document options as TEST. --password opens a protected TEST.\n",
+         document_options(), run_check_table},
+        {"to-pla", "to-pla FILE                Convert to PLA Table of a state table",
+         "vrx-cli to-pla FILE [--dont-care-rows yes|no] [-o OUT.vlx] [document options]\n"
+         "  Converts the state table into the PLA table of its D flip-flop form and prints its\n"
+         "  body: present code and inputs, two blanks, next code and outputs, one row a transition.\n"
+         "  --dont-care-rows yes|no  rows for don't-care next states (the question's answer) [yes]\n"
+         "  -o OUT.vlx               writes the PLA table document with its names instead\n",
+         with_document_options({"dont-care-rows"}), run_to_pla},
+        {"to-state-table", "to-state-table FILE        Convert to State Table of a PLA table",
+         "vrx-cli to-state-table FILE [-o OUT.vlx] [document options]\n"
+         "  Converts a PLA table made from a state machine (--state-vars K for a text body) back\n"
+         "  into a state table and prints its body; -o OUT.vlx writes the document instead.\n",
+         document_options(), run_to_state_table},
+        {"import", "import FILE -o OUT.vlx     read an interchange file into a document",
+         "vrx-cli import FILE.kiss2 -o OUT.vlx\n"
+         "  Reads a KISS2 state machine (.i .o .p .s .r and transition lines) into a state table\n"
+         "  document: the reset state is the first row, state names and don't cares are kept.\n"
+         "  A machine a state table cannot hold is refused with the reason.\n",
+         {"verbose"}, run_import},
+        {"export", "export FILE -o OUT.kiss2   write a document as an interchange file",
+         "vrx-cli export FILE -o OUT.kiss2 [document options]\n"
+         "  Writes the state table as a KISS2 state machine: one transition per next-state column\n"
+         "  that specifies something, '*' for a don't-care next state.\n",
+         document_options(), run_export},
     };
     return commands;
 }

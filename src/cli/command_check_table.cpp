@@ -1,0 +1,87 @@
+#include <filesystem>
+#include <ostream>
+
+#include "app/open_rules.h"
+#include "app/vrx_doc.h"
+#include "cli/cli.h"
+#include "cli/document_source.h"
+#include "cli/state_table_source.h"
+#include "cli/text_output.h"
+#include "sequential/state_checker.h"
+#include "sequential/table_storage.h"
+
+namespace vrx::cli {
+
+namespace {
+
+// The solution named on the command line. A .vlx file is opened as the desktop opens a
+// solution: only a state table is accepted, and a protected one opens without its password.
+// A text body takes the document options, as the test does.
+class CommandLineSolution final : public SolutionSource {
+public:
+    CommandLineSolution(std::string path, const Options& options) : path_(std::move(path)), options_(options) {}
+
+    std::optional<OpenedSolution> OpenSolutionFile(Prompter& prompter) override {
+        std::optional<VlxDocument> doc;
+        if (is_vlx_path(path_)) {
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(path_, ec)) {
+                error = "cannot read " + path_;
+                return std::nullopt;
+            }
+            OpenContext context;
+            context.solution_open_in_progress = true;
+            std::optional<OpenedDocument> opened = open_document_file(path_, context, prompter);
+            if (!opened || !opened->document.input()) return std::nullopt;
+            doc = *opened->document.input();
+        } else {
+            LoadResult loaded = load_document(path_, options_, prompter);
+            if (!loaded.document) {
+                error = loaded.status == kUsage ? loaded.error : std::string();
+                return std::nullopt;
+            }
+            doc = std::move(loaded.document);
+        }
+        if (doc->kind() != DocKind::StateTable) {
+            prompter.show(std::string(kSolutionMustBeStateTable));
+            return std::nullopt;
+        }
+        NoPasswords passwords;
+        std::optional<CState> table = OpenStateTable(stored_state_table(*doc), /*asSolution=*/true, passwords, prompter);
+        if (!table) return std::nullopt;
+        return OpenedSolution{std::move(*table), path_ == "-" ? std::string() : path_};
+    }
+
+    std::string error;  // a usage error met while reading a text body
+
+private:
+    struct NoPasswords final : PasswordSource {
+        std::optional<std::string> enter_password() override { return std::nullopt; }
+    };
+    std::string path_;
+    const Options& options_;
+};
+
+}  // namespace
+
+int run_check_table(Context& context) {
+    const auto& args = context.options.positional();
+    if (args.size() != 2) return context.usage_error("check-table takes TEST and SOLUTION");
+    if (args[0] == "-" && args[1] == "-") return context.usage_error("only one of TEST and SOLUTION can be stdin");
+    LoadResult loaded = load_document(args[0], context.options, context.prompter);
+    if (!loaded.document) return loaded.status == kUsage ? context.usage_error(loaded.error) : loaded.status;
+    if (loaded.document->kind() != DocKind::StateTable) return context.usage_error("check-table takes a state table");
+    std::optional<CState> test = open_state_table(*loaded.document, context.options, context.prompter);
+    if (!test) return kRefused;
+    if (test->text.empty()) return kRefused;  // the command is disabled
+
+    CommandLineSolution solution(args[1], context.options);
+    const std::string testPath = args[0] == "-" ? std::string() : args[0];
+    std::optional<std::string> report = RunChecker(*test, testPath, solution, context.prompter);
+    if (!solution.error.empty()) return context.usage_error(solution.error);
+    if (!report) return kRefused;
+    write_text(context.out, *report, context.options.has("crlf"));
+    return kSuccess;
+}
+
+}  // namespace vrx::cli

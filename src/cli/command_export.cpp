@@ -1,0 +1,27 @@
+#include <ostream>
+
+#include "app/file_io.h"
+#include "cli/cli.h"
+#include "cli/document_source.h"
+#include "cli/interchange.h"
+
+namespace vrx::cli {
+
+int run_export(Context& context) {
+    const auto& args = context.options.positional();
+    if (args.size() != 1) return context.usage_error("export takes one FILE");
+    std::optional<std::string> out = context.options.value("o");
+    if (!out) return context.usage_error("export needs -o OUT (" + interchange_extensions() + ")");
+    const InterchangeFormat* format = find_interchange_format(*out);
+    if (!format) return context.usage_error("export writes files ending in " + interchange_extensions());
+
+    LoadResult loaded = load_document(args.front(), context.options, context.prompter);
+    if (!loaded.document) return loaded.status == kUsage ? context.usage_error(loaded.error) : loaded.status;
+    std::optional<std::string> bytes = format->export_document(context, *loaded.document);
+    if (!bytes) return kRefused;
+    SaveResult saved = save_file_atomically(*out, *bytes);
+    if (!saved.ok) return context.usage_error(saved.error);
+    return kSuccess;
+}
+
+}  // namespace vrx::cli

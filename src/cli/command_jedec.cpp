@@ -1,0 +1,202 @@
+// vrx-cli jedec: a PI-chart Sum-of-Products simplification, then Make Jedec File.
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <ostream>
+#include <sstream>
+
+#include "app/vlx_document.h"
+#include "base/stop_flag.h"
+#include "cli/cli.h"
+#include "cli/document_source.h"
+#include "input/input_lib.h"
+#include "input/names.h"
+#include "minimize/output_text.h"
+#include "minimize/simplify_terms.h"
+#include "pal/equation_reader.h"
+#include "pal/make_jedec.h"
+#include "pal/pal_messages.h"
+
+namespace vrx::cli {
+
+namespace {
+
+using PinEntries = std::vector<std::pair<int, std::string>>;
+
+std::optional<ControlRadio> control_radio(const std::string& text) {
+    if (text == "high") return ControlRadio::ActiveHigh;
+    if (text == "low") return ControlRadio::ActiveLow;
+    if (text == "none") return ControlRadio::None;
+    return std::nullopt;
+}
+
+// "--pins 2=X1,23=Q1": the pins named, in the order given.
+std::optional<PinEntries> parse_pins(const std::string& list) {
+    PinEntries entries;
+    std::stringstream items(list);
+    for (std::string item; std::getline(items, item, ',');) {
+        const auto equal = item.find('=');
+        if (equal == std::string::npos || equal == 0) return std::nullopt;
+        const std::string number = item.substr(0, equal);
+        if (number.find_first_not_of("0123456789") != std::string::npos || number.size() > 2) return std::nullopt;
+        const int pin = std::stoi(number);
+        if (pin < 1 || pin > kPinCount) return std::nullopt;
+        entries.emplace_back(pin, item.substr(equal + 1));
+    }
+    return entries;
+}
+
+// The dialogs of Make Jedec File as the command line sets them: one press of Auto (Manual
+// with --pins), and the pins typed in the order given.
+class CommandLineDialogs final : public JedecDialogs {
+public:
+    CommandLineDialogs(const Options& options, std::optional<PinEntries> pins, Prompter& prompter)
+        : options_(options), pins_(std::move(pins)), prompter_(prompter) {}
+
+    bool run_options(JedecOptionsSession& session, const JedecOptionsValues& initial) override {
+        JedecOptionsValues values = initial;
+        if (options_.has("clocked")) values.clocked = true;
+        if (options_.has("no-clock")) values.clocked = false;
+        values.reset = *control_radio(options_.value_or("ar", "low"));
+        values.preset = *control_radio(options_.value_or("sp", "none"));
+        return session.press(pins_ ? OptionsButton::Manual : OptionsButton::Auto, values) == OptionsOutcome::Done;
+    }
+
+    bool run_pins(PinDialog& dialog) override {
+        if (dialog.automatic()) return dialog.accept(prompter_);
+        for (const auto& [pin, name] : *pins_) {
+            if (!dialog.enabled(pin)) {
+                prompter_.show(std::string(pal_msg::PinCannotChange));
+                return false;
+            }
+            if (!dialog.leave(pin, name, prompter_)) return false;
+        }
+        return dialog.accept(prompter_);
+    }
+
+private:
+    const Options& options_;
+    std::optional<PinEntries> pins_;
+    Prompter& prompter_;
+};
+
+CNames document_names(const VlxDocument& doc) {
+    const int n = doc.params.variables;
+    const int m = doc.params.functions;
+    CNames names(n, m, 0);
+    if (static_cast<int>(doc.names.inputs.size()) >= n) names.set_names(names_list::Variables, doc.names.inputs, 0, n);
+    if (static_cast<int>(doc.names.functions.size()) >= m)
+        names.set_names(names_list::Functions, doc.names.functions, 0, m);
+    return names;
+}
+
+NameList first_names(const NameList& names, int count) {
+    return NameList(names.begin(), names.begin() + std::min<std::ptrdiff_t>(count, static_cast<std::ptrdiff_t>(names.size())));
+}
+
+// The input names of a saved report: --names, else X1..Xn for --vars n, else the default
+// names its equations use.
+NameList report_input_names(const Options& options, const std::string& text) {
+    if (auto names = options.value("names")) {
+        NameList list;
+        std::istringstream words(*names);
+        for (std::string word; words >> word;) list.push_back(word);
+        return list;
+    }
+    int count = 0;
+    if (auto vars = options.value("vars")) {
+        count = std::atoi(vars->c_str());
+    } else {
+        for (std::size_t at = text.find('X'); at != std::string::npos; at = text.find('X', at + 1)) {
+            std::size_t end = at + 1;
+            while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+            if (end > at + 1 && end - at < 4) count = std::max(count, std::atoi(text.substr(at + 1, end - at - 1).c_str()));
+        }
+    }
+    NameList list;
+    for (int i = 1; i <= count; ++i) list.push_back("X" + std::to_string(i));
+    return list;
+}
+
+std::optional<std::string> read_text(const std::string& path) {
+    if (path == "-") return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The text as an output window holds it: CR LF line ends.
+std::string to_crlf(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
+        out += text[i];
+    }
+    return out;
+}
+
+bool is_output_path(const std::string& path) {
+    return std::filesystem::path(path).extension() == ".out";
+}
+
+}  // namespace
+
+int run_jedec(Context& context) {
+    const auto& args = context.options.positional();
+    if (args.size() != 1) return context.usage_error("jedec takes one FILE");
+    for (const char* option : {"ar", "sp"})
+        if (auto value = context.options.value(option); value && !control_radio(*value))
+            return context.usage_error(std::string("--") + option + " takes high, low or none");
+    if (context.options.has("clocked") && context.options.has("no-clock"))
+        return context.usage_error("--clocked and --no-clock exclude each other");
+    std::optional<PinEntries> pins;
+    if (auto list = context.options.value("pins")) {
+        pins = parse_pins(*list);
+        if (!pins) return context.usage_error("--pins takes PIN=NAME entries separated by commas, pins 1 to 24");
+    }
+
+    const std::string& path = args.front();
+    RecordedEquations equations;
+    std::string title;
+    if (is_output_path(path)) {
+        // A saved output window: its last report is read back.
+        std::optional<std::string> text = read_text(path);
+        if (!text) return context.usage_error("cannot read " + path);
+        const std::string window = to_crlf(*text);
+        title = context.options.value_or("title", std::filesystem::path(path).filename().string());
+        equations = read_recorded_equations(window, names_from_report(window, report_input_names(context.options, window)));
+    } else {
+        LoadResult loaded = load_document(path, context.options, context.prompter);
+        if (!loaded.document) return loaded.status == kUsage ? context.usage_error(loaded.error) : loaded.status;
+        const VlxDocument& doc = *loaded.document;
+        if (doc.kind() != DocKind::Terms)
+            return context.usage_error(std::string("making a JEDEC file from ") + std::string(kind_name(doc.kind())) +
+                                       " documents is not supported yet");
+        SimplifyOptions options;  // PI chart, Sum-of-Products, Alphanumeric Form
+        OutputText out;
+        StopFlag stop;
+        const CNames names = document_names(doc);
+        if (simplify_terms(split_lines(*body_text(doc)), doc.params, names, options, out, context.prompter, stop) !=
+            SimplifyOutcome::Written)
+            return kRefused;
+        title = loaded.title;
+        equations = recorded_equations(
+            out, {first_names(names.names(names_list::Variables), doc.params.variables),
+                  first_names(names.names(names_list::Functions), doc.params.functions), {}});
+    }
+
+    CommandLineDialogs dialogs(context.options, std::move(pins), context.prompter);
+    std::string results;
+    if (!make_jedec_file(std::move(equations), dialogs, context.prompter, title, results)) return kRefused;
+    const bool crlf = context.options.has("crlf");
+    for (char ch : results)
+        if (crlf || ch != '\r') context.out << ch;
+    return kSuccess;
+}
+
+}  // namespace vrx::cli

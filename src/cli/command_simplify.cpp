@@ -1,0 +1,87 @@
+#include <optional>
+#include <ostream>
+
+#include "app/vlx_document.h"
+#include "base/stop_flag.h"
+#include "cli/cli.h"
+#include "cli/document_source.h"
+#include "cli/simplify_state_table.h"
+#include "input/input_lib.h"
+#include "input/names.h"
+#include "minimize/output_text.h"
+#include "minimize/simplify_terms.h"
+
+namespace vrx::cli {
+
+namespace {
+
+// The simplification options of the command line; an error text when one is not understood.
+std::optional<std::string> read_options(const Options& options, SimplifyOptions& out) {
+    const std::string routine = options.value_or("routine", "pichart");
+    if (routine == "pichart") out.routine = Routine::PiChart;
+    else if (routine == "petrick") out.routine = Routine::PetrickAll;
+    else if (routine == "petrick5") out.routine = Routine::Petrick5;
+    else if (routine == "espresso") out.routine = Routine::EspressoMultiple;
+    else if (routine == "espresso-single") out.routine = Routine::EspressoSingle;
+    else return "unknown routine '" + routine + "' (pichart, petrick, petrick5, espresso, espresso-single)";
+
+    const std::string output = options.value_or("output", "alpha");
+    if (output == "alpha") out.output_format = OutputFormat::Alphanumeric;
+    else if (output == "binary") out.output_format = OutputFormat::Binary;
+    else if (output == "pla" && is_espresso(out.routine)) out.output_format = OutputFormat::PlaTable;
+    else if (output == "pla") return "the PLA Table output comes only with the Espresso routines";
+    else return "unknown output form '" + output + "' (alpha, binary, pla)";
+
+    const std::string form = options.value_or("form", "sop");
+    if (form == "sop") out.form = EquationForm::SumOfProducts;
+    else if (form == "pos") out.form = EquationForm::ProductOfSums;
+    else return "unknown form '" + form + "' (sop, pos)";
+
+    if (is_espresso(out.routine) && form == "pos") return "the Espresso routines give Sum-of-Products only";
+    out.complemented = options.has("complemented");
+    out.all_primes = options.has("all-primes");
+    out.essentials = options.has("essentials");
+    out.costs = options.has("costs");
+    return std::nullopt;
+}
+
+CNames document_names(const VlxDocument& doc) {
+    const int n = doc.params.variables;
+    const int m = doc.params.functions;
+    CNames names(n, m, 0);
+    if (static_cast<int>(doc.names.inputs.size()) >= n) names.set_names(names_list::Variables, doc.names.inputs, 0, n);
+    if (static_cast<int>(doc.names.functions.size()) >= m)
+        names.set_names(names_list::Functions, doc.names.functions, 0, m);
+    return names;
+}
+
+void write_text(std::ostream& out, const std::string& text, bool crlf) {
+    for (char ch : text)
+        if (crlf || ch != '\r') out << ch;
+}
+
+}  // namespace
+
+int run_simplify(Context& context) {
+    const auto& args = context.options.positional();
+    if (args.size() != 1) return context.usage_error("simplify takes one FILE");
+    SimplifyOptions options;
+    if (auto error = read_options(context.options, options)) return context.usage_error(*error);
+
+    LoadResult loaded = load_document(args.front(), context.options, context.prompter);
+    if (!loaded.document) return loaded.status == kUsage ? context.usage_error(loaded.error) : loaded.status;
+    const VlxDocument& doc = *loaded.document;
+    if (doc.kind() == DocKind::StateTable) return run_simplify_state_table(context, doc, options);
+    if (doc.kind() != DocKind::Terms)
+        return context.usage_error(std::string("simplifying ") + std::string(kind_name(doc.kind())) +
+                                   " documents is not supported yet");
+
+    OutputText out;
+    StopFlag stop;
+    const SimplifyOutcome outcome = simplify_terms(split_lines(*body_text(doc)), doc.params, document_names(doc),
+                                                   options, out, context.prompter, stop);
+    write_text(context.out, out.text(), context.options.has("crlf"));
+    return outcome == SimplifyOutcome::Written ? kSuccess : kRefused;
+}
+
+}  // namespace vrx::cli

@@ -1,0 +1,78 @@
+#include <ostream>
+
+#include "app/vrx_doc.h"
+#include "cli/cli.h"
+#include "cli/document_source.h"
+#include "cli/state_table_source.h"
+#include "cli/text_output.h"
+#include "sequential/convert_to_pla.h"
+
+namespace vrx::cli {
+
+namespace {
+
+// Answers the don't-care-rows question from --dont-care-rows; the question is still printed.
+class DontCareRowsAnswer final : public Prompter {
+public:
+    DontCareRowsAnswer(Prompter& inner, std::optional<Answer> answer) : inner_(inner), answer_(answer) {}
+    Answer ask(const Prompt& prompt) override {
+        if (!answer_ || prompt.text != kDontCareRowsQuestion) return inner_.ask(prompt);
+        Prompt answered = prompt;
+        answered.buttons = Buttons::Ok;  // shown, not asked
+        answered.proceed = *answer_;
+        return inner_.ask(answered);
+    }
+    void beep() override { inner_.beep(); }
+
+private:
+    Prompter& inner_;
+    std::optional<Answer> answer_;
+};
+
+VlxDocument pla_document(const PlaConversion& pla) {
+    VlxDocument doc = *new_vlx_document(DocKind::PlaTable);
+    doc.params.variables = static_cast<std::uint8_t>(pla.inputs);
+    doc.params.functions = static_cast<std::uint8_t>(pla.outputs);
+    doc.params.format = format_code::Binary;
+    doc.params.names = names_code::Entered;
+    doc.names = {pla.inputNames, pla.outputNames};
+    auto& payload = std::get<PlaTablePayload>(doc.payload);
+    payload.output_format = format_code::Binary;
+    payload.remaining_rows = remaining_rows::DontCares;
+    payload.state_vars = static_cast<std::uint16_t>(pla.stateVars);
+    for (const std::string& line : pla.lines) payload.text += line + "\r\n";
+    return doc;
+}
+
+}  // namespace
+
+int run_to_pla(Context& context) {
+    const auto& args = context.options.positional();
+    if (args.size() != 1) return context.usage_error("to-pla takes one FILE");
+    std::optional<Answer> dontCareRows;
+    if (auto value = context.options.value("dont-care-rows")) {
+        if (*value != "yes" && *value != "no") return context.usage_error("--dont-care-rows must be yes or no");
+        dontCareRows = *value == "yes" ? Answer::Yes : Answer::No;
+    }
+    LoadResult loaded = load_document(args.front(), context.options, context.prompter);
+    if (!loaded.document) return loaded.status == kUsage ? context.usage_error(loaded.error) : loaded.status;
+    if (loaded.document->kind() != DocKind::StateTable) return context.usage_error("to-pla takes a state table");
+
+    std::optional<CState> table = open_state_table(*loaded.document, context.options, context.prompter);
+    if (!table) return kRefused;
+    if (!CanConvertToPla(*table)) return kRefused;  // the command is disabled
+    DontCareRowsAnswer prompter(context.prompter, dontCareRows);
+    std::optional<PlaConversion> pla = ConvertStateTableToPla(*table, prompter);
+    if (!pla) return kRefused;
+
+    VlxDocument doc = pla_document(*pla);
+    if (auto out = context.options.value("o")) {
+        std::optional<CVrxDoc> file = CVrxDoc::new_document(DocKind::PlaTable);
+        *file->input() = std::move(doc);
+        return file->OnSaveDocument(*out, context.prompter) ? kSuccess : kUsage;
+    }
+    write_text(context.out, *body_text(doc), context.options.has("crlf"));
+    return kSuccess;
+}
+
+}  // namespace vrx::cli

@@ -1,0 +1,55 @@
+#include <ostream>
+
+#include "app/vrx_doc.h"
+#include "cli/cli.h"
+#include "cli/document_source.h"
+#include "cli/state_table_source.h"
+#include "cli/text_output.h"
+#include "input/input_lib.h"
+#include "input/pla_to_state_table.h"
+#include "sequential/table_from_pla.h"
+#include "sequential/table_storage.h"
+
+namespace vrx::cli {
+
+namespace {
+
+CNames names_of(const VlxDocument& doc) {
+    CNames names(doc.params.variables, doc.params.functions, 0);
+    if (doc.params.names != names_code::Default) {
+        names.set_names(names_list::Variables, doc.names.inputs);
+        names.set_names(names_list::Functions, doc.names.functions);
+        names.resize_names(names_list::Variables, doc.params.variables);
+        names.resize_names(names_list::Functions, doc.params.functions);
+    }
+    return names;
+}
+
+}  // namespace
+
+int run_to_state_table(Context& context) {
+    const auto& args = context.options.positional();
+    if (args.size() != 1) return context.usage_error("to-state-table takes one FILE");
+    LoadResult loaded = load_document(args.front(), context.options, context.prompter);
+    if (!loaded.document) return loaded.status == kUsage ? context.usage_error(loaded.error) : loaded.status;
+    const VlxDocument& doc = *loaded.document;
+    if (doc.kind() != DocKind::PlaTable)
+        return context.usage_error("to-state-table takes a PLA table made from a state machine");
+
+    const auto& pla = std::get<PlaTablePayload>(doc.payload);
+    const std::vector<std::string> lines = split_lines(pla.text);
+    const TableSettings settings{TableKind::Pla, pla.output_format, pla.remaining_rows, pla.state_vars};
+    if (!can_convert_to_state_table(lines, settings)) return kRefused;  // the command is disabled
+    std::optional<CState> table = ConvertPlaToStateTable(lines, doc.params, settings, names_of(doc), context.prompter);
+    if (!table) return kRefused;
+
+    if (auto out = context.options.value("o")) {
+        std::optional<CVrxDoc> file = CVrxDoc::new_document(DocKind::StateTable);
+        store_into(*file->input(), StoreStateTable(*table));
+        return file->OnSaveDocument(*out, context.prompter) ? kSuccess : kUsage;
+    }
+    write_text(context.out, table->text, context.options.has("crlf"));
+    return kSuccess;
+}
+
+}  // namespace vrx::cli

@@ -1,0 +1,43 @@
+// KISS2 state machines <-> state table documents.
+
+#include "cli/cli.h"
+#include "cli/interchange.h"
+#include "cli/state_table_source.h"
+#include "sequential/kiss2.h"
+#include "sequential/table_storage.h"
+
+namespace vrx::cli {
+
+namespace {
+
+std::optional<VlxDocument> import_kiss2(Context& context, const std::string& bytes) {
+    Kiss2Reading read = ReadKiss2(bytes);
+    if (!read.table) {
+        context.prompter.show(read.error);
+        return std::nullopt;
+    }
+    VlxDocument doc = *new_vlx_document(DocKind::StateTable);
+    store_into(doc, StoreStateTable(*read.table));
+    return doc;
+}
+
+std::optional<std::string> export_kiss2(Context& context, const VlxDocument& doc) {
+    if (doc.kind() != DocKind::StateTable) {
+        context.prompter.show("Only a state table can be written as KISS2.");
+        return std::nullopt;
+    }
+    std::optional<CState> table = open_state_table(doc, context.options, context.prompter);
+    if (!table) return std::nullopt;
+    return WriteKiss2(*table, context.prompter);
+}
+
+constexpr std::string_view kExtensions[] = {".kiss2", ".kiss"};
+
+}  // namespace
+
+const InterchangeFormat& kiss2_format() {
+    static const InterchangeFormat format{"KISS2", kExtensions, import_kiss2, export_kiss2};
+    return format;
+}
+
+}  // namespace vrx::cli
