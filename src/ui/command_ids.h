@@ -6,9 +6,12 @@ namespace vrx::cmd {
 
 inline constexpr int FileNew = 57600;
 inline constexpr int FileOpen = 57601;
+inline constexpr int FileClose = 57602;
 inline constexpr int FileSave = 57603;
+inline constexpr int FileSaveAs = 57604;
 inline constexpr int FilePrintSetup = 57606;
 inline constexpr int FilePrint = 57607;
+inline constexpr int FilePrintPreview = 57609;
 inline constexpr int FileOpenText = 151;
 inline constexpr int FileMru1 = 57616;  // the recent-file entries are FileMru1 .. FileMru1 + 3
 inline constexpr int AppExit = 57665;
@@ -16,6 +19,17 @@ inline constexpr int AppExit = 57665;
 inline constexpr int EditCopy = 57634;
 inline constexpr int EditCut = 57635;
 inline constexpr int EditPaste = 57637;
+inline constexpr int EditSelectAll = 57642;
+inline constexpr int EditUndo = 57643;
+
+// Commands of the text input windows (Routine menu) and the output windows.
+inline constexpr int Simplification = 32779;
+inline constexpr int CheckSyntax = 32780;
+inline constexpr int ChangeParameters = 32788;
+inline constexpr int ConvertToPla = 32795;
+inline constexpr int MakeJedec = 32786;
+inline constexpr int DownloadJedec = 32787;
+inline constexpr int EndAutoEntry = 158;  // F12: ends automatic entry of a truth table
 
 // The Input commands: command InputTerms + k - 1 creates a document of kind k (1 to 8).
 inline constexpr int InputTerms = 32771;

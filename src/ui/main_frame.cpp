@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QMimeData>
 #include <QDir>
 #include <QFontDatabase>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include "base/prompter.h"
 #include "ui/app_title.h"
 #include "ui/command_ids.h"
+#include "ui/command_target.h"
 #include "ui/group_colour.h"
 #include "ui/lock_indicators.h"
 #include "ui/startup_view.h"
@@ -68,6 +70,7 @@ CMainFrame::CMainFrame(Prompter& prompter, QSettings& settings, std::chrono::mil
     mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(mdi_, &QMdiArea::subWindowActivated, this, &CMainFrame::update_command_ui);
+    setAcceptDrops(true);
 
     create_menus();
     create_tool_bar();
@@ -112,18 +115,54 @@ void CMainFrame::set_open_recent_handler(std::function<void(const QString&)> han
     update_command_ui();
 }
 
-bool CMainFrame::is_enabled(const Command& command) const {
+QMdiSubWindow* CMainFrame::active_document_window() const { return mdi_->currentSubWindow(); }
+
+void CMainFrame::activate_document_window(QMdiSubWindow* window) {
+    mdi_->setActiveSubWindow(window);
+    update_command_ui();
+}
+
+CommandTarget* CMainFrame::active_target() const {
+    QMdiSubWindow* window = active_document_window();
+    return window ? dynamic_cast<CommandTarget*>(window) : nullptr;
+}
+
+bool CMainFrame::is_enabled(int id, const Command& command) const {
+    // The active document window answers for the commands it takes; the rest are the
+    // application's and the frame's.
+    if (CommandTarget* target = active_target())
+        if (std::optional<bool> enabled = target->command_enabled(id)) return *enabled;
     return command.handler && (!command.enabled || command.enabled());
 }
 
 void CMainFrame::run_command(int id) {
     // A command that arrives while disabled (its state can change between updates) is ignored.
     const auto it = commands_.find(id);
-    if (it != commands_.end() && is_enabled(it->second)) it->second.handler();
+    if (it == commands_.end() || !is_enabled(id, it->second)) return;
+    if (CommandTarget* target = active_target(); target && target->command_enabled(id)) {
+        target->on_command(id);
+        return;
+    }
+    it->second.handler();
 }
 
 void CMainFrame::update_command_ui() {
-    for (auto& [id, command] : commands_) command.action->setEnabled(is_enabled(command));
+    // The menus show the commands of the active window's kind.
+    CommandTarget* target = active_target();
+    const std::set<int> carried = target ? target->menu_commands() : std::set<int>{};
+    bool anyRoutine = false;
+    for (int id : {cmd::CheckSyntax, cmd::ChangeParameters, cmd::Simplification, cmd::MakeJedec, cmd::DownloadJedec,
+                   cmd::ConvertToPla}) {
+        const bool shown = carried.count(id) != 0;
+        if (QAction* action = command(id)) action->setVisible(shown);
+        if (shown && id != cmd::ConvertToPla) anyRoutine = true;
+    }
+    if (routineMenu_) routineMenu_->menuAction()->setVisible(anyRoutine);
+    const bool document = active_document_window() != nullptr;
+    if (editMenu_) editMenu_->menuAction()->setVisible(document);
+    for (QAction* action : documentActions_) action->setVisible(document);
+
+    for (auto& [id, command] : commands_) command.action->setEnabled(is_enabled(id, command));
     const bool canOpenRecent = openRecent_ && (!openRecentEnabled_ || openRecentEnabled_());
     for (QAction* action : recentActions_)
         action->setEnabled(canOpenRecent && !action->data().toString().isEmpty());
@@ -143,6 +182,10 @@ void CMainFrame::create_menus() {
     fileMenu_->addAction(add_command(cmd::FileNew, tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N)));
     fileMenu_->addAction(add_command(cmd::FileOpen, tr("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O)));
     fileMenu_->addAction(add_command(cmd::FileOpenText, tr("Open &Text ...")));
+    documentActions_ << add_command(cmd::FileClose, tr("&Close"));
+    documentActions_ << add_command(cmd::FileSave, tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    documentActions_ << add_command(cmd::FileSaveAs, tr("Save &As..."));
+    fileMenu_->addActions(documentActions_);
     fileMenu_->addSeparator();
     fileMenu_->addAction(add_command(cmd::FilePrintSetup, tr("P&rint Setup...")));
     fileMenu_->addSeparator();
@@ -151,9 +194,29 @@ void CMainFrame::create_menus() {
     set_command_handler(cmd::AppExit, [this] { close(); });
     rebuild_recent_menu();
 
+    // Edit commands work on the focused text view (Qt's own edit shortcuts do the typing).
+    editMenu_ = add_menu(tr("&Edit"));
+    editMenu_->addAction(add_command(cmd::EditUndo, tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z)));
+    editMenu_->addSeparator();
+    editMenu_->addAction(add_command(cmd::EditCut, tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X)));
+    editMenu_->addAction(add_command(cmd::EditCopy, tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C)));
+    editMenu_->addAction(add_command(cmd::EditPaste, tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V)));
+    editMenu_->addSeparator();
+    editMenu_->addAction(add_command(cmd::EditSelectAll, tr("Select &All")));
+
     QMenu* input = add_menu(tr("&Input"));
     for (const InputCommand& entry : kInputCommands)
         input->addAction(add_command(entry.id, QString::fromLatin1(entry.text), entry.key));
+    input->addAction(add_command(cmd::ConvertToPla, tr("&Convert to PLA Table")));
+
+    // The Routine menu shows the commands of the active window's kind.
+    routineMenu_ = add_menu(tr("&Routine"));
+    routineMenu_->addAction(add_command(cmd::CheckSyntax, tr("Check S&yntax"), QKeySequence(Qt::CTRL | Qt::Key_Y)));
+    routineMenu_->addAction(
+        add_command(cmd::ChangeParameters, tr("Change &Parameters"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)));
+    routineMenu_->addAction(add_command(cmd::Simplification, tr("S&implification..."), QKeySequence(Qt::CTRL | Qt::Key_I)));
+    routineMenu_->addAction(add_command(cmd::MakeJedec, tr("Make &Jedec File"), QKeySequence(Qt::CTRL | Qt::Key_J)));
+    routineMenu_->addAction(add_command(cmd::DownloadJedec, tr("&Download Jedec File"), QKeySequence(Qt::CTRL | Qt::Key_D)));
 
     QMenu* view = add_menu(tr("&View"));
     QAction* toolbarToggle = add_command(cmd::ViewToolbar, tr("&Toolbar"));
@@ -177,6 +240,8 @@ void CMainFrame::create_menus() {
     // The application installs About; the help viewer installs Vorlix Help once it exists.
     QMenu* help = add_menu(tr("&Help"));
     help->addAction(add_command(cmd::HelpContents, tr("Vorlix Help")));
+    addAction(add_command(cmd::HelpFinder, tr("Search Help")));
+    addAction(add_command(cmd::EndAutoEntry, tr("End Automatic Entry"), QKeySequence(Qt::Key_F12)));
     help->addSeparator();
     help->addAction(add_command(cmd::AppAbout, tr("&About Vorlix")));
 
@@ -306,6 +371,17 @@ void CMainFrame::remove_startup() {
     startupTimer_.stop();
     delete startup_;
     startup_ = nullptr;
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (openRecent_ && event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    if (!openRecent_) return;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile()) openRecent_(url.toLocalFile());
+    event->acceptProposedAction();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

@@ -21,6 +21,7 @@
 
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QSettings;
 class QToolBar;
@@ -29,6 +30,7 @@ namespace vrx {
 
 class CLockIndicators;
 class CStartUp;
+class CommandTarget;
 class Prompter;
 
 class CMainFrame : public QMainWindow {
@@ -51,8 +53,14 @@ public:
     void set_command_handler(int id, Handler handler, EnableRule enabled = {});
     // Opening a file from the recent-file list; enabled while `enabled` answers true.
     void set_open_recent_handler(std::function<void(const QString&)> handler, EnableRule enabled = {});
-    // Re-evaluates every command's enabled state (done when a menu opens and a window activates).
+    // Re-evaluates every command's enabled state and which window-kind commands the menus show
+    // (done when a menu opens, a window activates and a window's state changes).
     void update_command_ui();
+
+    // The active document window (the MDI area's current one), or nullptr.
+    QMdiSubWindow* active_document_window() const;
+    // Makes the window the active document window.
+    void activate_document_window(QMdiSubWindow* window);
 
     CRecentFileList& recent_files() { return recentFiles_; }
     void add_recent_file(const QString& path);
@@ -80,6 +88,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Files dropped onto the window are opened as if chosen from the recent-file list.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     struct Command {
@@ -90,7 +101,8 @@ private:
 
     QAction* add_command(int id, const QString& text, const QKeySequence& key = {});
     void run_command(int id);
-    bool is_enabled(const Command& command) const;
+    bool is_enabled(int id, const Command& command) const;
+    CommandTarget* active_target() const;
     void create_menus();
     void create_tool_bar();
     void create_status_bar();
@@ -104,6 +116,9 @@ private:
     QLabel* messagePane_ = nullptr;
     CLockIndicators* lockIndicators_ = nullptr;
     QMenu* fileMenu_ = nullptr;
+    QMenu* editMenu_ = nullptr;
+    QMenu* routineMenu_ = nullptr;
+    QList<QAction*> documentActions_;  // shown only while a document window is active
     QAction* recentAnchor_ = nullptr;  // the separator below the recent files, above Exit
     QList<QAction*> recentActions_;
     std::map<int, Command> commands_;

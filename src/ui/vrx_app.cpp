@@ -9,6 +9,8 @@
 #include "base/version.h"
 #include "ui/about_dialog.h"
 #include "ui/command_ids.h"
+#include "ui/edit_view.h"
+#include "ui/help_browser.h"
 #include "ui/main_frame.h"
 #include "ui/program_icon.h"
 
@@ -58,6 +60,7 @@ CVrxApp::CVrxApp(Prompter& prompter, Options options)
 }
 
 CVrxApp::~CVrxApp() {
+    help_.reset();
     mainFrame_.reset();
     if (theApp == this) theApp = nullptr;
 }
@@ -70,11 +73,15 @@ bool CVrxApp::InitInstance(const QStringList& arguments) {
     mainFrame_->set_command_handler(cmd::AppAbout, [this] { OnAppAbout(); });
     mainFrame_->set_command_handler(cmd::ContextHelp, [this] { OnContextHelp(); });
     mainFrame_->set_command_handler(cmd::Stop, [this] { stopFlag_.request(); });
+    mainFrame_->set_command_handler(cmd::HelpContents, [this] { OnHelpContents(); });
+    mainFrame_->set_command_handler(cmd::HelpFinder, [this] { OnHelpFinder(); });
+    install_document_commands();
 
     pendingOpenPath_ = arguments.join(QLatin1Char(' ')).trimmed();
 
     mainFrame_->showMaximized();
     mainFrame_->show_startup();
+    if (!pendingOpenPath_.isEmpty()) OpenDocumentFile(pendingOpenPath_);
     return true;
 }
 
@@ -100,8 +107,31 @@ void CVrxApp::OnAppAbout() {
 }
 
 void CVrxApp::OnContextHelp() {
+    // The focused input view names its topic; anything else has no help of its own.
+    if (mainFrame_->active_document_window()) {
+        const auto* view = dynamic_cast<const CEditView*>(QApplication::focusWidget());
+        if (view && view->help_context() != 0) {
+            ShowHelpContext(view->help_context());
+            return;
+        }
+    }
     prompter_.beep();
     prompter_.show(kNoHelp);
+}
+
+void CVrxApp::OnHelpContents() {
+    if (!help_) help_ = std::make_unique<CHelpBrowser>();
+    help_->show_contents();
+}
+
+void CVrxApp::OnHelpFinder() {
+    if (!help_) help_ = std::make_unique<CHelpBrowser>();
+    help_->show_finder();
+}
+
+void CVrxApp::ShowHelpContext(int context) {
+    if (!help_) help_ = std::make_unique<CHelpBrowser>();
+    if (!help_->show_context(context)) help_->show_contents();
 }
 
 }  // namespace vrx

@@ -10,14 +10,34 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
+#include "app/document_kind.h"
 #include "base/stop_flag.h"
+
+class QMdiSubWindow;
 
 namespace vrx {
 
+class CDocWindow;
+class CHelpBrowser;
 class CMainFrame;
+class COutWnd;
+class CVrxDoc;
+class Cin;
 class Prompter;
+struct FormatDialogValues;
+
+// The platform's file dialogs; tests put scripted ones in their place.
+struct FileDialogs {
+    // The file to open, or empty on Cancel. `filters` as for QFileDialog ("A (*.a);;B (*.b)").
+    std::function<QString(const QString& caption, const QString& filters)> open;
+    // The file to save to, or empty on Cancel.
+    std::function<QString(const QString& caption, const QString& suggested, const QString& filters)> save;
+};
 
 class CVrxApp : public QObject {
     Q_OBJECT
@@ -65,10 +85,54 @@ public:
     bool IsStopRequested();
 
     void OnAppAbout();
-    // F1: no view offers a help context yet, so the help is refused with a beep and a message.
+    // F1: the help topic of the focused input view, else a beep and "No help available ...".
     void OnContextHelp();
+    // The help browser at its contents (57666), its finder (57667) or a context number.
+    void OnHelpContents();
+    void OnHelpFinder();
+    void ShowHelpContext(int context);
+    CHelpBrowser* help_browser() const { return help_.get(); }
+
+    // --- Documents -----------------------------------------------------------------------
+    // The input kinds offered by New and the Input menu (those with a window), in kind order,
+    // and the kinds of Open Text.
+    const std::vector<DocKind>& input_kinds() const { return inputKinds_; }
+    const std::vector<DocKind>& open_text_kinds() const { return openTextKinds_; }
+
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileOpenText();
+    // An Input command: the kind's format dialog, then a new untitled document (returned;
+    // nullptr when cancelled or refused).
+    Cin* OnInputCommand(DocKind kind);
+    // Opens any file (by extension and kind code); an open document is activated instead.
+    // Returns the window, or nullptr when nothing opened (the reason was shown).
+    CDocWindow* OpenDocumentFile(const QString& path);
+    // Creates the output window of an input window: titled after the input's title ("_C" for
+    // a checker, "_J" for JEDEC results, else "_O"), in the input window's colour.
+    COutWnd* NewOutputWindow(Cin& input, bool checker, bool jedec);
+    // Creates a new input window for the confirmed format dialog; nullptr when busy.
+    Cin* NewInputWindow(DocKind kind, const FormatDialogValues& values);
+
+    // The untitled title of the next new document of a kind ("Terms1", "Truth_Table2", ...).
+    QString next_untitled_title(DocKind kind);
+    // Shows and activates a new document window.
+    void add_document_window(CDocWindow* window);
+    // The document windows in window order, top first.
+    std::vector<CDocWindow*> document_windows() const;
+
+    void set_file_dialogs(FileDialogs dialogs) { fileDialogs_ = std::move(dialogs); }
+    const FileDialogs& file_dialogs() const { return fileDialogs_; }
+
+    // Open Text is in progress: the next new input window's body is read from this file.
+    bool open_text_in_progress() const { return openTextInProgress_; }
 
 private:
+    void install_document_commands();
+    CDocWindow* open_window_for(CVrxDoc document, bool jedecResult);
+    // The New dialog over a list of kind names; the chosen position, or none on Cancel.
+    std::optional<int> choose_kind(const QStringList& names);
+
     Prompter& prompter_;
     Options options_;
     std::unique_ptr<QSettings> settings_;
@@ -76,6 +140,12 @@ private:
     StopFlag stopFlag_;
     std::uint16_t versionCode_ = 0;
     QString pendingOpenPath_;
+    std::vector<DocKind> inputKinds_;
+    std::vector<DocKind> openTextKinds_;
+    std::map<DocKind, int> untitledCounts_;
+    FileDialogs fileDialogs_;
+    bool openTextInProgress_ = false;
+    std::unique_ptr<CHelpBrowser> help_;
 };
 
 }  // namespace vrx

@@ -101,8 +101,10 @@ private slots:
         QVERIFY(frame->mdi_area()->subWindowList().isEmpty());
         QCOMPARE(app_->versionCode(), std::uint16_t{0x0105});
 
+        // Edit and Routine belong to the document windows' menus.
         QStringList titles;
-        for (QAction* menu : frame->menuBar()->actions()) titles << menu->text();
+        for (QAction* menu : frame->menuBar()->actions())
+            if (menu->isVisible()) titles << menu->text();
         QCOMPARE(titles, (QStringList{"&File", "&Input", "&View", "&Window", "&Help"}));
 
         QCOMPARE(frame->status_text(), QStringLiteral("For Help, press F1"));
@@ -124,46 +126,54 @@ private slots:
             ids << (action->isSeparator() ? 0 : it != std::end(kToolbar) ? *it : -1);
         }
         QCOMPARE(ids, QList<int>(std::begin(kToolbar), std::end(kToolbar)));
-        // No document window handles these yet.
+        // Without a document window only New and Open work.
         for (int id : kToolbar)
-            if (id != 0) QVERIFY2(!frame->command(id)->isEnabled(), qPrintable(QString::number(id)));
+            if (id != 0)
+                QVERIFY2(frame->command(id)->isEnabled() == (id == vrx::cmd::FileNew || id == vrx::cmd::FileOpen),
+                         qPrintable(QString::number(id)));
     }
 
     void inputCommands_data() {
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QKeySequence>("key");
-        QTest::newRow("terms") << vrx::cmd::InputTerms << "Te&rms" << QKeySequence("Ctrl+R");
-        QTest::newRow("equations") << vrx::cmd::InputEquations << "&Equations..." << QKeySequence("Ctrl+E");
-        QTest::newRow("truth table") << vrx::cmd::InputTruthTable << "&Truth Table..." << QKeySequence("Ctrl+T");
-        QTest::newRow("pla table") << vrx::cmd::InputPlaTable << "P&LA Table..." << QKeySequence("Ctrl+Shift+L");
-        QTest::newRow("state table") << vrx::cmd::InputStateTable << "State Ta&ble..." << QKeySequence("Ctrl+B");
-        QTest::newRow("state graph") << vrx::cmd::InputStateGraph << "State &Graph..." << QKeySequence("Ctrl+G");
-        QTest::newRow("sm chart") << vrx::cmd::InputSmChart << "S&M Chart..." << QKeySequence("Ctrl+M");
-        QTest::newRow("karnaugh map") << vrx::cmd::InputKarnaughMap << "&Karnaugh Map" << QKeySequence("Ctrl+K");
+        QTest::addColumn<bool>("enabled");  // the kinds whose windows exist
+        QTest::newRow("terms") << vrx::cmd::InputTerms << "Te&rms" << QKeySequence("Ctrl+R") << true;
+        QTest::newRow("equations") << vrx::cmd::InputEquations << "&Equations..." << QKeySequence("Ctrl+E") << true;
+        QTest::newRow("truth table") << vrx::cmd::InputTruthTable << "&Truth Table..." << QKeySequence("Ctrl+T") << true;
+        QTest::newRow("pla table") << vrx::cmd::InputPlaTable << "P&LA Table..." << QKeySequence("Ctrl+Shift+L") << true;
+        QTest::newRow("state table") << vrx::cmd::InputStateTable << "State Ta&ble..." << QKeySequence("Ctrl+B") << false;
+        QTest::newRow("state graph") << vrx::cmd::InputStateGraph << "State &Graph..." << QKeySequence("Ctrl+G") << false;
+        QTest::newRow("sm chart") << vrx::cmd::InputSmChart << "S&M Chart..." << QKeySequence("Ctrl+M") << false;
+        QTest::newRow("karnaugh map") << vrx::cmd::InputKarnaughMap << "&Karnaugh Map" << QKeySequence("Ctrl+K") << false;
     }
     void inputCommands() {
         QFETCH(int, id);
         QFETCH(QString, text);
         QFETCH(QKeySequence, key);
+        QFETCH(bool, enabled);
         vrx::CMainFrame* frame = start();
-        QMenu* input = frame->menuBar()->actions().at(1)->menu();
+        QMenu* input = nullptr;
+        for (QAction* menu : frame->menuBar()->actions())
+            if (menu->text() == "&Input") input = menu->menu();
+        QVERIFY(input);
         QAction* action = frame->command(id);
         QVERIFY(action);
         QVERIFY(input->actions().contains(action));
         QCOMPARE(action->text(), text);
         QCOMPARE(action->shortcut(), key);
-        QVERIFY(!action->isEnabled());  // until the document windows install the command
+        QCOMPARE(action->isEnabled(), enabled);
     }
 
     void fileMenuOffersOnlyWhatWorks() {
         vrx::CMainFrame* frame = start();
         QStringList texts;
         for (QAction* action : frame->menuBar()->actions().at(0)->menu()->actions())
-            if (!action->isSeparator()) texts << action->text();
+            if (!action->isSeparator() && action->isVisible()) texts << action->text();
         QCOMPARE(texts, (QStringList{"&New", "&Open...", "Open &Text ...", "P&rint Setup...", "Recent File", "E&xit"}));
-        for (int id : {vrx::cmd::FileNew, vrx::cmd::FileOpen, vrx::cmd::FileOpenText, vrx::cmd::FilePrintSetup})
-            QVERIFY(!frame->command(id)->isEnabled());
+        for (int id : {vrx::cmd::FileNew, vrx::cmd::FileOpen, vrx::cmd::FileOpenText})
+            QVERIFY(frame->command(id)->isEnabled());
+        QVERIFY(!frame->command(vrx::cmd::FilePrintSetup)->isEnabled());
         QCOMPARE(frame->command(vrx::cmd::FileNew)->shortcut(), QKeySequence("Ctrl+N"));
         QCOMPARE(frame->command(vrx::cmd::FileOpen)->shortcut(), QKeySequence("Ctrl+O"));
         QVERIFY(frame->command(vrx::cmd::AppExit)->isEnabled());
@@ -288,7 +298,7 @@ private slots:
             if (action->data().isValid()) entries << action;
         QCOMPARE(entries.size(), 4);
         QVERIFY(entries[0]->text().startsWith("&1 "));
-        QVERIFY(!entries[0]->isEnabled());  // nothing opens documents yet
+        QVERIFY(entries[0]->isEnabled());
 
         QString opened;
         frame->set_open_recent_handler([&](const QString& path) { opened = path; });

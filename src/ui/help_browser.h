@@ -1,0 +1,51 @@
+#pragma once
+// The help viewer: HTML pages shipped as resources, shown in a text browser with a contents
+// list and a finder (full-text search). Input views open it at their context numbers.
+
+#include <QWidget>
+
+class QLineEdit;
+class QListWidget;
+class QTabWidget;
+class QTextBrowser;
+
+namespace vrx {
+
+struct HelpTopic {
+    const char* page;   // resource file under :/help/, with an optional #anchor
+    const char* title;
+    int context;        // the view's help context number, 0 for none
+};
+
+// The topics in contents order.
+const std::vector<HelpTopic>& help_topics();
+
+class CHelpBrowser : public QWidget {
+    Q_OBJECT
+public:
+    explicit CHelpBrowser(QWidget* parent = nullptr);
+
+    void show_contents();
+    void show_finder();
+    // Opens the topic of a context number; false when no topic has it.
+    bool show_context(int context);
+
+    // The finder: the titles of the pages holding every word of the text (any case).
+    QStringList find(const QString& words) const;
+
+    QTextBrowser* browser() const { return browser_; }
+    QLineEdit* finder_field() const { return findField_; }
+    QListWidget* finder_results() const { return results_; }
+
+private:
+    void open_page(const QString& page);
+    void bring_up();
+
+    QTabWidget* tabs_;
+    QListWidget* contents_;
+    QLineEdit* findField_;
+    QListWidget* results_;
+    QTextBrowser* browser_;
+};
+
+}  // namespace vrx

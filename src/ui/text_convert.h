@@ -1,0 +1,22 @@
+#pragma once
+// Documents are 8-bit text with CR LF line ends; the edit views hold QStrings with '\n'. These
+// convert at the edge, in Latin-1.
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vrx {
+
+// Document bytes to view text: CR LF (and a lone CR) become '\n'.
+QString view_text(std::string_view bytes);
+
+// View text to document bytes: every line end becomes CR LF.
+std::string document_bytes(const QString& text);
+
+// The lines of a view text, without line ends, as the languages read them.
+std::vector<std::string> text_lines(const QString& text);
+
+}  // namespace vrx
