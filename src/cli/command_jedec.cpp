@@ -15,7 +15,10 @@
 #include "input/input_lib.h"
 #include "input/names.h"
 #include "minimize/output_text.h"
-#include "minimize/simplify_terms.h"
+#include "app/document_simplify.h"
+#include "cli/state_table_source.h"
+#include "sequential/flip_flops.h"
+#include "sequential/state_table_passes.h"
 #include "pal/equation_reader.h"
 #include "pal/make_jedec.h"
 #include "pal/pal_messages.h"
@@ -82,16 +85,6 @@ private:
     std::optional<PinEntries> pins_;
     Prompter& prompter_;
 };
-
-CNames document_names(const VlxDocument& doc) {
-    const int n = doc.params.variables;
-    const int m = doc.params.functions;
-    CNames names(n, m, 0);
-    if (static_cast<int>(doc.names.inputs.size()) >= n) names.set_names(names_list::Variables, doc.names.inputs, 0, n);
-    if (static_cast<int>(doc.names.functions.size()) >= m)
-        names.set_names(names_list::Functions, doc.names.functions, 0, m);
-    return names;
-}
 
 NameList first_names(const NameList& names, int count) {
     return NameList(names.begin(), names.begin() + std::min<std::ptrdiff_t>(count, static_cast<std::ptrdiff_t>(names.size())));
@@ -174,20 +167,32 @@ int run_jedec(Context& context) {
         LoadResult loaded = load_document(path, context.options, context.prompter);
         if (!loaded.document) return loaded.status == kUsage ? context.usage_error(loaded.error) : loaded.status;
         const VlxDocument& doc = *loaded.document;
-        if (doc.kind() != DocKind::Terms)
-            return context.usage_error(std::string("making a JEDEC file from ") + std::string(kind_name(doc.kind())) +
-                                       " documents is not supported yet");
         SimplifyOptions options;  // PI chart, Sum-of-Products, Alphanumeric Form
         OutputText out;
         StopFlag stop;
-        const CNames names = document_names(doc);
-        if (simplify_terms(split_lines(*body_text(doc)), doc.params, names, options, out, context.prompter, stop) !=
-            SimplifyOutcome::Written)
-            return kRefused;
+        EquationNames names;
+        if (doc.kind() == DocKind::StateTable) {
+            // The PAL takes the D flip-flop equations of the machine.
+            std::optional<CState> table = open_state_table(doc, context.options, context.prompter);
+            if (!table) return kRefused;
+            table->flipFlopType = static_cast<char>(FlipFlopType::D);
+            if (simplify_state_table(*table, options, out, context.prompter, stop) != SimplifyOutcome::Written)
+                return kRefused;
+            names = {first_names(table->names.names(names_list::Variables), table->params.inputCount),
+                     first_names(table->names.names(names_list::Functions), table->params.outputCount),
+                     first_names(table->names.names(names_list::StateVariables), table->stateVarCount)};
+        } else if (has_term_language(doc.kind())) {
+            if (simplify_document(doc, options, out, context.prompter, stop) != SimplifyOutcome::Written)
+                return kRefused;
+            const CNames document = document_names(doc);
+            names = {first_names(document.names(names_list::Variables), doc.params.variables),
+                     first_names(document.names(names_list::Functions), doc.params.functions), {}};
+        } else {
+            return context.usage_error(std::string("making a JEDEC file from ") + std::string(kind_name(doc.kind())) +
+                                       " documents is not supported");
+        }
         title = loaded.title;
-        equations = recorded_equations(
-            out, {first_names(names.names(names_list::Variables), doc.params.variables),
-                  first_names(names.names(names_list::Functions), doc.params.functions), {}});
+        equations = recorded_equations(out, names);
     }
 
     CommandLineDialogs dialogs(context.options, std::move(pins), context.prompter);

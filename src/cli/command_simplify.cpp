@@ -6,18 +6,18 @@
 #include "cli/cli.h"
 #include "cli/document_source.h"
 #include "cli/simplify_state_table.h"
-#include "input/input_lib.h"
-#include "input/names.h"
 #include "minimize/output_text.h"
-#include "minimize/simplify_terms.h"
+#include "app/document_simplify.h"
+#include "cli/text_output.h"
 
 namespace vrx::cli {
 
 namespace {
 
 // The simplification options of the command line; an error text when one is not understood.
-std::optional<std::string> read_options(const Options& options, SimplifyOptions& out) {
-    const std::string routine = options.value_or("routine", "pichart");
+std::optional<std::string> read_options(const Options& options, DocKind kind, SimplifyOptions& out) {
+    // The dialog opens on Espresso II for PLA tables.
+    const std::string routine = options.value_or("routine", kind == DocKind::PlaTable ? "espresso" : "pichart");
     if (routine == "pichart") out.routine = Routine::PiChart;
     else if (routine == "petrick") out.routine = Routine::PetrickAll;
     else if (routine == "petrick5") out.routine = Routine::Petrick5;
@@ -45,42 +45,25 @@ std::optional<std::string> read_options(const Options& options, SimplifyOptions&
     return std::nullopt;
 }
 
-CNames document_names(const VlxDocument& doc) {
-    const int n = doc.params.variables;
-    const int m = doc.params.functions;
-    CNames names(n, m, 0);
-    if (static_cast<int>(doc.names.inputs.size()) >= n) names.set_names(names_list::Variables, doc.names.inputs, 0, n);
-    if (static_cast<int>(doc.names.functions.size()) >= m)
-        names.set_names(names_list::Functions, doc.names.functions, 0, m);
-    return names;
-}
-
-void write_text(std::ostream& out, const std::string& text, bool crlf) {
-    for (char ch : text)
-        if (crlf || ch != '\r') out << ch;
-}
-
 }  // namespace
 
 int run_simplify(Context& context) {
     const auto& args = context.options.positional();
     if (args.size() != 1) return context.usage_error("simplify takes one FILE");
-    SimplifyOptions options;
-    if (auto error = read_options(context.options, options)) return context.usage_error(*error);
-
     LoadResult loaded = load_document(args.front(), context.options, context.prompter);
     if (!loaded.document) return loaded.status == kUsage ? context.usage_error(loaded.error) : loaded.status;
     const VlxDocument& doc = *loaded.document;
+    SimplifyOptions options;
+    if (auto error = read_options(context.options, doc.kind(), options)) return context.usage_error(*error);
     if (doc.kind() == DocKind::StateTable) return run_simplify_state_table(context, doc, options);
-    if (doc.kind() != DocKind::Terms)
+    if (!has_term_language(doc.kind()))
         return context.usage_error(std::string("simplifying ") + std::string(kind_name(doc.kind())) +
                                    " documents is not supported yet");
 
     OutputText out;
     StopFlag stop;
-    const SimplifyOutcome outcome = simplify_terms(split_lines(*body_text(doc)), doc.params, document_names(doc),
-                                                   options, out, context.prompter, stop);
-    write_text(context.out, out.text(), context.options.has("crlf"));
+    const SimplifyOutcome outcome = simplify_document(doc, options, out, context.prompter, stop);
+    if (!out.text().empty()) write_text(context.out, out.text(), context.options.has("crlf"));
     return outcome == SimplifyOutcome::Written ? kSuccess : kRefused;
 }
 

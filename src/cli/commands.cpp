@@ -153,15 +153,19 @@ const std::vector<Command>& table() {
          "  into a state table and prints its body; -o OUT.vlx writes the document instead.\n",
          document_options(), run_to_state_table},
         {"import", "import FILE -o OUT.vlx     read an interchange file into a document",
-         "vrx-cli import FILE.kiss2 -o OUT.vlx\n"
+         "vrx-cli import FILE.kiss2|FILE.pla -o OUT.vlx\n"
          "  Reads a KISS2 state machine (.i .o .p .s .r and transition lines) into a state table\n"
          "  document: the reset state is the first row, state names and don't cares are kept.\n"
-         "  A machine a state table cannot hold is refused with the reason.\n",
+         "  A machine a state table cannot hold is refused with the reason.\n"
+         "  Reads a Berkeley PLA (.i .o .ilb .ob .type f|fd|fr|fdr) into a PLA table document: a row\n"
+         "  per on-set cube, then a row per don't-care cube with '-' outputs; unlisted rows are 0.\n",
          {"verbose"}, run_import},
-        {"export", "export FILE -o OUT.kiss2   write a document as an interchange file",
-         "vrx-cli export FILE -o OUT.kiss2 [document options]\n"
+        {"export", "export FILE -o OUT.kiss2|OUT.pla  write a document as an interchange file",
+         "vrx-cli export FILE -o OUT.kiss2|OUT.pla [document options]\n"
          "  Writes the state table as a KISS2 state machine: one transition per next-state column\n"
-         "  that specifies something, '*' for a don't-care next state.\n",
+         "  that specifies something, '*' for a don't-care next state.\n"
+         "  Writes a PLA or truth table (unlisted rows 0) as a Berkeley PLA of type f, or fd when\n"
+         "  it has don't cares.\n",
          document_options(), run_export},
     };
     return commands;

@@ -11,7 +11,7 @@ namespace {
 
 // Every format that import and export know; a new format adds its entry here.
 const std::vector<std::reference_wrapper<const InterchangeFormat>>& formats() {
-    static const std::vector<std::reference_wrapper<const InterchangeFormat>> all{kiss2_format()};
+    static const std::vector<std::reference_wrapper<const InterchangeFormat>> all{kiss2_format(), pla_format()};
     return all;
 }
 

@@ -30,5 +30,6 @@ std::string interchange_extensions();
 
 // The formats (one definition each, in interchange_<format>.cpp).
 const InterchangeFormat& kiss2_format();
+const InterchangeFormat& pla_format();
 
 }  // namespace vrx::cli

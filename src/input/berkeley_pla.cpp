@@ -1,9 +1,11 @@
 #include "input/berkeley_pla.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 
 #include "input/names.h"
+#include "terms/term_text.h"
 
 namespace vrx {
 
@@ -249,7 +251,14 @@ private:
 
 PlaReadResult read_berkeley_pla(std::string_view text) { return Reader().read(text); }
 
-std::string write_berkeley_pla(const BerkeleyPla& header, const Cover& f)
+std::string dont_care_output_text(const Cube& cube, int outputs)
+{
+    std::string text = output_part_text(cube.outputs, outputs);
+    std::replace(text.begin(), text.end(), '1', '-');
+    return text;
+}
+
+std::string write_berkeley_pla(const BerkeleyPla& header, const Cover& f, const Cover& d)
 {
     std::string out = ".i " + std::to_string(header.inputs) + "\n.o " + std::to_string(header.outputs) + "\n";
     const auto list = [&](const char* key, const std::vector<std::string>& names) {
@@ -262,9 +271,13 @@ std::string write_berkeley_pla(const BerkeleyPla& header, const Cover& f)
         list(".ilb", header.input_names);
     if (header.output_names_given)
         list(".ob", header.output_names);
-    out += ".p " + std::to_string(f.cubes.size()) + "\n";
+    if (!d.cubes.empty())
+        out += ".type fd\n";
+    out += ".p " + std::to_string(f.cubes.size() + d.cubes.size()) + "\n";
     for (const Cube& c : f.cubes)
         out += cube_text(c, header.inputs, header.outputs) + '\n';
+    for (const Cube& c : d.cubes)
+        out += input_part_text(c.data, c.mask, header.inputs) + ' ' + dont_care_output_text(c, header.outputs) + '\n';
     out += ".e\n";
     return out;
 }

@@ -51,7 +51,11 @@ struct PlaReadResult {
 PlaReadResult read_berkeley_pla(std::string_view text);
 
 // The cover as a PLA of type f: .i, .o, .ilb and .ob when the source had them, .p, one row
-// per cube (inputs, a blank, outputs as '1' and '0'), .e. LF line ends.
-std::string write_berkeley_pla(const BerkeleyPla& header, const Cover& f);
+// per cube (inputs, a blank, outputs as '1' and '0'), .e. LF line ends. With a non-empty
+// don't-care cover the PLA is of type fd and its rows follow, with '-' for their outputs.
+std::string write_berkeley_pla(const BerkeleyPla& header, const Cover& f, const Cover& d = {});
+
+// A row's output part with '-' in place of '1': how a don't-care cube is written.
+std::string dont_care_output_text(const Cube& cube, int outputs);
 
 }  // namespace vrx

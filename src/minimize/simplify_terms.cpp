@@ -24,10 +24,6 @@ SimplifyOutcome simplify_terms(const std::vector<std::string>& lines, const Inpu
     simplifier->set_document_kind(InputKind::Terms);
     if (!check_terms(lines, params, simplifier.get(), prompter))
         return SimplifyOutcome::Refused;
-    if (!confirm_problem_size(*simplifier, prompter))
-        return SimplifyOutcome::Declined;
-    if (!simplifier->run(stop, prompter))
-        return SimplifyOutcome::RunFailed;
 
     ReportSetup setup;
     setup.kind = InputKind::Terms;
@@ -37,9 +33,19 @@ SimplifyOutcome simplify_terms(const std::vector<std::string>& lines, const Inpu
     // The PLA Table form pastes the input window's header lines.
     if (auto* espresso = dynamic_cast<CS_espres*>(simplifier.get()))
         espresso->set_header_text(text_header_lines(setup.variables, setup.functions));
-    ReportWriter writer(out, std::move(setup));
-    writer.write_header(true, simplifier->print_routine_line);
-    if (!simplifier->display_results(writer, stop, prompter))
+    return run_and_report(*simplifier, std::move(setup), out, prompter, stop);
+}
+
+SimplifyOutcome run_and_report(CSimplify& simplifier, ReportSetup report, OutputText& out, Prompter& prompter,
+                               StopFlag& stop)
+{
+    if (!confirm_problem_size(simplifier, prompter))
+        return SimplifyOutcome::Declined;
+    if (!simplifier.run(stop, prompter))
+        return SimplifyOutcome::RunFailed;
+    ReportWriter writer(out, std::move(report));
+    writer.write_header(true, simplifier.print_routine_line);
+    if (!simplifier.display_results(writer, stop, prompter))
         return SimplifyOutcome::DisplayFailed;
     return SimplifyOutcome::Written;
 }

@@ -11,7 +11,9 @@
 namespace vrx {
 
 class CNames;
+class CSimplify;
 class OutputText;
+struct ReportSetup;
 class Prompter;
 class StopFlag;
 
@@ -23,6 +25,11 @@ enum class SimplifyOutcome {
     DisplayFailed,  // the report stopped part way (message shown where one applies)
     Unsupported,    // the routine does not apply to the document
 };
+
+// The steps after a document handed its terms to the simplifier: the size warning, the run
+// and the report, appended to `out`.
+SimplifyOutcome run_and_report(CSimplify& simplifier, ReportSetup report, OutputText& out, Prompter& prompter,
+                               StopFlag& stop);
 
 // Runs the Simplification command on the body lines of a Terms document. The report is
 // appended to `out` (a separator first when it already holds text).

@@ -12,7 +12,7 @@
 //   insufficient number of functions.
 //
 // Each block line stands for itself plus "\n"; blank lines at the end of a block only separate
-// cases. Sections left out expect empty output.
+// cases, unless the block is closed by a "--- end" line. Sections left out expect empty output.
 // Commands run through the shell in tests/data/cli, so fixture files can be named directly.
 // A "run:" line in place of "args:" is a whole shell line, with $VRX_CLI for the program and
 // $CASE_DIR for a scratch folder of the case (for files a command writes).
@@ -25,6 +25,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@ struct CliCase {
     std::string run;
     int status = 0;
     std::map<std::string, std::string> blocks;  // stdin, stdout, stderr
+    std::set<std::string> closed;               // blocks ended by "--- end": kept as written
 };
 
 void PrintTo(const CliCase& c, std::ostream* os) { *os << c.name; }
@@ -54,10 +56,13 @@ std::vector<CliCase> load_cases() {
         std::string block;
         for (std::string line; std::getline(in, line);) {
             if (line.rfind("=== ", 0) == 0) {
-                cases.push_back({file.stem().string() + "_" + line.substr(4), "", "", 0, {}});
+                cases.push_back({file.stem().string() + "_" + line.substr(4), "", "", 0, {}, {}});
                 block.clear();
             } else if (cases.empty()) {
                 continue;
+            } else if (line == "--- end") {
+                if (!block.empty()) cases.back().closed.insert(block);
+                block.clear();
             } else if (line.rfind("--- ", 0) == 0) {
                 block = line.substr(4);
                 cases.back().blocks[block];
@@ -74,6 +79,7 @@ std::vector<CliCase> load_cases() {
     }
     for (CliCase& c : cases) {
         for (auto& [name, text] : c.blocks) {
+            if (c.closed.count(name)) continue;
             while (text.size() >= 2 && text.compare(text.size() - 2, 2, "\n\n") == 0) text.pop_back();
             if (text == "\n") text.clear();
         }

@@ -1,0 +1,79 @@
+// Berkeley PLA files <-> PLA table documents (and truth tables, on export).
+
+#include "app/document_check.h"
+#include "cli/cli.h"
+#include "cli/interchange.h"
+#include "input/berkeley_pla.h"
+#include "minimize/cs_espres.h"
+#include "minimize/espresso_pla.h"
+#include "terms/term_text.h"
+
+namespace vrx::cli {
+
+namespace {
+
+// A PLA table row per cube: the on-set rows with their outputs, then the don't-care rows
+// with '-' for the outputs they leave open. Unlisted rows are 0-terms, the file's off-set.
+std::optional<VlxDocument> import_pla(Context& context, const std::string& bytes) {
+    PlaReadResult read = read_berkeley_pla(bytes);
+    if (!read.pla) {
+        context.prompter.show(read.error);
+        return std::nullopt;
+    }
+    const BerkeleyPla& pla = *read.pla;
+    VlxDocument doc = *new_vlx_document(DocKind::PlaTable);
+    doc.params.variables = static_cast<std::uint8_t>(pla.inputs);
+    doc.params.functions = static_cast<std::uint8_t>(pla.outputs);
+    doc.params.format = format_code::Binary;
+    if (pla.input_names_given || pla.output_names_given) {
+        doc.params.names = names_code::Entered;
+        doc.names = {pla.input_names, pla.output_names};
+    }
+    auto& table = std::get<PlaTablePayload>(doc.payload);
+    table.output_format = format_code::Binary;
+    table.remaining_rows = remaining_rows::ZeroTerms;
+    for (const Cube& cube : pla.on.cubes)
+        table.text += input_part_text(cube.data, cube.mask, pla.inputs) + ' ' +
+                      output_part_text(cube.outputs, pla.outputs) + "\r\n";
+    for (const Cube& cube : pla_dont_cares(pla).cubes)
+        table.text += input_part_text(cube.data, cube.mask, pla.inputs) + ' ' +
+                      dont_care_output_text(cube, pla.outputs) + "\r\n";
+    return doc;
+}
+
+// The table's on-set and don't-care set as Espresso reads them.
+std::optional<std::string> export_pla(Context& context, const VlxDocument& doc) {
+    if (doc.kind() != DocKind::PlaTable && doc.kind() != DocKind::TruthTable) {
+        context.prompter.show("Only a PLA table or a truth table can be written as a Berkeley PLA.");
+        return std::nullopt;
+    }
+    if (table_settings(doc).rest != remaining_rows::ZeroTerms) {
+        context.prompter.show("Only a table whose unlisted rows are 0-terms can be written as a Berkeley PLA.");
+        return std::nullopt;
+    }
+    CS_espres intake{SimplifyOptions{}};
+    if (!check_document(doc, &intake, context.prompter, TableMode::Simplification)) return std::nullopt;
+
+    const int n = doc.params.variables;
+    const int m = doc.params.functions;
+    const EspressoCovers covers = build_espresso_covers(intake.pairs(), n, m, 0);
+    const CNames names = document_names(doc);
+    BerkeleyPla header;
+    header.inputs = n;
+    header.outputs = m;
+    header.input_names = names.names(names_list::Variables);
+    header.output_names = names.names(names_list::Functions);
+    header.input_names_given = header.output_names_given = doc.params.names != names_code::Default;
+    return write_berkeley_pla(header, covers.f, covers.d);
+}
+
+constexpr std::string_view kExtensions[] = {".pla"};
+
+}  // namespace
+
+const InterchangeFormat& pla_format() {
+    static const InterchangeFormat format{"Berkeley PLA", kExtensions, import_pla, export_pla};
+    return format;
+}
+
+}  // namespace vrx::cli
