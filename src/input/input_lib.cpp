@@ -154,12 +154,8 @@ bool is_valid_assignment(const std::vector<std::uint16_t>& codes, int nbits, Pro
 bool strip_comments(std::string& text) {
     for (std::size_t open; (open = text.find('{')) != std::string::npos;) {
         std::size_t close = text.find('}');
-        if (close == std::string::npos) return false;
-        if (close < open) {
-            // A '}' before the first '{': the spec'd removal runs from '{' to the first '}',
-            // which here lies before it, so the brackets cannot balance.
-            return false;
-        }
+        // No closing bracket, or the first '}' stands before the first '{': unbalanced.
+        if (close == std::string::npos || close < open) return false;
         text.erase(open, close - open + 1);
     }
     return text.find('}') == std::string::npos;
