@@ -210,7 +210,7 @@ RecordedEquations read_recorded_equations(std::string_view text, const EquationN
             equation.function = function;
             equation.registered = k == 0 && index_of(names.inputs, solution->left) >= 0;
         }
-        auto& recorded = result.slots[static_cast<std::size_t>(slot)];
+        auto& recorded = result.equations[static_cast<std::size_t>(slot)];
         if (recorded) continue;  // Petrick lists several solutions: the first is the one kept
         auto terms = read_terms(solution->right, names, variables);
         if (!terms) continue;
@@ -231,7 +231,7 @@ RecordedEquations recorded_equations(const OutputText& output, const EquationNam
         equation.function = record->function;
         equation.registered = slot < k || (k == 0 && record->name_is_input);
         equation.terms.assign(record->terms.begin(), record->terms.end());
-        result.slots[static_cast<std::size_t>(slot)] = std::move(equation);
+        result.equations[static_cast<std::size_t>(slot)] = std::move(equation);
     }
     return result;
 }

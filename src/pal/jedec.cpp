@@ -34,7 +34,7 @@ CJedec::CJedec(RecordedEquations equations) : equations_(std::move(equations)) {
 
 int CJedec::term_count(int equation) const {
     if (equation < 0 || equation >= kEquationSlots) return 0;
-    const auto& slot = equations_.slots[static_cast<std::size_t>(equation)];
+    const auto& slot = equations_.equations[static_cast<std::size_t>(equation)];
     return slot ? static_cast<int>(slot->terms.size()) : 0;
 }
 
@@ -49,7 +49,7 @@ bool CJedec::CheckEquations(Prompter& prompter) const {
         return false;
     }
     for (int i = 0; i < outputs; ++i) {
-        const auto& slot = equations_.slots[static_cast<std::size_t>(i)];
+        const auto& slot = equations_.equations[static_cast<std::size_t>(i)];
         if (!slot) {
             prompter.show(std::string(pal_msg::TooFewEquations));
             return false;
@@ -130,7 +130,7 @@ bool CJedec::PlaceOutputs(Prompter& prompter) {
 bool CJedec::PlaceOutput(int equation, int size) {
     const auto pins = pins_of_size(size);
     if (!pins) return false;
-    const auto& slot = equations_.slots[static_cast<std::size_t>(equation)];
+    const auto& slot = equations_.equations[static_cast<std::size_t>(equation)];
     const OlmcType type = slot && slot->registered ? OlmcType::Registered : OlmcType::Combinatorial;
     for (int pin : {pins->first, pins->second}) {
         if (olmcs_[static_cast<std::size_t>(olmc_of_pin(pin))].type != OlmcType::Unused) continue;
@@ -146,7 +146,7 @@ void CJedec::SetupOutput(OlmcType type, int equation, int slot, int pin) {
     olmc.firstRow = kOlmcFirstRow[static_cast<std::size_t>(slot)];
     olmc.column = pin_column(pin);
     olmc.equation = equation;
-    const auto& recorded = equations_.slots[static_cast<std::size_t>(equation)];
+    const auto& recorded = equations_.equations[static_cast<std::size_t>(equation)];
     olmc.terms = recorded ? recorded->terms : std::vector<ChartTerm>{};
     const int k = equations_.stateVariables;
     std::string& name = pins_[static_cast<std::size_t>(pin - 1)];

@@ -26,7 +26,7 @@ struct RecordedEquation {
 };
 
 struct RecordedEquations {
-    std::array<std::optional<RecordedEquation>, kEquationSlots> slots;
+    std::array<std::optional<RecordedEquation>, kEquationSlots> equations;  // by slot
     int functions = 0;       // f
     int inputs = 0;          // n
     int stateVariables = 0;  // k

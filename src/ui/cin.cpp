@@ -244,8 +244,15 @@ void Cin::on_command(int id) {
 
 std::set<int> Cin::menu_commands() const { return {cmd::CheckSyntax, cmd::ChangeParameters, cmd::Simplification}; }
 
-void Cin::store_view() {
-    VlxDocument& doc = *document().input();
+void Cin::store_view() { write_view(*document().input()); }
+
+VlxDocument Cin::snapshot() const {
+    VlxDocument doc = *document().input();
+    write_view(doc);
+    return doc;
+}
+
+void Cin::write_view(VlxDocument& doc) const {
     body_->store(doc);
     if (doc.params.names == names_code::Default)
         doc.names = {};

@@ -51,6 +51,9 @@ public:
     void write_header();
     void rearrange();
 
+    // The document as the window holds it now: parameters, names and the body's text.
+    VlxDocument snapshot() const;
+
     // The commands of the window.
     bool check_syntax();
     bool change_parameters();
@@ -70,6 +73,7 @@ protected:
 private:
     Cin(CVrxApp& app, CVrxDoc document, const QColor& colour, const QString& untitledTitle);
     void build_panes();
+    void write_view(VlxDocument& doc) const;
 
     std::unique_ptr<CNames> names_;
     CColorBar* bar_ = nullptr;

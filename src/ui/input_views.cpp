@@ -5,7 +5,6 @@
 
 #include "input/equations_language.h"
 #include "input/terms_language.h"
-#include "minimize/cs_pi_pet.h"
 #include "ui/cin.h"
 #include "ui/text_convert.h"
 #include "ui/vrx_app.h"
@@ -38,13 +37,6 @@ CInputView* CInputView::create(Cin& window, DocKind kind, const QFont& font) {
     }
 }
 
-SimplifyDocument CInputView::simplify_document() const {
-    SimplifyDocument document;
-    document.kind = static_cast<InputKind>(kind_code(window_.kind()));
-    document.variables = window_.params().variables;
-    return document;
-}
-
 void CInputView::load(const VlxDocument& doc) {
     if (const std::string* text = body_text(doc)) set_text(view_text(*text));
 }
@@ -74,26 +66,11 @@ FormatDialogValues CTerms::format_dialog() const {
 // --- Equations ----------------------------------------------------------------------------
 
 bool CEqu::check(TermIntake* intake, Prompter& prompter) {
-    EquationsCheck checked = check_equations(text_lines(text()), window_.params(), window_.names(), intake, prompter);
-    // The PI chart simplifier takes the constant functions from the check's marks.
-    if (auto* simplifier = dynamic_cast<CS_pi_pet*>(intake); simplifier && checked) {
-        for (std::size_t f = 0; f < checked.functions.size(); ++f) {
-            const EquationMarks& marks = checked.functions[f];
-            if (marks.constant_one || marks.constant_zero)
-                simplifier->set_equation_constant(static_cast<int>(f), marks.constant_one);
-        }
-    }
-    return finish(checked.result);
+    return finish(check_equations(text_lines(text()), window_.params(), window_.names(), intake, prompter).result);
 }
 
 FormatDialogValues CEqu::format_dialog() const {
     return format_dialog_from_window(FormatDialogKind::Equations, window_.params());
-}
-
-SimplifyDocument CEqu::simplify_document() const {
-    SimplifyDocument document = CInputView::simplify_document();
-    document.equations_in_pos = window_.params().format == equation_form::ProductOfSums;
-    return document;
 }
 
 int CEqu::help_context() const {
@@ -111,12 +88,6 @@ bool CTruth::check(TermIntake* intake, Prompter& prompter) {
 
 FormatDialogValues CTruth::format_dialog() const {
     return format_dialog_from_window(FormatDialogKind::Table, window_.params(), &table_);
-}
-
-SimplifyDocument CTruth::simplify_document() const {
-    SimplifyDocument document = CInputView::simplify_document();
-    document.truth_table_rest = table_.rest;
-    return document;
 }
 
 void CTruth::load(const VlxDocument& doc) {

@@ -10,7 +10,6 @@
 #include "input/auto_entry.h"
 #include "input/format_dialogs.h"
 #include "input/table_language.h"
-#include "minimize/simplify_options.h"
 #include "ui/edit_view.h"
 
 namespace vrx {
@@ -30,8 +29,6 @@ public:
     virtual bool check(TermIntake* intake, Prompter& prompter) = 0;
     // The format dialog of Change Parameters, filled from the window.
     virtual FormatDialogValues format_dialog() const = 0;
-    // What the Simplification options dialog needs to know about the document.
-    virtual SimplifyDocument simplify_document() const;
     // The table's own fields (tables only).
     virtual TableSettings* table() { return nullptr; }
 
@@ -63,7 +60,6 @@ public:
     CEqu(Cin& window, const QFont& font) : CInputView(window, font) {}
     bool check(TermIntake* intake, Prompter& prompter) override;
     FormatDialogValues format_dialog() const override;
-    SimplifyDocument simplify_document() const override;
     // 0x20009 for Sum-of-Products documents, 0x2000A for Product-of-Sums.
     int help_context() const override;
 };
@@ -74,7 +70,6 @@ public:
     CTruth(Cin& window, const QFont& font, TableKind kind);
     bool check(TermIntake* intake, Prompter& prompter) override;
     FormatDialogValues format_dialog() const override;
-    SimplifyDocument simplify_document() const override;
     TableSettings* table() override { return &table_; }
     int help_context() const override { return 0x20000 + static_cast<int>(table_.kind); }
 

@@ -1,10 +1,12 @@
-// The Simplification command of a text input window: options dialog, a simplifier fed by the
-// body's check, the size warning, the output window, and the background run.
+// The Simplification command of a text input window: options dialog, the simplifier prepared
+// from a snapshot of the window's document, the size warning, the output window, and the
+// background run.
 
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
 
+#include "app/document_simplify.h"
 #include "base/prompter.h"
 #include "minimize/simplify.h"
 #include "ui/cin.h"
@@ -24,17 +26,20 @@ void Cin::simplification() {
         return;
     }
 
-    CSimplifyDialog dialog(body_->simplify_document(), app_.mainFrame());
+    const VlxDocument doc = snapshot();
+    CSimplifyDialog dialog(simplify_document_kind(doc), app_.mainFrame());
     if (dialog.exec() != QDialog::Accepted) return;
     const SimplifyOptions options = dialog.options();
 
-    std::unique_ptr<CSimplify> simplifier = create_simplifier(options);
-    if (!simplifier) {
-        prompter.show("This simplification routine is not available.", Icon::Warning);
+    PreparedSimplification prepared = prepare_simplification(doc, options, prompter);
+    if (!prepared.simplifier) {
+        if (prepared.check.caret) {
+            body_->place_caret(*prepared.check.caret);
+            body_->setFocus();
+        }
         return;
     }
-    if (!body_->check(simplifier.get(), prompter)) return;
-    if (!confirm_problem_size(*simplifier, prompter)) return;
+    if (!confirm_problem_size(*prepared.simplifier, prompter)) return;
 
     COutWnd* output = output_;
     if (output)
@@ -46,19 +51,11 @@ void Cin::simplification() {
     output->view()->set_input_kind(kind_code(kind()));
     output->view()->set_pi_chart_report(options.routine == Routine::PiChart);
 
-    // The multiple-output PLA report pastes the header lines.
+    // The header lines also go to the clipboard, to be pasted with the report elsewhere.
     QApplication::clipboard()->setText(header_->toPlainText());
 
-    simplifier->print_header = 0;
-    simplifier->print_routine_line = true;
-    ReportSetup report;
-    report.kind = static_cast<InputKind>(kind_code(kind()));
-    report.options = options;
-    report.variables = names_->names(names_list::Variables);
-    report.functions = names_->names(names_list::Functions);
-
     app_.stopFlag().take();  // an old stop request must not end the new run
-    output->start_simplification(std::move(simplifier), std::move(report));
+    output->start_simplification(std::move(prepared.simplifier), std::move(prepared.report));
 }
 
 }  // namespace vrx

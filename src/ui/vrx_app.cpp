@@ -11,6 +11,7 @@
 #include "ui/command_ids.h"
 #include "ui/edit_view.h"
 #include "ui/help_browser.h"
+#include "ui/jedec_command.h"
 #include "ui/main_frame.h"
 #include "ui/program_icon.h"
 
@@ -55,7 +56,8 @@ CVrxApp::CVrxApp(Prompter& prompter, Options options)
     : prompter_(prompter),
       options_(std::move(options)),
       settings_(open_settings(options_.settingsFile)),
-      versionCode_(version_code(message_text(msg::Version))) {
+      versionCode_(version_code(message_text(msg::Version))),
+      jedec_(std::make_unique<CJedecCommands>(*this)) {
     theApp = this;
 }
 
@@ -76,6 +78,9 @@ bool CVrxApp::InitInstance(const QStringList& arguments) {
     mainFrame_->set_command_handler(cmd::HelpContents, [this] { OnHelpContents(); });
     mainFrame_->set_command_handler(cmd::HelpFinder, [this] { OnHelpFinder(); });
     install_document_commands();
+    mainFrame_->set_command_handler(cmd::MakeJedec, [this] { jedec_->make(); }, [this] { return jedec_->can_make(); });
+    mainFrame_->set_command_handler(cmd::DownloadJedec, [this] { jedec_->download(); },
+                                    [this] { return jedec_->can_download(); });
 
     pendingOpenPath_ = arguments.join(QLatin1Char(' ')).trimmed();
 

@@ -2,6 +2,7 @@
 // The application object: owns the main window, the stop request flag, the version code of new
 // documents and the file named on the command line; answers the application's own commands.
 
+#include <QColor>
 #include <QObject>
 #include <QSettings>
 #include <QString>
@@ -24,6 +25,7 @@ namespace vrx {
 
 class CDocWindow;
 class CHelpBrowser;
+class CJedecCommands;
 class CMainFrame;
 class COutWnd;
 class CVrxDoc;
@@ -63,6 +65,9 @@ public:
 
     CMainFrame* mainFrame() const { return mainFrame_.get(); }
     Prompter& prompter() const { return prompter_; }
+    QSettings& settings() const { return *settings_; }
+    // Make and Download Jedec File with the current JEDEC object.
+    CJedecCommands& jedec() const { return *jedec_; }
     StopFlag& stopFlag() { return stopFlag_; }
     std::uint16_t versionCode() const { return versionCode_; }
 
@@ -111,6 +116,8 @@ public:
     // Creates the output window of an input window: titled after the input's title ("_C" for
     // a checker, "_J" for JEDEC results, else "_O"), in the input window's colour.
     COutWnd* NewOutputWindow(Cin& input, bool checker, bool jedec);
+    // An output window that belongs to no input window (results made from an opened report).
+    COutWnd* new_output_window(const QString& title, const QColor& colour);
     // Creates a new input window for the confirmed format dialog; nullptr when busy.
     Cin* NewInputWindow(DocKind kind, const FormatDialogValues& values);
 
@@ -146,6 +153,7 @@ private:
     FileDialogs fileDialogs_;
     bool openTextInProgress_ = false;
     std::unique_ptr<CHelpBrowser> help_;
+    std::unique_ptr<CJedecCommands> jedec_;
 };
 
 }  // namespace vrx

@@ -14,6 +14,7 @@
 #include "ui/command_ids.h"
 #include "ui/format_dialog.h"
 #include "ui/input_views.h"
+#include "ui/jedec_command.h"
 #include "ui/main_frame.h"
 #include "ui/new_dialog.h"
 #include "ui/out_window.h"
@@ -161,6 +162,7 @@ CDocWindow* CVrxApp::OpenDocumentFile(const QString& path) {
         }
     }
     OpenContext context;
+    context.jedec_result_open = jedec_->current() != nullptr;
     std::optional<OpenedDocument> opened = open_document_file(absolute.toStdString(), context, prompter_);
     if (!opened) return nullptr;
     CDocWindow* window = open_window_for(std::move(opened->document), opened->jedec_result);
@@ -168,7 +170,7 @@ CDocWindow* CVrxApp::OpenDocumentFile(const QString& path) {
     return window;
 }
 
-CDocWindow* CVrxApp::open_window_for(CVrxDoc document, bool /*jedecResult*/) {
+CDocWindow* CVrxApp::open_window_for(CVrxDoc document, bool jedecResult) {
     const DocKind kind = document.kind();
     CDocWindow* window = nullptr;
     if (is_input_kind(kind)) {
@@ -184,11 +186,23 @@ CDocWindow* CVrxApp::open_window_for(CVrxDoc document, bool /*jedecResult*/) {
         }
         window = Cin::create_opened(*this, std::move(document), *colour);
     } else if (kind == DocKind::Output || kind == DocKind::Jedec) {
-        window = new COutWnd(*this, std::move(document), QColor(), QString());
+        auto* output = new COutWnd(*this, std::move(document), QColor(), QString());
+        add_document_window(output);
+        // A JEDEC result file becomes the results of a new current JEDEC object.
+        if (jedecResult) jedec_->adopt_opened(*output);
+        return output;
     } else {
         window = new CTextWnd(*this, std::move(document), QString());
     }
     if (window) add_document_window(window);
+    return window;
+}
+
+COutWnd* CVrxApp::new_output_window(const QString& title, const QColor& colour) {
+    std::optional<CVrxDoc> document = CVrxDoc::new_document(DocKind::Output);
+    if (!document) return nullptr;
+    auto* window = new COutWnd(*this, std::move(*document), colour, title);
+    add_document_window(window);
     return window;
 }
 

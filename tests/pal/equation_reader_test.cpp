@@ -63,15 +63,15 @@ TEST(EquationReader, ReadsTheLastStateTableRunWithMarksAndCosts) {
     EXPECT_EQ(eq.functions, 1);
     EXPECT_EQ(eq.inputs, 2);
     EXPECT_EQ(eq.stateVariables, 2);
-    ASSERT_TRUE(eq.slots[0] && eq.slots[1] && eq.slots[2]);
-    EXPECT_FALSE(eq.slots[3]);
-    EXPECT_TRUE(eq.slots[0]->registered);
-    EXPECT_TRUE(eq.slots[1]->registered);
-    EXPECT_FALSE(eq.slots[2]->registered);
-    EXPECT_EQ(eq.slots[2]->function, 0);
-    EXPECT_EQ(term_texts(*eq.slots[0], 4), (Terms{"1--0"}));
-    EXPECT_EQ(term_texts(*eq.slots[1], 4), (Terms{"0-1-", "-1-1", "1001"}));
-    EXPECT_EQ(term_texts(*eq.slots[2], 4), (Terms{"1-1-", "-0-1"}));
+    ASSERT_TRUE(eq.equations[0] && eq.equations[1] && eq.equations[2]);
+    EXPECT_FALSE(eq.equations[3]);
+    EXPECT_TRUE(eq.equations[0]->registered);
+    EXPECT_TRUE(eq.equations[1]->registered);
+    EXPECT_FALSE(eq.equations[2]->registered);
+    EXPECT_EQ(eq.equations[2]->function, 0);
+    EXPECT_EQ(term_texts(*eq.equations[0], 4), (Terms{"1--0"}));
+    EXPECT_EQ(term_texts(*eq.equations[1], 4), (Terms{"0-1-", "-1-1", "1001"}));
+    EXPECT_EQ(term_texts(*eq.equations[2], 4), (Terms{"1-1-", "-0-1"}));
 }
 
 TEST(EquationReader, ReadsBinaryFormAndMooreOutputsOverStateVariablesOnly) {
@@ -84,17 +84,17 @@ Z1  = -1
 Z2  = 1- + 01 .
 )";
     const RecordedEquations eq = read_recorded_equations(crlf(text), {{"A"}, {"Z1", "Z2"}, {"Q1", "Q2"}});
-    ASSERT_TRUE(eq.slots[0] && eq.slots[1] && eq.slots[2] && eq.slots[3]);
-    EXPECT_EQ(term_texts(*eq.slots[0], 3), (Terms{"1-0", "-11"}));
-    EXPECT_EQ(term_texts(*eq.slots[2], 3), (Terms{"--1"}));          // Moore: over Q1 Q2 only
-    EXPECT_EQ(term_texts(*eq.slots[3], 3), (Terms{"-1-", "-01"}));  // a trailing '.' is dropped
+    ASSERT_TRUE(eq.equations[0] && eq.equations[1] && eq.equations[2] && eq.equations[3]);
+    EXPECT_EQ(term_texts(*eq.equations[0], 3), (Terms{"1-0", "-11"}));
+    EXPECT_EQ(term_texts(*eq.equations[2], 3), (Terms{"--1"}));          // Moore: over Q1 Q2 only
+    EXPECT_EQ(term_texts(*eq.equations[3], 3), (Terms{"-1-", "-01"}));  // a trailing '.' is dropped
 }
 
 TEST(EquationReader, NamesThatArePrefixesOfOthersAreTold) {
     const RecordedEquations eq =
         read_recorded_equations("F  = X1'X10 + X1 X11' \r\n", {{"X1", "X10", "X11"}, {"F"}, {}});
-    ASSERT_TRUE(eq.slots[0]);
-    EXPECT_EQ(term_texts(*eq.slots[0], 3), (Terms{"01-", "1-0"}));
+    ASSERT_TRUE(eq.equations[0]);
+    EXPECT_EQ(term_texts(*eq.equations[0], 3), (Terms{"01-", "1-0"}));
 }
 
 TEST(EquationReader, SlotsStayEmptyForWhatTheFitterCannotUse) {
@@ -117,11 +117,11 @@ TEST(EquationReader, SlotsStayEmptyForWhatTheFitterCannotUse) {
     };
     for (const Case& c : cases) {
         const RecordedEquations eq = read_recorded_equations(c.text, c.names);
-        for (std::size_t i = 0; i < c.filled.size(); ++i) EXPECT_EQ(eq.slots[i].has_value(), c.filled[i]) << c.name << i;
+        for (std::size_t i = 0; i < c.filled.size(); ++i) EXPECT_EQ(eq.equations[i].has_value(), c.filled[i]) << c.name << i;
     }
     const RecordedEquations constants = read_recorded_equations("F  = 0 \r\nG  = 1 \r\n", two);
-    EXPECT_TRUE(constants.slots[0]->terms.empty());
-    EXPECT_TRUE(constants.slots[1]->terms.empty());
+    EXPECT_TRUE(constants.equations[0]->terms.empty());
+    EXPECT_TRUE(constants.equations[1]->terms.empty());
     EXPECT_FALSE(constants.piChart);
 }
 
@@ -134,9 +134,9 @@ Q  = A B + B Q
 )";
     const RecordedEquations eq = read_recorded_equations(crlf(text), {{"A", "B", "Q"}, {"Q"}, {}});
     EXPECT_FALSE(eq.piChart);
-    ASSERT_TRUE(eq.slots[0]);
-    EXPECT_TRUE(eq.slots[0]->registered);  // the function feeds its own input
-    EXPECT_EQ(term_texts(*eq.slots[0], 3), (Terms{"11-", "0-1"}));
+    ASSERT_TRUE(eq.equations[0]);
+    EXPECT_TRUE(eq.equations[0]->registered);  // the function feeds its own input
+    EXPECT_EQ(term_texts(*eq.equations[0], 3), (Terms{"11-", "0-1"}));
 }
 
 TEST(EquationReader, NamesComeFromTheSolutionLinesOfTheLastReport) {

@@ -114,7 +114,7 @@ TEST(FuseMapEvaluation, EveryOutputComputesItsRecordedEquation) {
             EXPECT_EQ(fuses[static_cast<std::size_t>(config + 1)], s < k ? '0' : '1');  // registered or not
             EXPECT_EQ(fuses.substr(static_cast<std::size_t>(oeRow * 44), 44), std::string(44, '1'));
 
-            const auto& terms = eq.slots[static_cast<std::size_t>(s)]->terms;
+            const auto& terms = eq.equations[static_cast<std::size_t>(s)]->terms;
             for (std::uint32_t a = 0; a < (1u << all); ++a) {
                 std::vector<bool> signal(44, false);
                 for (int i = 0; i < n; ++i) {

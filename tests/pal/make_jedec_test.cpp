@@ -75,7 +75,7 @@ TEST(MakeJedec, RefusesEquationsThatDoNotFitBeforeTheDialog) {
     eleven.functions = 11;
     RecordedEquations wide = make_equations(13, 0, std::vector<std::vector<std::string>>(10, {"1------------"}));
     RecordedEquations missing = make_equations(2, 0, {{"1-"}, {"01"}});
-    missing.slots[1].reset();
+    missing.equations[1].reset();
     std::vector<Case> cases{
         {"seventeen terms", make_equations(5, 0, {many_terms(17, 5)}), pal_msg::TooManyTerms},
         {"eleven equations", eleven, pal_msg::TooManyOutputs},

@@ -34,7 +34,7 @@ inline RecordedEquations make_equations(int n, int k, const std::vector<std::vec
             EXPECT_TRUE(term) << text;
             if (term) equation.terms.push_back(*term);
         }
-        eq.slots[s] = std::move(equation);
+        eq.equations[s] = std::move(equation);
     }
     return eq;
 }

@@ -53,8 +53,8 @@ TEST(ReportRoundTrip, TextAndRecordsGiveTheSameEquations) {
         const RecordedEquations read = read_recorded_equations(out.text(), equationNames);
         EXPECT_TRUE(read.piChart);
         for (int f = 0; f < m; ++f) {
-            const auto& a = recorded.slots[static_cast<std::size_t>(f)];
-            const auto& b = read.slots[static_cast<std::size_t>(f)];
+            const auto& a = recorded.equations[static_cast<std::size_t>(f)];
+            const auto& b = read.equations[static_cast<std::size_t>(f)];
             ASSERT_TRUE(a && b) << out.text();
             EXPECT_EQ(a->terms, b->terms) << out.text();
             const bool constantOne = std::all_of(on[static_cast<std::size_t>(f)].begin(), on[static_cast<std::size_t>(f)].end(), [](bool x) { return x; });

@@ -11,6 +11,7 @@
 
 #include "base/messages.h"
 #include "gui_fixture.h"
+#include "input/format_dialogs.h"
 #include "minimize/cs_pi_pet.h"
 #include "ui/cin.h"
 #include "ui/color_bar.h"
@@ -49,6 +50,21 @@ class SimplificationTest : public QObject {
             dialog.accept();
         });
         gui.key(QKeySequence("Ctrl+R"));
+        auto* window = dynamic_cast<vrx::Cin*>(gui.frame()->active_document_window());
+        if (!script.done() || !window) return nullptr;
+        window->body()->setPlainText(body);
+        return window;
+    }
+
+    vrx::Cin* newPla(GuiFixture& gui, int variables, int functions, const QString& body) {
+        const vrx::FormatDialogLayout& layout = vrx::format_dialog_layout(vrx::FormatDialogKind::Table);
+        DialogScript script;
+        script.expect("INPUT PLA TABLE FORMAT", [&](QDialog& dialog) {
+            vrx::test::set_field(dialog, QStringLiteral("ctl%1").arg(layout.variables_edit).toLatin1().constData(), QString::number(variables));
+            vrx::test::set_field(dialog, QStringLiteral("ctl%1").arg(layout.functions_edit).toLatin1().constData(), QString::number(functions));
+            dialog.accept();
+        });
+        gui.key(QKeySequence("Ctrl+Shift+L"));
         auto* window = dynamic_cast<vrx::Cin*>(gui.frame()->active_document_window());
         if (!script.done() || !window) return nullptr;
         window->body()->setPlainText(body);
@@ -192,6 +208,37 @@ private slots:
         vrx::CSimplifyDialog wideDialog(wide);
         QVERIFY(!wideDialog.findChild<QRadioButton*>("ctl613")->isEnabled());
         QVERIFY(!wideDialog.findChild<QRadioButton*>("ctl614")->isEnabled());
+    }
+
+    void espressoRunsFromAPlaTable_data() {
+        QTest::addColumn<int>("outputForm");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("alphanumeric") << 605
+                                      << "\n     Simplification Routine:  Espresso Multiple\n\n"
+                                         "Z1  =  X1'X2' + X1 X2 X3 + X1'X3' \n\nZ2  =  X1 X3 \n\n";
+        // The PLA Table form starts with the input window's header lines.
+        QTest::newRow("pla table") << 607
+                                   << "\n     Simplification Routine:  Espresso Multiple\n\n"
+                                      " Input Variable Names:  X1  X2  X3\n Output Function Names:  Z1  Z2\n"
+                                      "____________________________________\n"
+                                      "00-  10  \n1-1  01  \n111  10  \n0-0  10  \n";
+    }
+
+    void espressoRunsFromAPlaTable() {
+        QFETCH(int, outputForm);
+        QFETCH(QString, expected);
+        GuiFixture gui;
+        vrx::Cin* window = newPla(gui, 3, 2, "00-  10\n1-1  01\n111  11\n010  10\n");
+        QVERIFY(window);
+        simplify(gui, window, [outputForm](QDialog& dialog) {
+            dialog.findChild<QAbstractButton*>("ctl615")->click();
+            dialog.findChild<QAbstractButton*>(QStringLiteral("ctl%1").arg(outputForm))->click();
+        });
+        vrx::COutWnd* output = window->output_window();
+        QVERIFY(output);
+        QCOMPARE(output->title(), QStringLiteral("PLA_Table1_O"));
+        QVERIFY(finish(output));
+        QCOMPARE(QString::fromStdString(output->view()->output().text()).remove('\r'), expected);
     }
 
     void aSyntaxErrorMakesNoOutputWindow() {
