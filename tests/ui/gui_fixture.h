@@ -16,6 +16,8 @@
 #include <memory>
 
 #include "support/scripted_prompter.h"
+#include "ui/cin.h"
+#include "ui/input_views.h"
 #include "ui/main_frame.h"
 #include "ui/vrx_app.h"
 
@@ -127,5 +129,19 @@ private:
     QTemporaryDir dir_;
     std::unique_ptr<CVrxApp> app_;
 };
+
+// A new Terms window made by Ctrl+R and dialog 104, holding the body; none when that failed.
+inline Cin* new_terms_window(GuiFixture& gui, int variables, const QString& body) {
+    DialogScript script;
+    script.expect("INPUT TERMS FORMAT", [=](QDialog& dialog) {
+        set_field(dialog, "ctl204", QString::number(variables));
+        dialog.accept();
+    });
+    gui.key(QKeySequence("Ctrl+R"));
+    auto* window = dynamic_cast<Cin*>(gui.frame()->active_document_window());
+    if (!script.done() || !window) return nullptr;
+    window->body()->setPlainText(body);
+    return window;
+}
 
 }  // namespace vrx::test

@@ -66,19 +66,6 @@ std::string core_results(const vrx::Cin& window) {
 class JedecTest : public QObject {
     Q_OBJECT
 
-    vrx::Cin* newTerms(GuiFixture& gui, int variables, const QString& body) {
-        DialogScript script;
-        script.expect("INPUT TERMS FORMAT", [=](QDialog& dialog) {
-            vrx::test::set_field(dialog, "ctl204", QString::number(variables));
-            dialog.accept();
-        });
-        gui.key(QKeySequence("Ctrl+R"));
-        auto* window = dynamic_cast<vrx::Cin*>(gui.frame()->active_document_window());
-        if (!script.done() || !window) return nullptr;
-        window->body()->setPlainText(body);
-        return window;
-    }
-
     // The Terms window's output window after a default (PI chart) simplification.
     vrx::COutWnd* simplified(GuiFixture& gui, vrx::Cin* window) {
         DialogScript script;
@@ -125,7 +112,7 @@ private slots:
 
     void makeJedecWritesTheFuseMapIntoAJWindow() {
         GuiFixture gui;
-        vrx::Cin* window = newTerms(gui, 3, "0 1 3 5 7.");
+        vrx::Cin* window = vrx::test::new_terms_window(gui, 3, "0 1 3 5 7.");
         QVERIFY(window);
         vrx::COutWnd* output = simplified(gui, window);
         QVERIFY(output);
@@ -147,7 +134,7 @@ private slots:
 
     void cancelInTheOptionsDialogMakesNothing() {
         GuiFixture gui;
-        vrx::Cin* window = newTerms(gui, 2, "1 2.");
+        vrx::Cin* window = vrx::test::new_terms_window(gui, 2, "1 2.");
         QVERIFY(window);
         vrx::COutWnd* output = simplified(gui, window);
         QVERIFY(output);
@@ -165,7 +152,7 @@ private slots:
 
     void manualPinBoxesRefuseUndefinedNamesAndCancelReturnsToOptions() {
         GuiFixture gui;
-        vrx::Cin* window = newTerms(gui, 3, "1 2 5 6.");
+        vrx::Cin* window = vrx::test::new_terms_window(gui, 3, "1 2 5 6.");
         QVERIFY(window);
         vrx::COutWnd* output = simplified(gui, window);
         QVERIFY(output);
@@ -193,7 +180,7 @@ private slots:
 
     void makeJedecIsEnabledOnOutputWindowsWhileNoJedecExists() {
         GuiFixture gui;
-        vrx::Cin* window = newTerms(gui, 3, "1 2 5 6.");
+        vrx::Cin* window = vrx::test::new_terms_window(gui, 3, "1 2 5 6.");
         QVERIFY(window);
         gui.frame()->activate_document_window(window);
         QVERIFY(!enabled(gui, vrx::cmd::MakeJedec));  // an input window
@@ -242,7 +229,7 @@ private slots:
         QCOMPARE(gui.app().jedec().results_window(), first);
 
         // Results made from a simplification are refused the same way while these are open.
-        vrx::Cin* window = newTerms(gui, 2, "1 2.");
+        vrx::Cin* window = vrx::test::new_terms_window(gui, 2, "1 2.");
         QVERIFY(window);
         vrx::COutWnd* output = simplified(gui, window);
         QVERIFY(output);

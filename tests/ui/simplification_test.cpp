@@ -43,19 +43,6 @@ QString random_terms(int n, int count, unsigned seed) {
 class SimplificationTest : public QObject {
     Q_OBJECT
 
-    vrx::Cin* newTerms(GuiFixture& gui, int variables, const QString& body) {
-        DialogScript script;
-        script.expect("INPUT TERMS FORMAT", [=](QDialog& dialog) {
-            vrx::test::set_field(dialog, "ctl204", QString::number(variables));
-            dialog.accept();
-        });
-        gui.key(QKeySequence("Ctrl+R"));
-        auto* window = dynamic_cast<vrx::Cin*>(gui.frame()->active_document_window());
-        if (!script.done() || !window) return nullptr;
-        window->body()->setPlainText(body);
-        return window;
-    }
-
     vrx::Cin* newPla(GuiFixture& gui, int variables, int functions, const QString& body) {
         const vrx::FormatDialogLayout& layout = vrx::format_dialog_layout(vrx::FormatDialogKind::Table);
         DialogScript script;
@@ -94,7 +81,7 @@ private slots:
 
     void reportsGoToTheOutputWindowAndAppend() {
         GuiFixture gui;
-        vrx::Cin* window = newTerms(gui, 3, "1 3 5 7.");
+        vrx::Cin* window = vrx::test::new_terms_window(gui, 3, "1 3 5 7.");
         QVERIFY(window);
         simplify(gui, window);
         vrx::COutWnd* output = window->output_window();
@@ -128,7 +115,7 @@ private slots:
 
     void outputWindowsAreSavedAndOpenedAsText() {
         GuiFixture gui;
-        vrx::Cin* window = newTerms(gui, 2, "1 2.");
+        vrx::Cin* window = vrx::test::new_terms_window(gui, 2, "1 2.");
         QVERIFY(window);
         simplify(gui, window);
         vrx::COutWnd* output = window->output_window();
@@ -243,7 +230,7 @@ private slots:
 
     void aSyntaxErrorMakesNoOutputWindow() {
         GuiFixture gui;
-        vrx::Cin* window = newTerms(gui, 3, "1 8.");
+        vrx::Cin* window = vrx::test::new_terms_window(gui, 3, "1 8.");
         QVERIFY(window);
         simplify(gui, window);
         QCOMPARE(gui.prompter.only_text(), std::string("Input term or a number exceeds maximum value!"));
@@ -253,7 +240,7 @@ private slots:
 
     void twelveVariablesWarnAndYesGivesUp() {
         GuiFixture gui;
-        vrx::Cin* window = newTerms(gui, 12, "1 2 3.");
+        vrx::Cin* window = vrx::test::new_terms_window(gui, 12, "1 2 3.");
         QVERIFY(window);
         gui.prompter = vrx::test::ScriptedPrompter({vrx::Answer::Yes});
         simplify(gui, window);
@@ -264,7 +251,7 @@ private slots:
 
     void theWindowStaysResponsiveWhileTwelveVariablesRun() {
         GuiFixture gui;
-        vrx::Cin* window = newTerms(gui, 12, random_terms(12, 1800, 7));
+        vrx::Cin* window = vrx::test::new_terms_window(gui, 12, random_terms(12, 1800, 7));
         QVERIFY(window);
         gui.prompter = vrx::test::ScriptedPrompter({vrx::Answer::No});
         simplify(gui, window);
@@ -299,7 +286,7 @@ private slots:
 
     void exitAsksForEachModifiedWindowAndCancelKeepsAll() {
         GuiFixture gui;
-        vrx::Cin* window = newTerms(gui, 2, "1 2.");
+        vrx::Cin* window = vrx::test::new_terms_window(gui, 2, "1 2.");
         QVERIFY(window);
         simplify(gui, window);
         QVERIFY(finish(window->output_window()));
@@ -316,7 +303,7 @@ private slots:
 
     void escStopsALongRunAndLeavesTheOutputUnchanged() {
         GuiFixture gui;
-        vrx::Cin* window = newTerms(gui, 16, random_terms(16, 3000, 3));
+        vrx::Cin* window = vrx::test::new_terms_window(gui, 16, random_terms(16, 3000, 3));
         QVERIFY(window);
         gui.prompter = vrx::test::ScriptedPrompter({vrx::Answer::No});
         simplify(gui, window);
