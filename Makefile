@@ -39,17 +39,21 @@ test: build asan
 test-fast: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# Reads random bytes as .vlx documents for FUZZ_SECONDS, starting from the golden files.
+# Reads random bytes as .vlx documents, then as bodies of every text kind, FUZZ_SECONDS each,
+# starting from the golden files.
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
 fuzz: bootstrap
 	@tools/bootstrap.sh clang-14 libclang-rt-14-dev
 	@test -f $(FUZZ_BUILD)/build.ninja || CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -G Ninja \
 	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVRX_FUZZ=ON -DVRX_WITH_QT=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target vlx_fuzz
-	mkdir -p $(FUZZ_BUILD)/corpus
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target vlx_fuzz languages_fuzz
+	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/text-corpus
 	cp tests/data/app/*.vlx $(FUZZ_BUILD)/corpus/
+	cp tests/data/cli/*.txt $(FUZZ_BUILD)/text-corpus/
 	$(FUZZ_BUILD)/fuzz/vlx_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -rss_limit_mb=2048 $(FUZZ_BUILD)/corpus
+	$(FUZZ_BUILD)/fuzz/languages_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=2048 -rss_limit_mb=2048 \
+	    -timeout=10 $(FUZZ_BUILD)/text-corpus
 
 bench: build
 	$(BUILD)/bench/vrx_bench
