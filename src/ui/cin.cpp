@@ -14,6 +14,8 @@
 #include "ui/main_frame.h"
 #include "ui/names_dialog.h"
 #include "ui/out_window.h"
+#include "ui/state_dialogs.h"
+#include "ui/state_view.h"
 #include "ui/text_convert.h"
 #include "ui/vrx_app.h"
 
@@ -146,12 +148,35 @@ Cin* Cin::create_opened(CVrxApp& app, CVrxDoc document, const QColor& colour) {
         window->names_->resize_names(names_list::Variables, doc.params.variables);
         window->names_->resize_names(names_list::Functions, doc.params.functions);
     }
-    window->body_->load(doc);
+    if (!window->body_->load(doc)) {
+        delete window;
+        return nullptr;
+    }
     window->write_header();
     return window;
 }
 
+Cin* Cin::create_state_table(CVrxApp& app, CState table, const QColor& colour, const QString& untitledTitle) {
+    std::optional<CVrxDoc> document = CVrxDoc::new_document(DocKind::StateTable);
+    if (!document || !document->input()) return nullptr;
+    document->input()->params.variables = table.params.inputCount;
+    document->input()->params.functions = table.params.outputCount;
+    auto* window = new Cin(app, std::move(*document), colour, untitledTitle);
+    window->state_view()->set_state(std::move(table));
+    window->write_header();
+    return window;
+}
+
+CStateView* Cin::state_view() const { return dynamic_cast<CStateView*>(body_); }
+
 void Cin::write_header() {
+    if (std::optional<QString> header = body_->header_text()) {
+        header_->setPlainText(*header);
+        if (footer_) footer_->setPlainText(body_->footer_text().value_or(QString()));
+        if (CStateView* table = state_view()) table->apply_tab_stops(*header_);
+        rearrange();
+        return;
+    }
     const std::string lines =
         text_header_lines(names_->names(names_list::Variables), names_->names(names_list::Functions));
     header_->setPlainText(view_text(lines));
@@ -203,6 +228,7 @@ bool Cin::change_parameters() {
         app_.prompter().show(kChangeNotImplemented);
         return false;
     }
+    if (state_view()) return change_state_parameters();
     CFormatDialog dialog(body_->format_dialog(), app_.prompter(), app_.mainFrame());
     if (dialog.exec() != QDialog::Accepted) return false;
     const InputParams before = params();
@@ -222,6 +248,7 @@ std::optional<bool> Cin::command_enabled(int id) const {
     case cmd::CheckSyntax:
     case cmd::Simplification: return body_ && body_->has_text();
     case cmd::ChangeParameters: return true;
+    case cmd::StateReduction: return state_view() && body_->has_text();
     case cmd::EndAutoEntry: {
         auto* table = dynamic_cast<CTruth*>(body_);
         return table && table->auto_entry_active();
@@ -235,6 +262,7 @@ void Cin::on_command(int id) {
     case cmd::CheckSyntax: check_syntax(); break;
     case cmd::ChangeParameters: change_parameters(); break;
     case cmd::Simplification: simplification(); break;
+    case cmd::StateReduction: state_reduction(); break;
     case cmd::EndAutoEntry:
         if (auto* table = dynamic_cast<CTruth*>(body_)) table->end_auto_entry(app_.prompter());
         break;
@@ -242,9 +270,18 @@ void Cin::on_command(int id) {
     }
 }
 
-std::set<int> Cin::menu_commands() const { return {cmd::CheckSyntax, cmd::ChangeParameters, cmd::Simplification}; }
+std::set<int> Cin::menu_commands() const {
+    std::set<int> commands{cmd::CheckSyntax, cmd::ChangeParameters, cmd::Simplification};
+    if (state_view()) commands.insert(cmd::StateReduction);
+    return commands;
+}
 
-void Cin::store_view() { write_view(*document().input()); }
+bool Cin::store_view() {
+    VlxDocument& doc = *document().input();
+    if (!body_->store_for_save(doc)) return false;
+    write_view_names(doc);
+    return true;
+}
 
 VlxDocument Cin::snapshot() const {
     VlxDocument doc = *document().input();
@@ -254,6 +291,11 @@ VlxDocument Cin::snapshot() const {
 
 void Cin::write_view(VlxDocument& doc) const {
     body_->store(doc);
+    write_view_names(doc);
+}
+
+void Cin::write_view_names(VlxDocument& doc) const {
+    if (state_view()) return;  // a state table keeps its names in its model
     if (doc.params.names == names_code::Default)
         doc.names = {};
     else
@@ -262,6 +304,8 @@ void Cin::write_view(VlxDocument& doc) const {
 
 void Cin::after_save() {
     if (auto* table = dynamic_cast<CTruth*>(body_)) table->saved(*document().input());
+    // A protected save stores scrambled text: the window's plain text is still unsaved.
+    if (CStateView* table = state_view(); table && table->take_modified_after_save()) document().SetModifiedFlag(true);
 }
 
 }  // namespace vrx

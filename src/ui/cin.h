@@ -18,6 +18,8 @@ namespace vrx {
 class CColorBar;
 class CInputView;
 class COutWnd;
+class CStateView;
+struct CState;
 
 class Cin : public CDocWindow {
     Q_OBJECT
@@ -25,8 +27,11 @@ public:
     // A new document of the kind from its confirmed format dialog (names dialog included).
     static Cin* create_new(CVrxApp& app, DocKind kind, const FormatDialogValues& values, const QColor& colour,
                            const QString& untitledTitle);
-    // A window for a document read from a file (its parameters and names come from the file).
+    // A window for a document read from a file (its parameters and names come from the file);
+    // nullptr when the document is not to be shown (a protected table whose password was not given).
     static Cin* create_opened(CVrxApp& app, CVrxDoc document, const QColor& colour);
+    // A State Table window holding a table made by the sequential routines (new or reduced).
+    static Cin* create_state_table(CVrxApp& app, CState table, const QColor& colour, const QString& untitledTitle);
     ~Cin() override;
 
     DocKind kind() const { return document().kind(); }
@@ -58,6 +63,10 @@ public:
     bool check_syntax();
     bool change_parameters();
     void simplification();
+    // State Table windows: State Reduction (dialog 124).
+    void state_reduction();
+    // The State Table body, or nullptr for other kinds.
+    CStateView* state_view() const;
     // Runs the names dialog on the names; true on OK.
     bool edit_names(CNames& names);
 
@@ -66,7 +75,7 @@ public:
     std::set<int> menu_commands() const override;
 
 protected:
-    void store_view() override;
+    bool store_view() override;
     void after_save() override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -74,6 +83,9 @@ private:
     Cin(CVrxApp& app, CVrxDoc document, const QColor& colour, const QString& untitledTitle);
     void build_panes();
     void write_view(VlxDocument& doc) const;
+    void write_view_names(VlxDocument& doc) const;
+    bool change_state_parameters();
+    void simplify_table();
 
     std::unique_ptr<CNames> names_;
     CColorBar* bar_ = nullptr;

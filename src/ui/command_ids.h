@@ -27,6 +27,7 @@ inline constexpr int Simplification = 32779;
 inline constexpr int CheckSyntax = 32780;
 inline constexpr int ChangeParameters = 32788;
 inline constexpr int ConvertToPla = 32795;
+inline constexpr int StateReduction = 32796;
 inline constexpr int MakeJedec = 32786;
 inline constexpr int DownloadJedec = 32787;
 inline constexpr int EndAutoEntry = 158;  // F12: ends automatic entry of a truth table

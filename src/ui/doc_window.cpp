@@ -104,7 +104,7 @@ bool CDocWindow::save_as() {
 }
 
 bool CDocWindow::save_to(const QString& target) {
-    store_view();
+    if (!store_view()) return false;
     const bool saved = document_.OnSaveDocument(target.toStdString(), app_.prompter());
     if (saved) after_save();
     if (CEditView* view = edit_view()) view->set_edit_modified(document_.IsModified());
@@ -112,9 +112,10 @@ bool CDocWindow::save_to(const QString& target) {
     return saved;
 }
 
-void CDocWindow::store_view() {
+bool CDocWindow::store_view() {
     if (CEditView* view = edit_view())
         if (std::string* text = document_.text()) *text = document_bytes(view->text());
+    return true;
 }
 
 bool CDocWindow::is_modified() {

@@ -54,8 +54,8 @@ protected:
     void set_group_colour(const QColor& colour) { colour_ = colour; }
     // Follows the text view's modified state in the title; call once the view exists.
     void watch_view(CEditView* view);
-    // Writes the view's state into the document before it is stored.
-    virtual void store_view();
+    // Writes the view's state into the document before it is stored; false gives the save up.
+    virtual bool store_view();
     // After a successful save (a view may take back what the save changed in the document).
     virtual void after_save() {}
     // False when the window must stay open; the refusing window shows why.

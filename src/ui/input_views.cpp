@@ -6,6 +6,7 @@
 #include "input/equations_language.h"
 #include "input/terms_language.h"
 #include "ui/cin.h"
+#include "ui/state_view.h"
 #include "ui/text_convert.h"
 #include "ui/vrx_app.h"
 
@@ -33,12 +34,14 @@ CInputView* CInputView::create(Cin& window, DocKind kind, const QFont& font) {
     case DocKind::Equations: return new CEqu(window, font);
     case DocKind::TruthTable: return new CTruth(window, font, TableKind::Truth);
     case DocKind::PlaTable: return new CTruth(window, font, TableKind::Pla);
+    case DocKind::StateTable: return new CStateView(window, font);
     default: return nullptr;
     }
 }
 
-void CInputView::load(const VlxDocument& doc) {
+bool CInputView::load(const VlxDocument& doc) {
     if (const std::string* text = body_text(doc)) set_text(view_text(*text));
+    return true;
 }
 
 void CInputView::store(VlxDocument& doc) const {
@@ -90,7 +93,7 @@ FormatDialogValues CTruth::format_dialog() const {
     return format_dialog_from_window(FormatDialogKind::Table, window_.params(), &table_);
 }
 
-void CTruth::load(const VlxDocument& doc) {
+bool CTruth::load(const VlxDocument& doc) {
     CInputView::load(doc);
     if (const TableFields* fields = table_fields(doc)) {
         table_.output_format = fields->output_format;
@@ -99,6 +102,7 @@ void CTruth::load(const VlxDocument& doc) {
     }
     // A stored table is never in automatic entry mode (it is saved binary).
     autoEntry_.reset();
+    return true;
 }
 
 void CTruth::store(VlxDocument& doc) const {

@@ -32,9 +32,19 @@ public:
     // The table's own fields (tables only).
     virtual TableSettings* table() { return nullptr; }
 
-    // The payload of the stored document: read into the view, written from it.
-    virtual void load(const VlxDocument& doc);
+    // The payload of the stored document: read into the view (false when the document is not
+    // to be shown), written from it.
+    virtual bool load(const VlxDocument& doc);
     virtual void store(VlxDocument& doc) const;
+    // The document as a save writes it; false gives the save up.
+    virtual bool store_for_save(VlxDocument& doc) {
+        store(doc);
+        return true;
+    }
+    // The header and footer panes' text when the view makes them (state tables); none: the
+    // window writes the names.
+    virtual std::optional<QString> header_text() const { return std::nullopt; }
+    virtual std::optional<QString> footer_text() const { return std::nullopt; }
     // A new document: the pending format dialog's table fields (tables only).
     virtual void start_new(const FormatDialogValues&) {}
 
@@ -73,7 +83,7 @@ public:
     TableSettings* table() override { return &table_; }
     int help_context() const override { return 0x20000 + static_cast<int>(table_.kind); }
 
-    void load(const VlxDocument& doc) override;
+    bool load(const VlxDocument& doc) override;
     void store(VlxDocument& doc) const override;
     void start_new(const FormatDialogValues& values) override;
 

@@ -91,9 +91,21 @@ CMainFrame::~CMainFrame() {
 QAction* CMainFrame::add_command(int id, const QString& text, const QKeySequence& key) {
     auto* action = new QAction(text, this);
     if (!key.isEmpty()) action->setShortcut(key);
-    connect(action, &QAction::triggered, this, [this, id] { run_command(id); });
+    connect(action, &QAction::triggered, this, [this, id, action] {
+        // A command started by its accelerator, not by the menu or the toolbar.
+        byAccelerator_ = shortcutAction_ == action;
+        shortcutAction_ = nullptr;
+        run_command(id);
+        byAccelerator_ = false;
+    });
+    action->installEventFilter(this);
     commands_[id].action = action;
     return action;
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Shortcut) shortcutAction_ = qobject_cast<QAction*>(watched);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 QAction* CMainFrame::command(int id) const {
@@ -151,7 +163,7 @@ void CMainFrame::update_command_ui() {
     CommandTarget* target = active_target();
     const std::set<int> carried = target ? target->menu_commands() : std::set<int>{};
     bool anyRoutine = false;
-    for (int id : {cmd::CheckSyntax, cmd::ChangeParameters, cmd::Simplification, cmd::MakeJedec, cmd::DownloadJedec,
+    for (int id : {cmd::CheckSyntax, cmd::ChangeParameters, cmd::Simplification, cmd::StateReduction, cmd::MakeJedec, cmd::DownloadJedec,
                    cmd::ConvertToPla}) {
         const bool shown = carried.count(id) != 0;
         if (QAction* action = command(id)) action->setVisible(shown);
@@ -215,6 +227,8 @@ void CMainFrame::create_menus() {
     routineMenu_->addAction(
         add_command(cmd::ChangeParameters, tr("Change &Parameters"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)));
     routineMenu_->addAction(add_command(cmd::Simplification, tr("S&implification..."), QKeySequence(Qt::CTRL | Qt::Key_I)));
+    // Ctrl+R is taken by the Terms command: State Reduction runs by Ctrl+U.
+    routineMenu_->addAction(add_command(cmd::StateReduction, tr("State &Reduction...\tCtrl+R"), QKeySequence(Qt::CTRL | Qt::Key_U)));
     routineMenu_->addAction(add_command(cmd::MakeJedec, tr("Make &Jedec File"), QKeySequence(Qt::CTRL | Qt::Key_J)));
     routineMenu_->addAction(add_command(cmd::DownloadJedec, tr("&Download Jedec File"), QKeySequence(Qt::CTRL | Qt::Key_D)));
 

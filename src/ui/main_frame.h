@@ -48,6 +48,9 @@ public:
     QToolBar* tool_bar() const { return toolBar_; }
     // The action of a command number, or nullptr when the frame offers no such command.
     QAction* command(int id) const;
+    // True while a command started by its accelerator key runs (Ctrl is then part of the key,
+    // not a request of its own, as it is for a protected save).
+    bool command_by_accelerator() const { return byAccelerator_; }
     // Installs the work of a command; `enabled` (when given) is asked before every use: the
     // command is enabled, and runs, only while it answers true.
     void set_command_handler(int id, Handler handler, EnableRule enabled = {});
@@ -100,6 +103,7 @@ private:
     };
 
     QAction* add_command(int id, const QString& text, const QKeySequence& key = {});
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void run_command(int id);
     bool is_enabled(int id, const Command& command) const;
     CommandTarget* active_target() const;
@@ -128,6 +132,8 @@ private:
     QFont displayFont_;
     CStartUp* startup_ = nullptr;
     QTimer startupTimer_;
+    QAction* shortcutAction_ = nullptr;  // the action whose accelerator was just pressed
+    bool byAccelerator_ = false;
 };
 
 }  // namespace vrx

@@ -99,8 +99,9 @@ COutWnd::~COutWnd() {
 
 std::set<int> COutWnd::menu_commands() const { return {cmd::MakeJedec, cmd::DownloadJedec}; }
 
-void COutWnd::store_view() {
+bool COutWnd::store_view() {
     if (std::string* text = document().text()) *text = view_->output().text();
+    return true;
 }
 
 bool COutWnd::may_close() {

@@ -79,7 +79,7 @@ signals:
     void simplification_done();
 
 protected:
-    void store_view() override;
+    bool store_view() override;
     bool may_close() override;
 
 private:

@@ -25,6 +25,10 @@ void Cin::simplification() {
         prompter.show(kSimplificationRunning);
         return;
     }
+    if (state_view()) {
+        simplify_table();
+        return;
+    }
 
     const VlxDocument doc = snapshot();
     CSimplifyDialog dialog(simplify_document_kind(doc), app_.mainFrame());

@@ -110,6 +110,8 @@ public:
     // An Input command: the kind's format dialog, then a new untitled document (returned;
     // nullptr when cancelled or refused).
     Cin* OnInputCommand(DocKind kind);
+    // Input State Table: dialog 107, then a new untitled State Table window (nullptr on Cancel).
+    Cin* OnInputStateTable();
     // Opens any file (by extension and kind code); an open document is activated instead.
     // Returns the window, or nullptr when nothing opened (the reason was shown).
     CDocWindow* OpenDocumentFile(const QString& path);

@@ -18,6 +18,8 @@
 #include "ui/main_frame.h"
 #include "ui/new_dialog.h"
 #include "ui/out_window.h"
+#include "ui/state_dialogs.h"
+#include "sequential/table_setup.h"
 #include "ui/text_convert.h"
 #include "ui/vrx_app.h"
 
@@ -59,7 +61,7 @@ FileDialogs platform_file_dialogs(QWidget* parent) {
 
 void CVrxApp::install_document_commands() {
     // The kinds whose windows exist, in the order of the kinds table.
-    inputKinds_ = {DocKind::Terms, DocKind::Equations, DocKind::TruthTable, DocKind::PlaTable};
+    inputKinds_ = {DocKind::Terms, DocKind::Equations, DocKind::TruthTable, DocKind::PlaTable, DocKind::StateTable};
     openTextKinds_ = {DocKind::Terms, DocKind::Equations, DocKind::TruthTable, DocKind::PlaTable, DocKind::Jedec};
     if (!fileDialogs_.open) fileDialogs_ = platform_file_dialogs(mainFrame_.get());
 
@@ -119,6 +121,7 @@ void CVrxApp::OnFileNew() {
 }
 
 Cin* CVrxApp::OnInputCommand(DocKind kind) {
+    if (kind == DocKind::StateTable) return OnInputStateTable();
     const std::optional<FormatDialogKind> dialogKind = format_dialog_of(kind);
     if (!dialogKind) return nullptr;
     CFormatDialog dialog(new_format_dialog(*dialogKind, kind == DocKind::PlaTable), prompter_, mainFrame_.get());
@@ -127,6 +130,25 @@ Cin* CVrxApp::OnInputCommand(DocKind kind) {
         return nullptr;
     }
     return NewInputWindow(kind, dialog.values());
+}
+
+Cin* CVrxApp::OnInputStateTable() {
+    CStateFormatDialog dialog(StateTableFormatDialog::ForNewDocument(), prompter_, mainFrame_.get());
+    if (dialog.exec() != QDialog::Accepted) return nullptr;
+    const std::optional<QColor> colour = mainFrame_->free_group_colour();
+    if (!colour) {
+        prompter_.show(kFailedToCreate);
+        return nullptr;
+    }
+    QtStateDialogHost host(prompter_, mainFrame_.get());
+    CState table = NewStateTable(dialog.values(), host, prompter_);
+    Cin* window = Cin::create_state_table(*this, std::move(table), *colour, next_untitled_title(DocKind::StateTable));
+    if (!window) {
+        prompter_.show(kFailedToCreate);
+        return nullptr;
+    }
+    add_document_window(window);
+    return window;
 }
 
 Cin* CVrxApp::NewInputWindow(DocKind kind, const FormatDialogValues& values) {

@@ -297,7 +297,7 @@ private slots:
         script.expect("INPUT EQUATIONS FORMAT", [](QDialog& dialog) { dialog.accept(); });
         gui.key(QKeySequence("Ctrl+N"));
         QVERIFY(script.done());
-        QCOMPARE(kinds, (QStringList{"Terms", "Equations", "Truth Table", "PLA Table"}));
+        QCOMPARE(kinds, (QStringList{"Terms", "Equations", "Truth Table", "PLA Table", "State Table"}));
         QCOMPARE(active_input(gui)->title(), QStringLiteral("Equations1"));
     }
 

@@ -142,7 +142,7 @@ private slots:
         QTest::newRow("equations") << vrx::cmd::InputEquations << "&Equations..." << QKeySequence("Ctrl+E") << true;
         QTest::newRow("truth table") << vrx::cmd::InputTruthTable << "&Truth Table..." << QKeySequence("Ctrl+T") << true;
         QTest::newRow("pla table") << vrx::cmd::InputPlaTable << "P&LA Table..." << QKeySequence("Ctrl+Shift+L") << true;
-        QTest::newRow("state table") << vrx::cmd::InputStateTable << "State Ta&ble..." << QKeySequence("Ctrl+B") << false;
+        QTest::newRow("state table") << vrx::cmd::InputStateTable << "State Ta&ble..." << QKeySequence("Ctrl+B") << true;
         QTest::newRow("state graph") << vrx::cmd::InputStateGraph << "State &Graph..." << QKeySequence("Ctrl+G") << false;
         QTest::newRow("sm chart") << vrx::cmd::InputSmChart << "S&M Chart..." << QKeySequence("Ctrl+M") << false;
         QTest::newRow("karnaugh map") << vrx::cmd::InputKarnaughMap << "&Karnaugh Map" << QKeySequence("Ctrl+K") << false;
