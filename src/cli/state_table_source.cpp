@@ -111,16 +111,6 @@ std::optional<std::string> apply_state_table_options(VlxDocument& doc, const Opt
     return std::nullopt;
 }
 
-StoredStateTable stored_state_table(const VlxDocument& doc) {
-    return {doc.params, doc.names.inputs, doc.names.functions, std::get<StateTablePayload>(doc.payload)};
-}
-
-void store_into(VlxDocument& doc, const StoredStateTable& stored) {
-    doc.params = stored.params;
-    doc.names = {stored.inputNames, stored.outputNames};
-    doc.payload = stored.payload;
-}
-
 std::optional<std::string> CliPasswords::enter_password() {
     if (asked_ || !password_) return std::nullopt;
     asked_ = true;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/state_table_document.h"
 #include "app/vlx_document.h"
 #include "sequential/dialog_host.h"
 #include "sequential/state_table.h"
@@ -17,10 +18,6 @@ class Options;
 // Applies --inputs --outputs --columns --name-length --moore --headings --codes --code-format
 // --state-vars --svar-names to a new state table document; an error text, or nothing.
 std::optional<std::string> apply_state_table_options(VlxDocument& doc, const Options& options);
-
-// The stored table of a state table document, and the document holding a stored table.
-StoredStateTable stored_state_table(const VlxDocument& doc);
-void store_into(VlxDocument& doc, const StoredStateTable& stored);
 
 // The password dialog answered once with --password; asked again (a wrong password), it cancels.
 class CliPasswords final : public PasswordSource {

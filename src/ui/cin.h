@@ -49,6 +49,9 @@ public:
     // The output window of this input window (cleared when it closes), or nullptr.
     COutWnd* output_window() const;
     void set_output_window(COutWnd* window);
+    // The output window of a simplification: this window's own, activated, or a new one ("_O"),
+    // linked to this window; nullptr when none could be made.
+    COutWnd* simplification_output(bool pi_chart_report);
 
     bool is_input_window() const override { return true; }
 

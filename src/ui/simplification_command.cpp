@@ -45,21 +45,27 @@ void Cin::simplification() {
     }
     if (!confirm_problem_size(*prepared.simplifier, prompter)) return;
 
-    COutWnd* output = output_;
-    if (output)
-        app_.mainFrame()->activate_document_window(output);
-    else
-        output = app_.NewOutputWindow(*this, /*checker=*/false, /*jedec=*/false);
+    COutWnd* output = simplification_output(options.routine == Routine::PiChart);
     if (!output) return;
-    output->view()->set_input_window(this);
-    output->view()->set_input_kind(kind_code(kind()));
-    output->view()->set_pi_chart_report(options.routine == Routine::PiChart);
 
     // The header lines also go to the clipboard, to be pasted with the report elsewhere.
     QApplication::clipboard()->setText(header_->toPlainText());
 
     app_.stopFlag().take();  // an old stop request must not end the new run
     output->start_simplification(std::move(prepared.simplifier), std::move(prepared.report));
+}
+
+COutWnd* Cin::simplification_output(bool pi_chart_report) {
+    COutWnd* output = output_;
+    if (output)
+        app_.mainFrame()->activate_document_window(output);
+    else
+        output = app_.NewOutputWindow(*this, /*checker=*/false, /*jedec=*/false);
+    if (!output) return nullptr;
+    output->view()->set_input_window(this);
+    output->view()->set_input_kind(kind_code(kind()));
+    output->view()->set_pi_chart_report(pi_chart_report);
+    return output;
 }
 
 }  // namespace vrx

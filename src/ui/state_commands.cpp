@@ -112,15 +112,8 @@ void Cin::simplify_table() {
     if (flipFlops.exec() != QDialog::Accepted) return;
     if (ApplyFlipFlopDialog(table, flipFlops.values()) != FlipFlopAction::Simplify) return;
 
-    COutWnd* output = output_;
-    if (output)
-        app_.mainFrame()->activate_document_window(output);
-    else
-        output = app_.NewOutputWindow(*this, /*checker=*/false, /*jedec=*/false);
+    COutWnd* output = simplification_output(options.options().routine == Routine::PiChart);
     if (!output) return;
-    output->view()->set_input_window(this);
-    output->view()->set_input_kind(kind_code(kind()));
-    output->view()->set_pi_chart_report(options.options().routine == Routine::PiChart);
     {
         WaitCursor wait;
         app_.stopFlag().take();

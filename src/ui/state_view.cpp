@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "app/state_table_document.h"
 #include "sequential/table_storage.h"
 #include "ui/cin.h"
 #include "ui/main_frame.h"
@@ -17,16 +18,6 @@
 namespace vrx {
 
 namespace {
-
-StoredStateTable stored_of(const VlxDocument& doc) {
-    return {doc.params, doc.names.inputs, doc.names.functions, std::get<StateTablePayload>(doc.payload)};
-}
-
-void store_into(VlxDocument& doc, const StoredStateTable& stored) {
-    doc.params = stored.params;
-    doc.names = {stored.inputNames, stored.outputNames};
-    doc.payload = stored.payload;
-}
 
 // Byte offset in the document text of a position in the view's text (a line break is two bytes).
 std::size_t byte_offset(const QString& text, int position) {
@@ -107,7 +98,7 @@ bool CStateView::check(TermIntake*, Prompter& prompter) {
 
 bool CStateView::load(const VlxDocument& doc) {
     std::unique_ptr<PasswordSource> source = passwords();
-    std::optional<CState> table = OpenStateTable(stored_of(doc), /*asSolution=*/false, *source, window_.app().prompter());
+    std::optional<CState> table = OpenStateTable(stored_state_table(doc), /*asSolution=*/false, *source, window_.app().prompter());
     if (!table) return false;
     table->selection = {};
     set_state(std::move(*table));
