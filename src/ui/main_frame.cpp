@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QMimeData>
 #include <QDir>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -18,6 +17,7 @@
 #include "base/messages.h"
 #include "base/prompter.h"
 #include "ui/app_title.h"
+#include "ui/display_font.h"
 #include "ui/command_ids.h"
 #include "ui/command_target.h"
 #include "ui/group_colour.h"
@@ -64,7 +64,7 @@ CMainFrame::CMainFrame(Prompter& prompter, QSettings& settings, std::chrono::mil
       prompter_(prompter),
       mdi_(new QMdiArea(this)),
       recentFiles_(settings),
-      displayFont_(QFontDatabase::systemFont(QFontDatabase::FixedFont)) {
+      displayFont_(fixed_pitch_font()) {
     setWindowTitle(QString::fromLatin1(kAppTitle));
     setCentralWidget(mdi_);
     mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
