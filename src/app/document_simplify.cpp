@@ -16,7 +16,7 @@ PreparedSimplification prepare_simplification(const VlxDocument& doc, const Simp
         return prepared;
     }
     CSimplify& simplifier = *prepared.simplifier;
-    simplifier.set_document_kind(static_cast<InputKind>(kind_code(doc.kind())));
+    simplifier.set_document_kind(doc.kind());
 
     const DocumentCheck checked = check_document(doc, &simplifier, prompter, TableMode::Simplification);
     prepared.check = checked.result;
@@ -34,7 +34,7 @@ PreparedSimplification prepare_simplification(const VlxDocument& doc, const Simp
     }
 
     const CNames names = document_names(doc);
-    prepared.report.kind = static_cast<InputKind>(kind_code(doc.kind()));
+    prepared.report.kind = doc.kind();
     prepared.report.options = options;
     prepared.report.variables = names.names(names_list::Variables);
     prepared.report.functions = names.names(names_list::Functions);
@@ -55,7 +55,7 @@ SimplifyOutcome simplify_document(const VlxDocument& doc, const SimplifyOptions&
 
 SimplifyDocument simplify_document_kind(const VlxDocument& doc) {
     SimplifyDocument document;
-    document.kind = static_cast<InputKind>(kind_code(doc.kind()));
+    document.kind = doc.kind();
     document.variables = doc.params.variables;
     document.equations_in_pos = doc.kind() == DocKind::Equations && doc.params.format == '1';
     document.truth_table_rest = table_settings(doc).rest;

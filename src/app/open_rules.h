@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/document_kind.h"
+#include "storage/document_kind.h"
 
 namespace vrx {
 

@@ -3,10 +3,10 @@
 #include <type_traits>
 #include <utility>
 
-#include "app/archive.h"
 #include "base/messages.h"
 #include "base/prompter.h"
 #include "base/version.h"
+#include "storage/archive.h"
 
 namespace vrx {
 
@@ -109,7 +109,7 @@ VlxReadResult read_vlx(std::string_view bytes) {
     doc.versionCode = in.u16("version code");
     doc.ownerText = in.text("owner text");
     if (text_window(doc.payload)) read_text_window(in, doc);
-    if (in.ok()) std::visit([&](auto& p) { p.read(in, doc); }, doc.payload);
+    if (in.ok()) std::visit([&](auto& p) { p.read(in, doc.params); }, doc.payload);
     if (!in.ok()) return {std::nullopt, std::string(kDamaged) + in.error()};
     return {std::move(doc), {}};
 }
@@ -120,7 +120,7 @@ VlxWriteResult write_vlx(const VlxDocument& doc) {
     out.u16(program_version_code());
     out.text(doc.ownerText);
     if (text_window(doc.payload)) write_text_window(out, doc);
-    std::visit([&](const auto& p) { p.write(out, doc); }, doc.payload);
+    std::visit([&](const auto& p) { p.write(out); }, doc.payload);
     if (!out.ok()) return {std::nullopt, "The document is too large to be saved."};
     return {out.take(), {}};
 }

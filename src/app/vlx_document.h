@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/document_kind.h"
 #include "app/vlx_payload.h"
 #include "input/input_params.h"
+#include "storage/document_kind.h"
 
 namespace vrx {
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <variant>
 
-#include "app/document_kind.h"
 #include "app/open_rules.h"
 #include "app/vlx_document.h"
+#include "storage/document_kind.h"
 
 namespace vrx {
 

@@ -55,7 +55,7 @@ bool CS_pi_pet::term_texts() const
 {
     if (term_texts_)
         return *term_texts_;
-    return document_kind() == InputKind::Equations || format() == '1' || format() == '4';
+    return document_kind() == DocKind::Equations || format() == '1' || format() == '4';
 }
 
 void CS_pi_pet::set_equation_constant(int function, bool one)
@@ -80,11 +80,11 @@ bool CS_pi_pet::add_term(int function, TermListKind list, Prompter& prompter)
         if (!parsed)
             return false;  // the document checked the text; a wrong length cannot be placed
         term = *parsed;
-        if (document_kind() != InputKind::PlaTable)
+        if (document_kind() != DocKind::PlaTable)
             check = check_conflict(lists_, function, list, term);
     } else {
         term = minterm(fields.input_value, n);
-        if (document_kind() == InputKind::TruthTable) {
+        if (document_kind() == DocKind::TruthTable) {
             if (!entered_terms_[f].insert(term_key(term)).second)
                 check = IntakeCheck::Duplicate;
         } else if (n < kUntrackedVariables) {
@@ -166,13 +166,19 @@ bool CS_pi_pet::minimize(StopFlag& stop, Prompter& prompter)
 bool CS_pi_pet::counts_for_totals() const
 {
     switch (document_kind()) {
-    case InputKind::Terms:
-    case InputKind::Equations:
-    case InputKind::TruthTable:
-    case InputKind::StateTable:
+    case DocKind::Terms:
+    case DocKind::Equations:
+    case DocKind::TruthTable:
+    case DocKind::StateTable:
         return true;
-    case InputKind::PlaTable:
-    case InputKind::KMap:
+    case DocKind::PlaTable:
+    case DocKind::KMap:
+    case DocKind::StateGraph:
+    case DocKind::SmChart:
+    case DocKind::Input:
+    case DocKind::Output:
+    case DocKind::Text:
+    case DocKind::Jedec:
         break;
     }
     return false;
@@ -183,7 +189,7 @@ bool CS_pi_pet::records_equations() const
     // The PAL fitter takes at most 10 outputs and 22 signals. State Table passes record their
     // D flip-flop and output equations through their own steps.
     const int outputs = functions() + state_variables();
-    return options().form == EquationForm::SumOfProducts && document_kind() != InputKind::StateTable &&
+    return options().form == EquationForm::SumOfProducts && document_kind() != DocKind::StateTable &&
            outputs <= 10 && outputs + variables() <= 22;
 }
 
@@ -287,7 +293,7 @@ bool CS_pi_pet::display_results(ReportWriter& writer, StopFlag& stop, Prompter& 
         prompter.show(std::string(kDisplayFailed));
         return false;
     }
-    if (options().form == EquationForm::SumOfProducts && document_kind() != InputKind::StateTable)
+    if (options().form == EquationForm::SumOfProducts && document_kind() != DocKind::StateTable)
         writer.out().record_counts({functions(), variables() - state_variables(), state_variables()});
     return true;
 }

@@ -92,18 +92,24 @@ bool complete_by_kind(FunctionProblem& problem, StopFlag& stop)
     TermList& covered = list_of(problem, k);
     TermList& other = list_of(problem, opposite(k));
     switch (problem.kind) {
-    case InputKind::TruthTable:
-    case InputKind::PlaTable: {
+    case DocKind::TruthTable:
+    case DocKind::PlaTable: {
         const TermListKind implied = implied_kind(problem.rest);
         if (implied == opposite(k))
             return true;
         return fill_unlisted(problem, list_of(problem, implied), FillAt::End, stop);
     }
-    case InputKind::StateTable:
+    case DocKind::StateTable:
         return fill_unlisted(problem, problem.dont_cares, FillAt::Front, stop);
-    case InputKind::Terms:
-    case InputKind::Equations:
-    case InputKind::KMap:
+    case DocKind::Terms:
+    case DocKind::Equations:
+    case DocKind::KMap:
+    case DocKind::StateGraph:
+    case DocKind::SmChart:
+    case DocKind::Input:
+    case DocKind::Output:
+    case DocKind::Text:
+    case DocKind::Jedec:
         break;
     }
     if (covered.empty())

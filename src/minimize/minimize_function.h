@@ -21,7 +21,7 @@ struct FunctionProblem {
     TermList zeros;
     TermList dont_cares;
     int variables = 1;
-    InputKind kind = InputKind::Terms;
+    DocKind kind = DocKind::Terms;
     bool term_texts = false;  // terms are products (expanded to minterms), not minterm numbers
     char rest = '0';          // Truth / PLA Table: value of unlisted rows ('0', '1', '2')
     EquationForm form = EquationForm::SumOfProducts;

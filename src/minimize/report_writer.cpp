@@ -166,7 +166,7 @@ void ReportWriter::write_solution_line(int function, const std::vector<LineTerm>
         else
             put(' ');
     }
-    if (setup_.kind == InputKind::KMap)
+    if (setup_.kind == DocKind::KMap)
         put('.');
     put('\r');
     flush();
@@ -179,7 +179,7 @@ void ReportWriter::write_constant_line(int function, bool covers_all)
         put(covers_all ? "(0)" : "(1)");
     else
         put(covers_all ? "1" : "0");
-    if (setup_.kind == InputKind::KMap)
+    if (setup_.kind == DocKind::KMap)
         put('.');
     put('\r');
     flush();

@@ -22,7 +22,7 @@ class OutputText;
 using ReportNames = std::vector<std::string>;
 
 struct ReportSetup {
-    InputKind kind = InputKind::Terms;
+    DocKind kind = DocKind::Terms;
     SimplifyOptions options;
     ReportNames variables;  // the variables of the terms, in bit order (first = highest bit)
     ReportNames functions;  // the document's function names

@@ -12,7 +12,7 @@ bool CSimplify::begin(const IntakeSetup& setup)
 {
     if (setup.functions < 1 || setup.functions > 32 || setup.variables < 1 || setup.variables > 32)
         return false;
-    document_kind_ = static_cast<InputKind>(setup.document_kind);
+    document_kind_ = static_cast<DocKind>(setup.document_kind);
     functions_ = setup.functions;
     variables_ = setup.variables;
     function_mask_ = full_mask(functions_);
@@ -42,7 +42,7 @@ int simplification_worker(CSimplify* simplifier, StopFlag& stop, Prompter& promp
 bool confirm_problem_size(const CSimplify& simplifier, Prompter& prompter)
 {
     int variables = simplifier.variables();
-    if (simplifier.document_kind() == InputKind::StateTable)
+    if (simplifier.document_kind() == DocKind::StateTable)
         variables += simplifier.state_variables();
 
     const Routine routine = simplifier.options().routine;

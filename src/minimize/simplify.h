@@ -47,8 +47,8 @@ public:
 
     // Settings of the run.
     const SimplifyOptions& options() const { return options_; }
-    InputKind document_kind() const { return document_kind_; }
-    void set_document_kind(InputKind kind) { document_kind_ = kind; }
+    DocKind document_kind() const { return document_kind_; }
+    void set_document_kind(DocKind kind) { document_kind_ = kind; }
     int functions() const { return functions_; }
     int variables() const { return variables_; }
     std::uint32_t function_mask() const { return function_mask_; }
@@ -80,7 +80,7 @@ protected:
 private:
     SimplifyOptions options_;
     std::int32_t thread_result_ = 0;
-    InputKind document_kind_ = InputKind::Terms;
+    DocKind document_kind_ = DocKind::Terms;
     int functions_ = 1;
     int variables_ = 1;
     std::uint32_t function_mask_ = full_mask(1);

@@ -28,16 +28,16 @@ SimplifyDialogState apply_routine(SimplifyDialogState state)
 SimplifyDialogState open_simplify_dialog(const SimplifyDocument& document)
 {
     SimplifyDialogState state;
-    const bool equations_in_pos = document.kind == InputKind::Equations && document.equations_in_pos;
+    const bool equations_in_pos = document.kind == DocKind::Equations && document.equations_in_pos;
     state.options.form = equations_in_pos ? EquationForm::ProductOfSums : EquationForm::SumOfProducts;
-    state.options.routine = document.kind == InputKind::PlaTable ? Routine::EspressoMultiple : Routine::PiChart;
+    state.options.routine = document.kind == DocKind::PlaTable ? Routine::EspressoMultiple : Routine::PiChart;
 
     int variables = document.variables;
-    if (document.kind == InputKind::StateTable)
+    if (document.kind == DocKind::StateTable)
         variables += document.state_variables;
     state.petrick_enabled = variables <= 6;
-    state.espresso_enabled = !(document.kind == InputKind::StateTable || equations_in_pos ||
-                               (document.kind == InputKind::TruthTable && document.truth_table_rest != '0'));
+    state.espresso_enabled = !(document.kind == DocKind::StateTable || equations_in_pos ||
+                               (document.kind == DocKind::TruthTable && document.truth_table_rest != '0'));
     return apply_routine(state);
 }
 

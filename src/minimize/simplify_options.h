@@ -2,19 +2,9 @@
 // The choices of the Simplification options dialog (201) as plain values, and the rules that
 // enable its controls. The desktop dialog and vrx-cli both fill a SimplifyOptions.
 
-#include <cstdint>
+#include "storage/document_kind.h"
 
 namespace vrx {
-
-// The kind of input document a simplification reads (the document kind codes).
-enum class InputKind : std::uint16_t {
-    Terms = 1,
-    Equations = 2,
-    TruthTable = 3,
-    PlaTable = 4,
-    StateTable = 5,
-    KMap = 8,
-};
 
 // Option codes as the documents and the report know them ('0', '1', ...).
 enum class OutputFormat : char { Alphanumeric = '0', Binary = '1', PlaTable = '2' };
@@ -49,7 +39,7 @@ struct SimplifyOptions {
 
 // What the dialog needs to know about the document it is opened for.
 struct SimplifyDocument {
-    InputKind kind = InputKind::Terms;
+    DocKind kind = DocKind::Terms;
     int variables = 1;
     int state_variables = 0;          // State Table documents
     bool equations_in_pos = false;    // Equations document written in product-of-sums form

@@ -21,12 +21,12 @@ SimplifyOutcome simplify_terms(const std::vector<std::string>& lines, const Inpu
                                const SimplifyOptions& options, OutputText& out, Prompter& prompter, StopFlag& stop)
 {
     std::unique_ptr<CSimplify> simplifier = create_simplifier(options);
-    simplifier->set_document_kind(InputKind::Terms);
+    simplifier->set_document_kind(DocKind::Terms);
     if (!check_terms(lines, params, simplifier.get(), prompter))
         return SimplifyOutcome::Refused;
 
     ReportSetup setup;
-    setup.kind = InputKind::Terms;
+    setup.kind = DocKind::Terms;
     setup.options = options;
     setup.variables = first_names(names.names(names_list::Variables), params.variables);
     setup.functions = first_names(names.names(names_list::Functions), params.functions);

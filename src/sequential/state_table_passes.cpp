@@ -105,7 +105,7 @@ SimplifyOutcome simplify_state_table(CState& table, const SimplifyOptions& optio
     if (!confirm_problem_size(simplifier, prompter)) return SimplifyOutcome::Declined;
 
     ReportSetup setup;
-    setup.kind = InputKind::StateTable;
+    setup.kind = DocKind::StateTable;
     setup.options = options;
     const NameList& outputs = table.names.names(names_list::Functions);
     setup.functions.assign(outputs.begin(),

@@ -102,7 +102,7 @@ void Cin::simplify_table() {
     CState& table = view.state();
 
     SimplifyDocument document;
-    document.kind = InputKind::StateTable;
+    document.kind = DocKind::StateTable;
     document.variables = table.params.inputCount;
     document.state_variables = table.stateVarCount;
     CSimplifyDialog options(document, app_.mainFrame());

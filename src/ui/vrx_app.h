@@ -16,8 +16,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/document_kind.h"
 #include "base/stop_flag.h"
+#include "storage/document_kind.h"
 
 class QMdiSubWindow;
 

@@ -56,7 +56,7 @@ Report simplify(Routine routine, OutputFormat format, const std::vector<TermPair
     test::ScriptedPrompter prompter;
     EXPECT_TRUE(simplifier.run(stop, prompter));
     OutputText out;
-    ReportWriter writer(out, ReportSetup{InputKind::PlaTable, options, {"A", "B"}, {"F", "G"}});
+    ReportWriter writer(out, ReportSetup{DocKind::PlaTable, options, {"A", "B"}, {"F", "G"}});
     EXPECT_TRUE(simplifier.display_results(writer, stop, prompter));
     return {out.text(), prompter.texts()};
 }

@@ -162,7 +162,7 @@ TEST(ListCompletion, TruthTablesFillTheImpliedKindAtTheEnd)
     StopFlag stop;
     FunctionProblem problem;
     problem.variables = 2;
-    problem.kind = InputKind::TruthTable;
+    problem.kind = DocKind::TruthTable;
     problem.rest = '2';
     problem.ones.enter(minterm(3, 2));
     problem.zeros.enter(minterm(0, 2));

@@ -16,7 +16,7 @@ ChartTerm term(const char* text, bool essential = false)
 }
 
 struct Writer {
-    explicit Writer(SimplifyOptions options = {}, InputKind kind = InputKind::Terms)
+    explicit Writer(SimplifyOptions options = {}, DocKind kind = DocKind::Terms)
         : writer(out, ReportSetup{kind, options, {"A", "B", "C"}, {"F"}})
     {
     }
@@ -48,22 +48,22 @@ TEST(ReportWriter, SolutionLines)
     struct Case {
         const char* name;
         SimplifyOptions options;
-        InputKind kind;
+        DocKind kind;
         std::vector<LineTerm> terms;
         std::string expected;
     };
     const std::vector<Case> cases{
-        {"sum of products", {}, InputKind::Terms, line({{"00-", true}, {"-10", false}, {"1-1", false}}),
+        {"sum of products", {}, DocKind::Terms, line({{"00-", true}, {"-10", false}, {"1-1", false}}),
          "F  =  A'B' + B C' + A C \r\n"},
-        {"essential mark", essentials, InputKind::Terms, line({{"00-", true}, {"-10", false}, {"1-1", false}}),
+        {"essential mark", essentials, DocKind::Terms, line({{"00-", true}, {"-10", false}, {"1-1", false}}),
          "F  =  A'B'* + B C' + A C \r\n"},
-        {"product of sums", pos, InputKind::Terms, line({{"01-", false}}), "F  =  (A + B') \r\n"},
-        {"product of sums, three literals", pos, InputKind::Terms, line({{"101", false}, {"10-", false}}),
+        {"product of sums", pos, DocKind::Terms, line({{"01-", false}}), "F  =  (A + B') \r\n"},
+        {"product of sums, three literals", pos, DocKind::Terms, line({{"101", false}, {"10-", false}}),
          "F  =  (A'+ B + C') (A'+ B ) \r\n"},
-        {"binary form", binary, InputKind::Terms, line({{"00-", false}, {"-10", false}}), "F  =  00- + -10 \r\n"},
-        {"binary product of sums", binary_pos, InputKind::Terms, line({{"01-", false}}), "F  =  (10-) \r\n"},
-        {"complemented", complemented, InputKind::Terms, line({{"1-1", false}}), "F' =  A C \r\n"},
-        {"Karnaugh map", {}, InputKind::KMap, line({{"1-1", false}}), "F  =  A C .\r\n"},
+        {"binary form", binary, DocKind::Terms, line({{"00-", false}, {"-10", false}}), "F  =  00- + -10 \r\n"},
+        {"binary product of sums", binary_pos, DocKind::Terms, line({{"01-", false}}), "F  =  (10-) \r\n"},
+        {"complemented", complemented, DocKind::Terms, line({{"1-1", false}}), "F' =  A C \r\n"},
+        {"Karnaugh map", {}, DocKind::KMap, line({{"1-1", false}}), "F  =  A C .\r\n"},
     };
     for (const Case& c : cases) {
         Writer w(c.options, c.kind);

@@ -168,7 +168,7 @@ TEST(SimplifyTerms, StopRequestBetweenFunctionsEndsTheReportQuietly)
     StopFlag stop;
     ASSERT_TRUE(simplifier.run(stop, prompter));
     OutputText out;
-    ReportWriter writer(out, ReportSetup{InputKind::Terms, options, {"A", "B"}, {"F", "G"}});
+    ReportWriter writer(out, ReportSetup{DocKind::Terms, options, {"A", "B"}, {"F", "G"}});
     stop.request();
     EXPECT_FALSE(simplifier.display_results(writer, stop, prompter));
     EXPECT_EQ(out.text(), "");

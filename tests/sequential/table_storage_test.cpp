@@ -94,7 +94,7 @@ TEST(TableStorage, DefaultsAreNotStoredAndComeBackFromTheCounts) {
     EXPECT_TRUE(stored.payload.stateVarNames.empty());
 
     ArchiveWriter out;
-    stored.payload.write(out, stored);
+    stored.payload.write(out);
     const std::string fixed("\x02\x02" "00" "\x05\x00" "10" "\0\0\0\0" "\0\0\0\0" "\0\0\0\0" "\0\0\0\0", 24);
     EXPECT_EQ(out.bytes().substr(0, 24), fixed);
     EXPECT_EQ(out.bytes().substr(24, 4), std::string("\x1f\0\0\0", 4)) << "then the text's byte count";

@@ -168,12 +168,12 @@ private slots:
     }
 
     void optionsDialogFollowsTheRoutine() {
-        vrx::SimplifyDocument pla{vrx::InputKind::PlaTable, 4, 0, false, '0'};
+        vrx::SimplifyDocument pla{vrx::DocKind::PlaTable, 4, 0, false, '0'};
         vrx::CSimplifyDialog plaDialog(pla);
         QVERIFY(plaDialog.findChild<QRadioButton*>("ctl615")->isChecked());
         QVERIFY(plaDialog.findChild<QRadioButton*>("ctl607")->isEnabled());
 
-        vrx::SimplifyDocument terms{vrx::InputKind::Terms, 4, 0, false, '0'};
+        vrx::SimplifyDocument terms{vrx::DocKind::Terms, 4, 0, false, '0'};
         vrx::CSimplifyDialog dialog(terms);
         auto control = [&](int id) { return dialog.findChild<QAbstractButton*>(QStringLiteral("ctl%1").arg(id)); };
         QVERIFY(control(612)->isChecked());
@@ -191,7 +191,7 @@ private slots:
         QVERIFY(dialog.options().costs);
         QVERIFY(dialog.options().routine == vrx::Routine::PiChart);
 
-        vrx::SimplifyDocument wide{vrx::InputKind::Terms, 7, 0, false, '0'};
+        vrx::SimplifyDocument wide{vrx::DocKind::Terms, 7, 0, false, '0'};
         vrx::CSimplifyDialog wideDialog(wide);
         QVERIFY(!wideDialog.findChild<QRadioButton*>("ctl613")->isEnabled());
         QVERIFY(!wideDialog.findChild<QRadioButton*>("ctl614")->isEnabled());

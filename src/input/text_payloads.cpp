@@ -1,6 +1,4 @@
-#include "app/text_payloads.h"
-
-#include "app/vlx_document.h"
+#include "input/text_payloads.h"
 
 namespace vrx {
 
@@ -20,14 +18,14 @@ bool combinational_params_valid(const InputParams& p, char last_format) {
 bool TermsPayload::params_valid(const InputParams& params) {
     return combinational_params_valid(params, format_code::Octal);
 }
-void TermsPayload::read(ArchiveReader& in, VlxDocument&) { text = in.edit_text("Terms text"); }
-void TermsPayload::write(ArchiveWriter& out, const VlxDocument&) const { out.edit_text(text); }
+void TermsPayload::read(ArchiveReader& in, const InputParams&) { text = in.edit_text("Terms text"); }
+void TermsPayload::write(ArchiveWriter& out) const { out.edit_text(text); }
 
 bool EquationsPayload::params_valid(const InputParams& params) {
     return combinational_params_valid(params, '1');  // '0' sum-of-products, '1' product-of-sums
 }
-void EquationsPayload::read(ArchiveReader& in, VlxDocument&) { text = in.edit_text("Equations text"); }
-void EquationsPayload::write(ArchiveWriter& out, const VlxDocument&) const { out.edit_text(text); }
+void EquationsPayload::read(ArchiveReader& in, const InputParams&) { text = in.edit_text("Equations text"); }
+void EquationsPayload::write(ArchiveWriter& out) const { out.edit_text(text); }
 
 bool TruthTablePayload::params_valid(const InputParams& params) {
     return combinational_params_valid(params, format_code::StraightBinary);
@@ -48,9 +46,6 @@ void TableFields::read(ArchiveReader& in, const InputParams& params) {
         in.fail("The table has more state variables than inputs or outputs.");
     text = in.edit_text("table text");
 }
-
-void TruthTablePayload::read(ArchiveReader& in, VlxDocument& doc) { TableFields::read(in, doc.params); }
-void PlaTablePayload::read(ArchiveReader& in, VlxDocument& doc) { TableFields::read(in, doc.params); }
 
 void TableFields::write(ArchiveWriter& out) const {
     out.byte_char(output_format);

@@ -1,35 +1,25 @@
 #pragma once
-// The view payloads of the text input kinds Terms, Equations, Truth Table and PLA Table.
-//
-// Every payload type is a plug-in of the .vlx container (see vlx_payload.h) and provides:
-//   static constexpr DocKind kind;         the kind code it is stored under
-//   static constexpr bool text_window;     true: the container reads and writes the parameter
-//                                          bytes and names before the payload; false: the
-//                                          payload reads and writes everything after the
-//                                          common prefix itself (graph windows)
-//   static bool params_valid(const InputParams&);  text windows: may a file hold these?
-//   void read(ArchiveReader&, VlxDocument&);       the frame part is already in the document
-//   void write(ArchiveWriter&, const VlxDocument&) const;
+// The payloads of the text input kinds Terms, Equations, Truth Table and PLA Table: what each
+// view stores after the parameter bytes and names of its .vlx document. Each is a payload
+// plug-in of the container (the members are listed in app/vlx_payload.h).
 
 #include <cstdint>
 #include <string>
 
-#include "app/archive.h"
-#include "app/document_kind.h"
 #include "input/input_params.h"
 #include "input/table_language.h"
+#include "storage/archive.h"
+#include "storage/document_kind.h"
 
 namespace vrx {
-
-struct VlxDocument;
 
 // Terms and Equations: the view's text (lines separated by "\r\n").
 struct TermsPayload {
     static constexpr DocKind kind = DocKind::Terms;
     static constexpr bool text_window = true;
     static bool params_valid(const InputParams& params);
-    void read(ArchiveReader& in, VlxDocument& doc);
-    void write(ArchiveWriter& out, const VlxDocument& doc) const;
+    void read(ArchiveReader& in, const InputParams& params);
+    void write(ArchiveWriter& out) const;
 
     std::string text;
     friend bool operator==(const TermsPayload&, const TermsPayload&) = default;
@@ -39,8 +29,8 @@ struct EquationsPayload {
     static constexpr DocKind kind = DocKind::Equations;
     static constexpr bool text_window = true;
     static bool params_valid(const InputParams& params);
-    void read(ArchiveReader& in, VlxDocument& doc);
-    void write(ArchiveWriter& out, const VlxDocument& doc) const;
+    void read(ArchiveReader& in, const InputParams& params);
+    void write(ArchiveWriter& out) const;
 
     std::string text;
     friend bool operator==(const EquationsPayload&, const EquationsPayload&) = default;
@@ -54,6 +44,7 @@ struct TableFields {
     std::string text;
 
     // k must fit the document's counts: the first k inputs and outputs are state bits.
+    // Both table kinds read and write these fields only.
     void read(ArchiveReader& in, const InputParams& params);
     void write(ArchiveWriter& out) const;
     friend bool operator==(const TableFields&, const TableFields&) = default;
@@ -63,8 +54,6 @@ struct TruthTablePayload : TableFields {
     static constexpr DocKind kind = DocKind::TruthTable;
     static constexpr bool text_window = true;
     static bool params_valid(const InputParams& params);
-    void read(ArchiveReader& in, VlxDocument& doc);
-    void write(ArchiveWriter& out, const VlxDocument&) const { TableFields::write(out); }
     friend bool operator==(const TruthTablePayload&, const TruthTablePayload&) = default;
 };
 
@@ -72,8 +61,6 @@ struct PlaTablePayload : TableFields {
     static constexpr DocKind kind = DocKind::PlaTable;
     static constexpr bool text_window = true;
     static bool params_valid(const InputParams& params);
-    void read(ArchiveReader& in, VlxDocument& doc);
-    void write(ArchiveWriter& out, const VlxDocument&) const { TableFields::write(out); }
     friend bool operator==(const PlaTablePayload&, const PlaTablePayload&) = default;
 };
 

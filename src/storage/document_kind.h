@@ -1,6 +1,7 @@
 #pragma once
 // The document kinds: their codes (also the first two bytes of a .vlx file), names and
-// file extensions.
+// file extensions. This one enum names the kinds everywhere, from the simplifier, which asks
+// what kind of document it reads, up to the windows.
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "app/document_kind.h"
+#include "storage/document_kind.h"
 
 #include <array>
 

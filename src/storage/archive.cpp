@@ -1,4 +1,4 @@
-#include "app/archive.h"
+#include "storage/archive.h"
 
 #include <limits>
 
