@@ -8,7 +8,7 @@
 
 #include "cli/cli.h"
 #include "pal/download.h"
-#include "ui/serial_port.h"
+#include "ui/pal/serial_port.h"
 
 namespace vrx::cli {
 

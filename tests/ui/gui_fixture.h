@@ -16,10 +16,10 @@
 #include <memory>
 
 #include "support/scripted_prompter.h"
-#include "ui/cin.h"
-#include "ui/input_views.h"
-#include "ui/main_frame.h"
-#include "ui/vrx_app.h"
+#include "ui/shell/main_frame.h"
+#include "ui/shell/vrx_app.h"
+#include "ui/text/cin.h"
+#include "ui/text/input_views.h"
 
 namespace vrx::test {
 

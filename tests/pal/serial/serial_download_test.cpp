@@ -18,7 +18,7 @@
 
 #include "pal/download.h"
 #include "support/scripted_prompter.h"
-#include "ui/serial_port.h"
+#include "ui/pal/serial_port.h"
 
 namespace vrx {
 namespace {

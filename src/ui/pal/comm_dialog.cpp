@@ -1,0 +1,91 @@
+#include "ui/pal/comm_dialog.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace vrx {
+
+namespace {
+
+struct Choice {
+    int id;
+    QString text;
+};
+
+// A group box of radios; each radio's id is its control number, the first one checked.
+QButtonGroup* radio_group(QWidget& parent, const QString& caption, const std::vector<Choice>& choices,
+                          QLayout* into) {
+    auto* box = new QGroupBox(caption, &parent);
+    auto* layout = new QVBoxLayout(box);
+    auto* group = new QButtonGroup(box);
+    for (const Choice& choice : choices) {
+        auto* radio = new QRadioButton(choice.text, box);
+        radio->setObjectName(QStringLiteral("ctl%1").arg(choice.id));
+        group->addButton(radio, choice.id);
+        layout->addWidget(radio);
+    }
+    group->button(choices.front().id)->setChecked(true);
+    into->addWidget(box);
+    return group;
+}
+
+constexpr int kFirstPortId = 2707;
+constexpr int kFirstBaudId = 2711;
+
+}  // namespace
+
+CCommDialog::CCommDialog(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QString::fromLatin1(kCommDialogCaption.data(), static_cast<qsizetype>(kCommDialogCaption.size())));
+    auto* groups = new QHBoxLayout;
+    std::vector<Choice> ports;
+    for (std::size_t i = 0; i < kPortNames.size(); ++i)
+        ports.push_back({kFirstPortId + static_cast<int>(i), QString::fromLatin1(kPortNames[i].data(), 4)});
+    port_ = radio_group(*this, tr("Comm Port"), ports, groups);
+    std::vector<Choice> bauds;
+    for (std::size_t i = 0; i < kBaudRates.size(); ++i)
+        bauds.push_back({kFirstBaudId + static_cast<int>(i), QString::number(kBaudRates[i])});
+    baud_ = radio_group(*this, tr("Baud Rate"), bauds, groups);
+    parity_ = radio_group(*this, tr("Parity"), {{2717, tr("None")}, {2715, tr("Even")}, {2716, tr("Odd")}}, groups);
+    dataBits_ = radio_group(*this, tr("Data Bits"), {{2718, QStringLiteral("8")}, {2719, QStringLiteral("7")}}, groups);
+
+    // Another serial device than the four mapped ones can be named directly.
+    device_ = new QLineEdit(this);
+    device_->setObjectName(QStringLiteral("device"));
+    device_->setPlaceholderText(tr("e.g. /dev/ttyUSB0"));
+    auto* deviceRow = new QFormLayout;
+    deviceRow->addRow(tr("Other serial device:"), device_);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(groups);
+    layout->addLayout(deviceRow);
+    layout->addWidget(buttons);
+}
+
+CommSettings CCommDialog::settings() const {
+    CommSettings settings;
+    settings.port = port_->checkedId() - kFirstPortId;
+    settings.baudRate = kBaudRates[static_cast<std::size_t>(baud_->checkedId() - kFirstBaudId)];
+    switch (parity_->checkedId()) {
+    case 2715: settings.parity = Parity::Even; break;
+    case 2716: settings.parity = Parity::Odd; break;
+    default: settings.parity = Parity::None; break;
+    }
+    settings.dataBits = dataBits_->checkedId() == 2719 ? 7 : 8;
+    return settings;
+}
+
+QString CCommDialog::port_name() const {
+    const QString device = device_->text().trimmed();
+    if (!device.isEmpty()) return device;
+    return QString::fromLatin1(kPortNames[static_cast<std::size_t>(port_->checkedId() - kFirstPortId)].data(), 4);
+}
+
+}  // namespace vrx

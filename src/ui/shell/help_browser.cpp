@@ -1,0 +1,152 @@
+#include "ui/shell/help_browser.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include <vector>
+
+// Resources of a static library are registered by name, outside any namespace.
+static void init_help_resources() { Q_INIT_RESOURCE(help); }
+
+namespace vrx {
+
+namespace {
+
+QString page_url(const char* page) { return QStringLiteral("qrc:/help/") + QString::fromLatin1(page); }
+
+QString page_text(const char* page) {
+    QString file = QString::fromLatin1(page);
+    file = file.left(file.indexOf(QLatin1Char('#')) < 0 ? file.size() : file.indexOf(QLatin1Char('#')));
+    QFile source(QStringLiteral(":/help/") + file);
+    if (!source.open(QIODevice::ReadOnly)) return {};
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(source.readAll()));
+    return document.toPlainText();
+}
+
+}  // namespace
+
+const std::vector<HelpTopic>& help_topics() {
+    static const std::vector<HelpTopic> topics{
+        {"index.html", "Contents", 0},
+        {"windows.html", "Windows, documents and files", 0},
+        {"terms.html", "Terms documents", 0x20001},
+        {"equations.html", "Equations documents", 0x20009},
+        {"equations.html#pos", "Equations in Product-of-Sums form", 0x2000A},
+        {"truth_table.html", "Truth Table documents", 0x20003},
+        {"pla_table.html", "PLA Table documents", 0x20004},
+        {"state_table.html", "State Table documents", 0x20005},
+        {"state_graph.html", "State Graph documents", 0x20006},
+        {"sm_chart.html", "SM Chart documents", 0x20007},
+        {"kmap.html", "Karnaugh maps", 0x20008},
+        {"simplification.html", "Simplification", 0},
+        {"output.html", "Output and text windows", 0},
+    };
+    return topics;
+}
+
+CHelpBrowser::CHelpBrowser(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      tabs_(new QTabWidget(this)),
+      contents_(new QListWidget(this)),
+      findField_(new QLineEdit(this)),
+      results_(new QListWidget(this)),
+      browser_(new QTextBrowser(this)) {
+    init_help_resources();
+    setWindowTitle(tr("Vorlix Help"));
+    resize(900, 620);
+
+    for (const HelpTopic& topic : help_topics()) {
+        auto* item = new QListWidgetItem(QString::fromLatin1(topic.title), contents_);
+        item->setData(Qt::UserRole, QString::fromLatin1(topic.page));
+    }
+    connect(contents_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { open_page(item->data(Qt::UserRole).toString()); });
+    connect(contents_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { open_page(item->data(Qt::UserRole).toString()); });
+
+    auto* finder = new QWidget(this);
+    auto* finderColumn = new QVBoxLayout(finder);
+    findField_->setObjectName(QStringLiteral("find"));
+    findField_->setPlaceholderText(tr("Words to find"));
+    finderColumn->addWidget(findField_);
+    finderColumn->addWidget(results_);
+    connect(findField_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        results_->clear();
+        const QStringList found = find(text);
+        for (const HelpTopic& topic : help_topics()) {
+            if (!found.contains(QString::fromLatin1(topic.title))) continue;
+            auto* item = new QListWidgetItem(QString::fromLatin1(topic.title), results_);
+            item->setData(Qt::UserRole, QString::fromLatin1(topic.page));
+        }
+    });
+    connect(results_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { open_page(item->data(Qt::UserRole).toString()); });
+
+    tabs_->addTab(contents_, tr("Contents"));
+    tabs_->addTab(finder, tr("Find"));
+    auto* splitter = new QSplitter(this);
+    splitter->addWidget(tabs_);
+    splitter->addWidget(browser_);
+    splitter->setStretchFactor(1, 3);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(splitter);
+    browser_->setOpenLinks(true);
+    open_page(QStringLiteral("index.html"));
+}
+
+QStringList CHelpBrowser::find(const QString& words) const {
+    const QStringList wanted = words.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList titles;
+    if (wanted.isEmpty()) return titles;
+    for (const HelpTopic& topic : help_topics()) {
+        if (QString::fromLatin1(topic.page).contains(QLatin1Char('#'))) continue;  // a part of a page found already
+        const QString text = page_text(topic.page);
+        if (std::all_of(wanted.begin(), wanted.end(), [&](const QString& w) { return text.contains(w, Qt::CaseInsensitive); }))
+            titles << QString::fromLatin1(topic.title);
+    }
+    return titles;
+}
+
+void CHelpBrowser::open_page(const QString& page) {
+    browser_->setSource(QUrl(page_url(page.toLatin1().constData())));
+}
+
+void CHelpBrowser::bring_up() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void CHelpBrowser::show_contents() {
+    tabs_->setCurrentIndex(0);
+    open_page(QStringLiteral("index.html"));
+    bring_up();
+}
+
+void CHelpBrowser::show_finder() {
+    tabs_->setCurrentIndex(1);
+    bring_up();
+    findField_->setFocus();
+}
+
+bool CHelpBrowser::show_context(int context) {
+    for (const HelpTopic& topic : help_topics()) {
+        if (topic.context != context) continue;
+        tabs_->setCurrentIndex(0);
+        open_page(QString::fromLatin1(topic.page));
+        bring_up();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace vrx

@@ -1,0 +1,17 @@
+#include <QApplication>
+
+#include "ui/shell/program_icon.h"
+#include "ui/shell/qt_prompter.h"
+#include "ui/shell/vrx_app.h"
+
+int main(int argc, char** argv) {
+    QApplication qapp(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Vorlix"));
+    QCoreApplication::setApplicationName(QStringLiteral("Vorlix"));
+    QApplication::setWindowIcon(vrx::program_icon());
+
+    vrx::QtPrompter prompter;
+    vrx::CVrxApp app(prompter);
+    if (!app.InitInstance(QApplication::arguments().mid(1))) return 1;
+    return QApplication::exec();
+}

@@ -1,0 +1,415 @@
+#include "ui/shell/main_frame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMimeData>
+#include <QDir>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+
+#include <vector>
+
+#include "base/messages.h"
+#include "base/prompter.h"
+#include "ui/shell/app_title.h"
+#include "ui/shell/command_ids.h"
+#include "ui/shell/command_target.h"
+#include "ui/shell/display_font.h"
+#include "ui/shell/group_colour.h"
+#include "ui/shell/lock_indicators.h"
+#include "ui/shell/startup_view.h"
+
+namespace vrx {
+
+namespace {
+
+struct InputCommand {
+    int id;
+    const char* text;
+    QKeySequence key;
+};
+
+const InputCommand kInputCommands[] = {
+    {cmd::InputTerms, "Te&rms", QKeySequence(Qt::CTRL | Qt::Key_R)},
+    {cmd::InputEquations, "&Equations...", QKeySequence(Qt::CTRL | Qt::Key_E)},
+    {cmd::InputTruthTable, "&Truth Table...", QKeySequence(Qt::CTRL | Qt::Key_T)},
+    {cmd::InputPlaTable, "P&LA Table...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)},
+    {cmd::InputStateTable, "State Ta&ble...", QKeySequence(Qt::CTRL | Qt::Key_B)},
+    {cmd::InputStateGraph, "State &Graph...", QKeySequence(Qt::CTRL | Qt::Key_G)},
+    {cmd::InputSmChart, "S&M Chart...", QKeySequence(Qt::CTRL | Qt::Key_M)},
+    {cmd::InputKarnaughMap, "&Karnaugh Map", QKeySequence(Qt::CTRL | Qt::Key_K)},
+};
+
+QIcon theme_icon(const char* name, const QStyle* style, std::optional<QStyle::StandardPixmap> fallback = {}) {
+    return QIcon::fromTheme(QString::fromLatin1(name), fallback ? style->standardIcon(*fallback) : QIcon());
+}
+
+// The group colour of a document window, when it is an input window that has one.
+std::optional<QColor> input_window_colour(QMdiSubWindow* window) {
+    const auto* coloured = dynamic_cast<const GroupColoured*>(window);
+    if (!coloured) coloured = dynamic_cast<const GroupColoured*>(window->widget());
+    if (!coloured || !coloured->is_input_window() || !coloured->group_colour().isValid()) return std::nullopt;
+    return coloured->group_colour();
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(Prompter& prompter, QSettings& settings, std::chrono::milliseconds startupTime, QWidget* parent)
+    : QMainWindow(parent),
+      prompter_(prompter),
+      mdi_(new QMdiArea(this)),
+      recentFiles_(settings),
+      displayFont_(fixed_pitch_font()) {
+    setWindowTitle(QString::fromLatin1(kAppTitle));
+    setCentralWidget(mdi_);
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(mdi_, &QMdiArea::subWindowActivated, this, &CMainFrame::update_command_ui);
+    setAcceptDrops(true);
+
+    create_menus();
+    create_tool_bar();
+    create_status_bar();
+
+    startupTimer_.setSingleShot(true);
+    startupTimer_.setInterval(startupTime);
+    connect(&startupTimer_, &QTimer::timeout, this, &CMainFrame::remove_startup);
+
+    update_command_ui();
+}
+
+CMainFrame::~CMainFrame() {
+    // The base class tears the MDI area down after the command table is gone: stop listening first.
+    disconnect(mdi_, nullptr, this, nullptr);
+}
+
+QAction* CMainFrame::add_command(int id, const QString& text, const QKeySequence& key) {
+    auto* action = new QAction(text, this);
+    if (!key.isEmpty()) action->setShortcut(key);
+    connect(action, &QAction::triggered, this, [this, id, action] {
+        // A command started by its accelerator, not by the menu or the toolbar.
+        byAccelerator_ = shortcutAction_ == action;
+        shortcutAction_ = nullptr;
+        run_command(id);
+        byAccelerator_ = false;
+    });
+    action->installEventFilter(this);
+    commands_[id].action = action;
+    return action;
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Shortcut) shortcutAction_ = qobject_cast<QAction*>(watched);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+QAction* CMainFrame::command(int id) const {
+    const auto it = commands_.find(id);
+    return it == commands_.end() ? nullptr : it->second.action;
+}
+
+void CMainFrame::set_command_handler(int id, Handler handler, EnableRule enabled) {
+    const auto it = commands_.find(id);
+    if (it == commands_.end()) return;
+    it->second.handler = std::move(handler);
+    it->second.enabled = std::move(enabled);
+    update_command_ui();
+}
+
+void CMainFrame::set_open_recent_handler(std::function<void(const QString&)> handler, EnableRule enabled) {
+    openRecent_ = std::move(handler);
+    openRecentEnabled_ = std::move(enabled);
+    update_command_ui();
+}
+
+QMdiSubWindow* CMainFrame::active_document_window() const { return mdi_->currentSubWindow(); }
+
+void CMainFrame::activate_document_window(QMdiSubWindow* window) {
+    mdi_->setActiveSubWindow(window);
+    update_command_ui();
+}
+
+CommandTarget* CMainFrame::active_target() const {
+    QMdiSubWindow* window = active_document_window();
+    return window ? dynamic_cast<CommandTarget*>(window) : nullptr;
+}
+
+bool CMainFrame::is_enabled(int id, const Command& command) const {
+    // The active document window answers for the commands it takes; the rest are the
+    // application's and the frame's.
+    if (CommandTarget* target = active_target())
+        if (std::optional<bool> enabled = target->command_enabled(id)) return *enabled;
+    return command.handler && (!command.enabled || command.enabled());
+}
+
+void CMainFrame::run_command(int id) {
+    // A command that arrives while disabled (its state can change between updates) is ignored.
+    const auto it = commands_.find(id);
+    if (it == commands_.end() || !is_enabled(id, it->second)) return;
+    if (CommandTarget* target = active_target(); target && target->command_enabled(id)) {
+        target->on_command(id);
+        return;
+    }
+    it->second.handler();
+}
+
+void CMainFrame::update_command_ui() {
+    // The menus show the commands of the active window's kind.
+    CommandTarget* target = active_target();
+    const std::set<int> carried = target ? target->menu_commands() : std::set<int>{};
+    bool anyRoutine = false;
+    for (int id : {cmd::CheckSyntax, cmd::ChangeParameters, cmd::Simplification, cmd::StateReduction, cmd::MakeJedec, cmd::DownloadJedec,
+                   cmd::ConvertToPla}) {
+        const bool shown = carried.count(id) != 0;
+        if (QAction* action = command(id)) action->setVisible(shown);
+        if (shown && id != cmd::ConvertToPla) anyRoutine = true;
+    }
+    if (routineMenu_) routineMenu_->menuAction()->setVisible(anyRoutine);
+    const bool document = active_document_window() != nullptr;
+    if (editMenu_) editMenu_->menuAction()->setVisible(document);
+    for (QAction* action : documentActions_) action->setVisible(document);
+
+    for (auto& [id, command] : commands_) command.action->setEnabled(is_enabled(id, command));
+    const bool canOpenRecent = openRecent_ && (!openRecentEnabled_ || openRecentEnabled_());
+    for (QAction* action : recentActions_)
+        action->setEnabled(canOpenRecent && !action->data().toString().isEmpty());
+}
+
+QMenu* CMainFrame::add_menu(const QString& title) {
+    QMenu* menu = menuBar()->addMenu(title);
+    connect(menu, &QMenu::aboutToShow, this, &CMainFrame::remove_startup);
+    connect(menu, &QMenu::aboutToShow, this, &CMainFrame::update_command_ui);
+    return menu;
+}
+
+void CMainFrame::create_menus() {
+    // The document windows install the work of New, Open, Open Text, Print Setup and the Input
+    // commands; until then these stay disabled.
+    fileMenu_ = add_menu(tr("&File"));
+    fileMenu_->addAction(add_command(cmd::FileNew, tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N)));
+    fileMenu_->addAction(add_command(cmd::FileOpen, tr("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O)));
+    fileMenu_->addAction(add_command(cmd::FileOpenText, tr("Open &Text ...")));
+    documentActions_ << add_command(cmd::FileClose, tr("&Close"));
+    documentActions_ << add_command(cmd::FileSave, tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    documentActions_ << add_command(cmd::FileSaveAs, tr("Save &As..."));
+    fileMenu_->addActions(documentActions_);
+    fileMenu_->addSeparator();
+    fileMenu_->addAction(add_command(cmd::FilePrintSetup, tr("P&rint Setup...")));
+    fileMenu_->addSeparator();
+    recentAnchor_ = fileMenu_->addSeparator();
+    fileMenu_->addAction(add_command(cmd::AppExit, tr("E&xit")));
+    set_command_handler(cmd::AppExit, [this] { close(); });
+    rebuild_recent_menu();
+
+    // Edit commands work on the focused text view (Qt's own edit shortcuts do the typing).
+    editMenu_ = add_menu(tr("&Edit"));
+    editMenu_->addAction(add_command(cmd::EditUndo, tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z)));
+    editMenu_->addSeparator();
+    editMenu_->addAction(add_command(cmd::EditCut, tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X)));
+    editMenu_->addAction(add_command(cmd::EditCopy, tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C)));
+    editMenu_->addAction(add_command(cmd::EditPaste, tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V)));
+    editMenu_->addSeparator();
+    editMenu_->addAction(add_command(cmd::EditSelectAll, tr("Select &All")));
+
+    QMenu* input = add_menu(tr("&Input"));
+    for (const InputCommand& entry : kInputCommands)
+        input->addAction(add_command(entry.id, QString::fromLatin1(entry.text), entry.key));
+    input->addAction(add_command(cmd::ConvertToPla, tr("&Convert to PLA Table")));
+
+    // The Routine menu shows the commands of the active window's kind.
+    routineMenu_ = add_menu(tr("&Routine"));
+    routineMenu_->addAction(add_command(cmd::CheckSyntax, tr("Check S&yntax"), QKeySequence(Qt::CTRL | Qt::Key_Y)));
+    routineMenu_->addAction(
+        add_command(cmd::ChangeParameters, tr("Change &Parameters"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)));
+    routineMenu_->addAction(add_command(cmd::Simplification, tr("S&implification..."), QKeySequence(Qt::CTRL | Qt::Key_I)));
+    // Ctrl+R is taken by the Terms command: State Reduction runs by Ctrl+U.
+    routineMenu_->addAction(add_command(cmd::StateReduction, tr("State &Reduction...\tCtrl+R"), QKeySequence(Qt::CTRL | Qt::Key_U)));
+    routineMenu_->addAction(add_command(cmd::MakeJedec, tr("Make &Jedec File"), QKeySequence(Qt::CTRL | Qt::Key_J)));
+    routineMenu_->addAction(add_command(cmd::DownloadJedec, tr("&Download Jedec File"), QKeySequence(Qt::CTRL | Qt::Key_D)));
+
+    QMenu* view = add_menu(tr("&View"));
+    QAction* toolbarToggle = add_command(cmd::ViewToolbar, tr("&Toolbar"));
+    QAction* statusToggle = add_command(cmd::ViewStatusBar, tr("&Status Bar"));
+    for (QAction* toggle : {toolbarToggle, statusToggle}) {
+        toggle->setCheckable(true);
+        toggle->setChecked(true);
+        view->addAction(toggle);
+    }
+    set_command_handler(cmd::ViewToolbar, [this] { toolBar_->setVisible(command(cmd::ViewToolbar)->isChecked()); });
+    set_command_handler(cmd::ViewStatusBar, [this] { statusBar()->setVisible(command(cmd::ViewStatusBar)->isChecked()); });
+
+    QMenu* window = add_menu(tr("&Window"));
+    window->addAction(add_command(cmd::WindowCascade, tr("&Cascade")));
+    window->addAction(add_command(cmd::WindowTile, tr("&Tile")));
+    window->addAction(add_command(cmd::WindowArrange, tr("&Arrange Icons")));
+    set_command_handler(cmd::WindowCascade, [this] { mdi_->cascadeSubWindows(); });
+    set_command_handler(cmd::WindowTile, [this] { mdi_->tileSubWindows(); });
+    set_command_handler(cmd::WindowArrange, [this] { arrange_icons(); });
+
+    // The application installs About; the help viewer installs Vorlix Help once it exists.
+    QMenu* help = add_menu(tr("&Help"));
+    help->addAction(add_command(cmd::HelpContents, tr("Vorlix Help")));
+    addAction(add_command(cmd::HelpFinder, tr("Search Help")));
+    addAction(add_command(cmd::EndAutoEntry, tr("End Automatic Entry"), QKeySequence(Qt::Key_F12)));
+    help->addSeparator();
+    help->addAction(add_command(cmd::AppAbout, tr("&About Vorlix")));
+
+    // Commands reached only by their keys.
+    addAction(add_command(cmd::ContextHelp, tr("Help"), QKeySequence(Qt::Key_F1)));
+    QAction* stop = add_command(cmd::Stop, tr("Stop"));
+    stop->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_Period)});
+    addAction(stop);
+}
+
+void CMainFrame::create_tool_bar() {
+    toolBar_ = addToolBar(tr("Toolbar"));
+    toolBar_->setObjectName(QStringLiteral("toolbar"));
+    toolBar_->setIconSize(QSize(16, 15));
+    toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
+    connect(toolBar_, &QToolBar::visibilityChanged, this,
+            [this](bool visible) { command(cmd::ViewToolbar)->setChecked(visible); });
+
+    // Save, Cut, Copy, Paste and Print belong to the document windows, which install them.
+    const QStyle* look = style();
+    struct Button {
+        int id;
+        QString text;
+        QString tip;
+        QIcon icon;
+    };
+    const Button buttons[] = {
+        {cmd::FileNew, {}, tr("Create a new document"), theme_icon("document-new", look, QStyle::SP_FileIcon)},
+        {cmd::FileOpen, {}, tr("Open an existing document"), theme_icon("document-open", look, QStyle::SP_DialogOpenButton)},
+        {cmd::FileSave, tr("Save"), tr("Save the active document"), theme_icon("document-save", look, QStyle::SP_DialogSaveButton)},
+        {0, {}, {}, {}},
+        {cmd::EditCut, tr("Cut"), tr("Cut the selection and put it on the Clipboard"), theme_icon("edit-cut", look)},
+        {cmd::EditCopy, tr("Copy"), tr("Copy the selection and put it on the Clipboard"), theme_icon("edit-copy", look)},
+        {cmd::EditPaste, tr("Paste"), tr("Insert Clipboard contents"), theme_icon("edit-paste", look)},
+        {0, {}, {}, {}},
+        {cmd::FilePrint, tr("Print"), tr("Print the active document"), theme_icon("document-print", look)},
+        {cmd::ContextHelpMode, tr("Help"), tr("Display help for clicked on buttons, menus and windows"),
+         theme_icon("help-contextual", look, QStyle::SP_DialogHelpButton)},
+    };
+    for (const Button& button : buttons) {
+        if (button.id == 0) {
+            toolBar_->addSeparator();
+            continue;
+        }
+        QAction* action = command(button.id) ? command(button.id) : add_command(button.id, button.text);
+        action->setIcon(button.icon);
+        action->setStatusTip(button.tip);
+        toolBar_->addAction(action);
+    }
+}
+
+void CMainFrame::create_status_bar() {
+    messagePane_ = new QLabel(this);
+    messagePane_->setObjectName(QStringLiteral("messagePane"));
+    statusBar()->addWidget(messagePane_, 1);
+    lockIndicators_ = new CLockIndicators(statusBar());
+    show_status(msg::IdleStatus);
+}
+
+void CMainFrame::rebuild_recent_menu() {
+    for (QAction* action : recentActions_) {
+        fileMenu_->removeAction(action);
+        delete action;
+    }
+    recentActions_.clear();
+    const QStringList& paths = recentFiles_.paths();
+    if (paths.isEmpty()) {
+        // An empty list shows its place, disabled.
+        recentActions_.append(new QAction(tr("Recent File"), this));
+    }
+    for (int i = 0; i < paths.size(); ++i) {
+        QString shown = QDir::toNativeSeparators(paths[i]);
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown), this);
+        action->setData(paths[i]);
+        connect(action, &QAction::triggered, this, [this, path = paths[i]] {
+            if (openRecent_ && (!openRecentEnabled_ || openRecentEnabled_())) openRecent_(path);
+        });
+        recentActions_.append(action);
+    }
+    fileMenu_->insertActions(recentAnchor_, recentActions_);
+    update_command_ui();
+}
+
+void CMainFrame::add_recent_file(const QString& path) {
+    recentFiles_.add(path);
+    rebuild_recent_menu();
+}
+
+void CMainFrame::arrange_icons() {
+    // Minimized windows line up along the bottom edge of the client area, left to right.
+    int x = 0;
+    const int bottom = mdi_->viewport()->height();
+    for (QMdiSubWindow* window : mdi_->subWindowList()) {
+        if (!window->isMinimized()) continue;
+        window->move(x, bottom - window->height());
+        x += window->width();
+    }
+}
+
+std::optional<QColor> CMainFrame::free_group_colour() const {
+    std::vector<QColor> used;
+    for (QMdiSubWindow* window : mdi_->subWindowList())
+        if (auto colour = input_window_colour(window)) used.push_back(*colour);
+    return first_free_group_colour(used);
+}
+
+void CMainFrame::show_status(const QString& text) { messagePane_->setText(text); }
+
+void CMainFrame::show_status(int stringId) { show_status(QString::fromLatin1(message_text(stringId))); }
+
+QString CMainFrame::status_text() const { return messagePane_->text(); }
+
+void CMainFrame::error_box(const std::string& text, unsigned long code) {
+    std::string caption = code != 0 ? "Error Code: " + std::to_string(code) : std::string();
+    prompter_.ask(Prompt{text, Buttons::Ok, Icon::Error, std::move(caption), Answer::Ok});
+}
+
+void CMainFrame::show_startup() {
+    if (startup_) return;
+    startup_ = new CStartUp(mdi_, displayFont_);
+    startup_->show();
+    startupTimer_.start();
+}
+
+void CMainFrame::remove_startup() {
+    startupTimer_.stop();
+    delete startup_;
+    startup_ = nullptr;
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (openRecent_ && event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    if (!openRecent_) return;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile()) openRecent_(url.toLocalFile());
+    event->acceptProposedAction();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    // Each document window, top of the window order first, decides in its own close whether it
+    // may go (asking to save a modified document); a refusal stops the exit at once.
+    const QList<QMdiSubWindow*> windows = mdi_->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        if (!(*it)->close()) {
+            event->ignore();
+            return;
+        }
+    }
+    remove_startup();
+    event->accept();
+}
+
+}  // namespace vrx

@@ -1,0 +1,30 @@
+#include "ui/shell/new_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace vrx {
+
+CNewDialog::CNewDialog(const QStringList& names, QWidget* parent) : QDialog(parent), list_(new QListWidget(this)) {
+    setWindowTitle(tr("New"));
+    list_->setObjectName(QStringLiteral("kinds"));
+    list_->addItems(names);
+    list_->setCurrentRow(0);
+    // Tall enough to show every kind without scrolling.
+    list_->setMinimumHeight(list_->sizeHintForRow(0) * (static_cast<int>(names.size()) + 1) + 2 * list_->frameWidth());
+    connect(list_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(tr("&New"), this));
+    layout->addWidget(list_);
+    layout->addWidget(buttons);
+}
+
+int CNewDialog::chosen() const { return list_->currentRow(); }
+
+}  // namespace vrx

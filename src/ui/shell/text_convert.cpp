@@ -1,0 +1,39 @@
+#include "ui/shell/text_convert.h"
+
+#include <QStringList>
+
+namespace vrx {
+
+QString view_text(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r') {
+            text += '\n';
+            if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        } else {
+            text += bytes[i];
+        }
+    }
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string document_bytes(const QString& text) {
+    const QByteArray latin = text.toLatin1();
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(latin.size()) + static_cast<std::size_t>(latin.count('\n')));
+    for (char c : latin) {
+        if (c == '\n') bytes += '\r';
+        bytes += c;
+    }
+    return bytes;
+}
+
+std::vector<std::string> text_lines(const QString& text) {
+    std::vector<std::string> lines;
+    if (text.isEmpty()) return lines;
+    for (const QString& line : text.split(QLatin1Char('\n'))) lines.push_back(line.toLatin1().toStdString());
+    return lines;
+}
+
+}  // namespace vrx

@@ -1,0 +1,234 @@
+#include "ui/state/state_dialogs.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "base/prompter.h"
+#include "input/names.h"
+#include "ui/text/names_dialog.h"
+
+namespace vrx {
+
+namespace {
+
+QString control_name(int id) { return QStringLiteral("ctl%1").arg(id); }
+
+QLineEdit* count_edit(QDialog* dialog, int id, int value) {
+    auto* edit = new QLineEdit(QString::number(value), dialog);
+    edit->setObjectName(control_name(id));
+    edit->setMaxLength(2);
+    return edit;
+}
+
+// A group box of radios numbered from `firstId`, the radio of `selected` checked; codes are
+// '0', '1', ... in radio order.
+QButtonGroup* radio_group(QDialog* dialog, QVBoxLayout* into, const QString& caption, int firstId,
+                          const QStringList& texts, char selected) {
+    auto* box = new QGroupBox(caption, dialog);
+    auto* layout = new QVBoxLayout(box);
+    auto* group = new QButtonGroup(dialog);
+    for (int i = 0; i < texts.size(); ++i) {
+        auto* radio = new QRadioButton(texts[i], box);
+        radio->setObjectName(control_name(firstId + i));
+        group->addButton(radio, i);
+        layout->addWidget(radio);
+        if (selected == '0' + i) radio->setChecked(true);
+    }
+    into->addWidget(box);
+    return group;
+}
+
+char chosen(const QButtonGroup* group, char fallback) {
+    const int id = group->checkedId();
+    return id < 0 ? fallback : static_cast<char>('0' + id);
+}
+
+QDialogButtonBox* ok_cancel(QDialog* dialog) {
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    return buttons;
+}
+
+}  // namespace
+
+// --- 107 ------------------------------------------------------------------------------------
+
+CStateFormatDialog::CStateFormatDialog(const StateTableFormatDialog& values, Prompter& prompter, QWidget* parent)
+    : QDialog(parent), values_(values), prompter_(prompter) {
+    setWindowTitle(QStringLiteral("INPUT STATE TABLE FORMAT"));
+    auto* counts = new QFormLayout;
+    columns_ = count_edit(this, 502, values.columnCount);
+    inputs_ = count_edit(this, 504, values.inputCount);
+    outputs_ = count_edit(this, 506, values.outputCount);
+    nameLength_ = count_edit(this, 523, values.nameLength);
+    counts->addRow(tr("Number of Next State Columns:"), columns_);
+    counts->addRow(tr("Number of Input Variables:"), inputs_);
+    counts->addRow(tr("Number of Output Variables:"), outputs_);
+    counts->addRow(tr("Length of State Names:"), nameLength_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(counts);
+    names_ = radio_group(this, layout, tr("Input and Output Variable Names:"), 508,
+                         {tr("Use Default Names (Do Not Enter)"), tr("Enter Names"), tr("Use Current Names")},
+                         values.namesCode);
+    machine_ = radio_group(this, layout, tr("Machine Type:"), 512, {tr("Mealy Machine"), tr("Moore Machine")},
+                           values.machineType);
+    headings_ = radio_group(this, layout, tr("Column Headings:"), 515,
+                            {tr("Use Default Straight Binary Order"), tr("Enter Heading"), tr("Use Current Heading")},
+                            values.headingMode);
+    layout->addWidget(ok_cancel(this));
+}
+
+void CStateFormatDialog::accept() {
+    // A field that is not a number reads as out of range (-1), so the range message names it.
+    auto number = [](const QLineEdit* edit) {
+        bool ok = false;
+        const int value = edit->text().trimmed().toInt(&ok);
+        return ok ? value : -1;
+    };
+    StateTableFormatDialog edited = values_;
+    edited.columnCount = number(columns_);
+    edited.inputCount = number(inputs_);
+    edited.outputCount = number(outputs_);
+    edited.nameLength = number(nameLength_);
+    edited.namesCode = chosen(names_, values_.namesCode);
+    edited.machineType = chosen(machine_, values_.machineType);
+    edited.headingMode = chosen(headings_, values_.headingMode);
+    if (std::optional<std::string> error = edited.RangeError()) {
+        prompter_.show(*error, Icon::Warning);
+        return;
+    }
+    values_ = edited;
+    QDialog::accept();
+}
+
+// --- 122 ------------------------------------------------------------------------------------
+
+CHeadingsDialog::CHeadingsDialog(const HeadingsDialogValues& values, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("COLUMN HEADINGS"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(tr("Enter Table Heading in Binary (0,1,-)"), this));
+    auto* form = new QFormLayout;
+    for (std::size_t i = 0; i < values.headings.size(); ++i) {
+        auto* edit = new QLineEdit(QString::fromStdString(values.headings[i]), this);
+        edit->setObjectName(control_name(1237 + static_cast<int>(i)));
+        edit->setMaxLength(std::max(1, values.maxLength));
+        form->addRow(QString::number(i), edit);
+        edits_.push_back(edit);
+    }
+    layout->addLayout(form);
+    layout->addWidget(ok_cancel(this));
+    if (!edits_.empty()) edits_.front()->setFocus();
+}
+
+std::vector<std::string> CHeadingsDialog::headings() const {
+    std::vector<std::string> texts;
+    for (const QLineEdit* edit : edits_) texts.push_back(edit->text().toStdString());
+    return texts;
+}
+
+// --- 102 ------------------------------------------------------------------------------------
+
+CPasswordDialog::CPasswordDialog(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("PASSWORD"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(tr("Enter Password:"), this));
+    edit_ = new QLineEdit(this);
+    edit_->setObjectName(control_name(803));
+    edit_->setMaxLength(kMaxPasswordChars);
+    edit_->setEchoMode(QLineEdit::Password);
+    edit_->setStyleSheet(QStringLiteral("lineedit-password-character: 247"));  // shown as 0xF7
+    layout->addWidget(edit_);
+    layout->addWidget(ok_cancel(this));
+    edit_->setFocus();
+}
+
+std::string CPasswordDialog::take_entry() {
+    std::string entry = edit_->text().toStdString();
+    edit_->clear();
+    return entry;
+}
+
+std::optional<std::string> QtPasswordSource::enter_password() {
+    CPasswordDialog dialog(parent_);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.take_entry();
+}
+
+// --- 124 ------------------------------------------------------------------------------------
+
+CReductionDialog::CReductionDialog(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("STATE REDUCTION OPTION:"));
+    auto* layout = new QVBoxLayout(this);
+    auto* box = new QGroupBox(tr("Display Reduced Table in:"), this);
+    auto* radios = new QVBoxLayout(box);
+    auto* newWindow = new QRadioButton(tr("New Edit Window"), box);
+    newWindow->setObjectName(control_name(1304));
+    newWindow->setChecked(true);
+    overwrite_ = new QRadioButton(tr("Edit Window (Overwrite Current Table)"), box);
+    overwrite_->setObjectName(control_name(1305));
+    radios->addWidget(newWindow);
+    radios->addWidget(overwrite_);
+    layout->addWidget(box);
+    layout->addWidget(ok_cancel(this));
+}
+
+char CReductionDialog::target() const {
+    return overwrite_->isChecked() ? reduction_target::Overwrite : reduction_target::NewWindow;
+}
+
+// --- 115 ------------------------------------------------------------------------------------
+
+CFlipFlopDialog::CFlipFlopDialog(const FlipFlopDialog& values, bool assignmentDialog, QWidget* parent)
+    : QDialog(parent), values_(values) {
+    setWindowTitle(QStringLiteral("FLIP-FLOP EQUATIONS OPTIONS"));
+    auto* layout = new QVBoxLayout(this);
+    types_ = radio_group(this, layout, tr("Flip-Flop Type:"), 1504,
+                         {tr("D--Delay Flip-Flop"), tr("T--Trigger Flip-Flop"), tr("SR--Set-Reset Flip-Flop"),
+                          tr("JK--JK Flip-Flop")},
+                         values.flipFlopType);
+    if (types_->checkedId() < 0) types_->button(0)->setChecked(true);
+    auto* options = radio_group(this, layout, tr("Assignment Options:"), 1510,
+                                {tr("Use Current Assignment"), tr("Display Assignment dialog box")},
+                                values.displayAssignment ? '1' : '0');
+    options->button(1)->setEnabled(assignmentDialog);
+    connect(options, &QButtonGroup::idClicked, this, [this](int id) {
+        values_.ChooseAssignmentOption(id == 1);
+        for (QAbstractButton* radio : types_->buttons()) radio->setEnabled(values_.typeRadiosEnabled);
+    });
+    connect(types_, &QButtonGroup::idClicked, this, [this](int id) { values_.flipFlopType = static_cast<char>('0' + id); });
+    values_.flipFlopType = chosen(types_, '0');
+    layout->addWidget(ok_cancel(this));
+}
+
+// --- host -----------------------------------------------------------------------------------
+
+bool QtStateDialogHost::run_names(NamesDialogValues& values) {
+    const int variables = static_cast<int>(values.variables.size());
+    const int functions = static_cast<int>(values.functions.size());
+    CNames names(variables, functions, 0);
+    names.set_names(names_list::Variables, values.variables);
+    names.set_names(names_list::Functions, values.functions);
+    CNamesDialog dialog(names, variables, functions, prompter_, parent_);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    values.variables = names.names(names_list::Variables);
+    values.functions = names.names(names_list::Functions);
+    return true;
+}
+
+bool QtStateDialogHost::run_headings(HeadingsDialogValues& values) {
+    CHeadingsDialog dialog(values, parent_);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    values.headings = dialog.headings();
+    return true;
+}
+
+}  // namespace vrx

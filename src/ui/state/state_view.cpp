@@ -1,0 +1,129 @@
+#include "ui/state/state_view.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QTextCursor>
+#include <QTextOption>
+
+#include <algorithm>
+
+#include "app/state_table_document.h"
+#include "sequential/table_storage.h"
+#include "ui/shell/main_frame.h"
+#include "ui/shell/text_convert.h"
+#include "ui/shell/vrx_app.h"
+#include "ui/state/state_dialogs.h"
+#include "ui/text/cin.h"
+
+namespace vrx {
+
+namespace {
+
+// Byte offset in the document text of a position in the view's text (a line break is two bytes).
+std::size_t byte_offset(const QString& text, int position) {
+    return document_bytes(text.left(position)).size();
+}
+
+// The view position of a byte offset in the document text.
+int view_position(const std::string& bytes, std::size_t offset) {
+    return static_cast<int>(view_text(std::string_view(bytes).substr(0, std::min(offset, bytes.size()))).size());
+}
+
+}  // namespace
+
+CStateView::CStateView(Cin& window, const QFont& font) : CInputView(window, font) {
+    passwords = [this] { return std::make_unique<QtPasswordSource>(window_.app().mainFrame()); };
+    // Ctrl held while choosing Save protects the table; the Ctrl of the Ctrl+S accelerator does not,
+    // or a keyboard user could never save a table unprotected.
+    control_down = [this] {
+        const CMainFrame* frame = window_.app().mainFrame();
+        return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier) &&
+               !(frame && frame->command_by_accelerator());
+    };
+    // Every edit of the text takes the formatted mark away.
+    connect(document(), &QTextDocument::contentsChanged, this, [this] {
+        if (!updating_) model_.formatted = false;
+    });
+    apply_tab_stops(*this);
+}
+
+void CStateView::set_state(CState table) {
+    model_ = std::move(table);
+    updating_ = true;
+    set_text(view_text(model_.text));
+    updating_ = false;
+    apply_tab_stops(*this);
+}
+
+void CStateView::pull() {
+    const QString plain = toPlainText();
+    model_.text = document_bytes(plain);
+    const QTextCursor cursor = textCursor();
+    model_.selection = {byte_offset(plain, cursor.selectionStart()), byte_offset(plain, cursor.selectionEnd())};
+}
+
+void CStateView::show_model_text() {
+    const QString wanted = view_text(model_.text);
+    if (wanted != toPlainText()) {
+        updating_ = true;
+        QTextCursor all(document());
+        all.select(QTextCursor::Document);
+        all.insertText(wanted);  // one undoable edit
+        updating_ = false;
+    }
+    QTextCursor caret(document());
+    caret.setPosition(std::min(view_position(model_.text, model_.selection.start), static_cast<int>(wanted.size())));
+    caret.setPosition(std::min(view_position(model_.text, model_.selection.end), static_cast<int>(wanted.size())),
+                      QTextCursor::KeepAnchor);
+    setTextCursor(caret);
+    apply_tab_stops(*this);
+}
+
+void CStateView::apply_tab_stops(QPlainTextEdit& pane) const {
+    const qreal width = QFontMetricsF(font()).horizontalAdvance(QLatin1Char('X'));
+    QList<QTextOption::Tab> tabs;
+    for (int stop : model_.TabStops()) tabs << QTextOption::Tab(stop * width, QTextOption::LeftTab);
+    QTextOption option = pane.document()->defaultTextOption();
+    option.setTabs(tabs);
+    pane.document()->setDefaultTextOption(option);
+}
+
+bool CStateView::check(TermIntake*, Prompter& prompter) {
+    pull();
+    const CheckResult result = model_.CheckTable(nullptr, OutputLayout::Packed, check_command::Plain, prompter);
+    model_.FreeRows();
+    if (result.ok) show_model_text();  // the formatted table
+    return finish(result);
+}
+
+bool CStateView::load(const VlxDocument& doc) {
+    std::unique_ptr<PasswordSource> source = passwords();
+    std::optional<CState> table = OpenStateTable(stored_state_table(doc), /*asSolution=*/false, *source, window_.app().prompter());
+    if (!table) return false;
+    table->selection = {};
+    set_state(std::move(*table));
+    return true;
+}
+
+void CStateView::store(VlxDocument& doc) const {
+    // Storing formats an unprotected table's text: a copy keeps the view as it is.
+    CState copy = model_;
+    copy.text = document_bytes(toPlainText());
+    store_into(doc, StoreStateTable(copy));
+}
+
+bool CStateView::store_for_save(VlxDocument& doc) {
+    pull();
+    std::unique_ptr<PasswordSource> source = passwords();
+    std::optional<SavedStateTable> saved = SaveStateTable(model_, control_down(), *source);
+    if (!saved) return false;
+    store_into(doc, saved->stored);
+    modifiedAfterSave_ = saved->textModified;
+    show_model_text();
+    return true;
+}
+
+std::optional<QString> CStateView::header_text() const { return view_text(model_.HeaderText()); }
+std::optional<QString> CStateView::footer_text() const { return view_text(model_.FooterText()); }
+
+}  // namespace vrx

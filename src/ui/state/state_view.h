@@ -1,0 +1,64 @@
+#pragma once
+// The body view of a State Table window: an edit view with tab-stop columns over a CState, the
+// table model that every sequential routine works on. The view keeps the model's text in step
+// with what is typed and shows what the routines write back.
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <optional>
+
+#include "sequential/state_table.h"
+#include "ui/text/input_views.h"
+
+class QPlainTextEdit;
+
+namespace vrx {
+
+class PasswordSource;
+
+class CStateView final : public CInputView {
+    Q_OBJECT
+public:
+    CStateView(Cin& window, const QFont& font);
+
+    // The model as the routines see it; call pull() first when the text may have been edited.
+    CState& state() { return model_; }
+    const CState& state() const { return model_; }
+    // Replaces the model and shows its text (unmodified).
+    void set_state(CState table);
+    // Takes the view's text and selection into the model.
+    void pull();
+    // Shows the model's text when a routine changed it, the caret kept at the model's selection;
+    // the change counts as an edit.
+    void show_model_text();
+    // Tab stops of the model on a pane (the body and the header pane share them).
+    void apply_tab_stops(QPlainTextEdit& pane) const;
+
+    bool check(TermIntake* intake, Prompter& prompter) override;
+    FormatDialogValues format_dialog() const override { return {}; }
+    int help_context() const override { return 0x20005; }
+
+    // Opening asks for the password of a protected table; false when the user gave up.
+    bool load(const VlxDocument& doc) override;
+    void store(VlxDocument& doc) const override;
+    // Save: protected while the Control key is down (asks for the password; Cancel: false).
+    bool store_for_save(VlxDocument& doc) override;
+    // Whether the last save asked for the text to stay marked modified (protected saves).
+    bool take_modified_after_save() { return std::exchange(modifiedAfterSave_, false); }
+
+    std::optional<QString> header_text() const override;
+    std::optional<QString> footer_text() const override;
+
+    // Where the password dialog comes from and whether Control is down at a save (tests
+    // replace them).
+    std::function<std::unique_ptr<PasswordSource>()> passwords;
+    std::function<bool()> control_down;
+
+private:
+    CState model_;
+    bool updating_ = false;  // the view's text is being set from the model
+    bool modifiedAfterSave_ = false;
+};
+
+}  // namespace vrx
