@@ -28,14 +28,14 @@ std::optional<std::string> create_directory_tree(const SetupInf& inf, const fs::
     status.set_position(0);
     status.set_item(destination.string());
     if (!ensure_directory(destination, true))
-        return message(str::DirNotCreated, {destination.string()});
+        return fill(str::DirNotCreated, {destination.string()});
     status.set_position(1);
     for (std::size_t i = 0; i < inf.dirs.size(); ++i) {
         status.handle_pending();
         fs::path dir = (destination / inf_path(inf.dirs[i].path)).lexically_normal();
         status.set_item(dir.string());
         if (!ensure_directory(dir, false))
-            return message(str::DirNotCreated, {dir.string()});
+            return fill(str::DirNotCreated, {dir.string()});
         status.set_position(static_cast<int>(i) + 2);
     }
     return std::nullopt;

@@ -17,8 +17,8 @@ std::optional<SetupInf> load_description(const fs::path& source, SetupFrontEnd& 
     const fs::path path = source / "SETUP.INF";
     auto read = read_inf_file(path);
     if (auto* error = std::get_if<InfReadError>(&read)) {
-        ui.show_message(*error == InfReadError::NoMemory ? message(str::NoMemory)
-                                                         : message(str::InfNotFound, {path.string()}));
+        ui.show_message(*error == InfReadError::NoMemory ? fill(str::NoMemory)
+                                                         : fill(str::InfNotFound, {path.string()}));
         return std::nullopt;
     }
     const InfText& text = std::get<InfText>(read);
@@ -46,7 +46,7 @@ std::optional<fs::path> prepare_destination(const SetupInf& inf, const std::stri
         fs::path destination = full_destination(*typed);
         auto drive = space.space_for(destination);
         if (drive && drive->freeKb < inf.spaceNeeded) {
-            ui.show_message(message(str::LowSpace, {drive->drive, std::to_string(drive->freeKb),
+            ui.show_message(fill(str::LowSpace, {drive->drive, std::to_string(drive->freeKb),
                                                     std::to_string(inf.spaceNeeded)}));
             continue;
         }
@@ -76,14 +76,14 @@ SetupOutcome run_setup(const fs::path& source, SetupFrontEnd& ui, FreeSpaceProbe
     ui.set_busy(false);
     ui.close_status();
     if (!copied) {
-        ui.show_message(message(str::NotInstalled));
+        ui.show_message(fill(str::NotInstalled));
         return SetupOutcome::NotInstalled;
     }
     if (!register_program_group(groups, *inf, *destination)) {
-        ui.show_message(message(str::InstalledWithoutGroup));
+        ui.show_message(fill(str::InstalledWithoutGroup));
         return SetupOutcome::InstalledWithoutGroup;
     }
-    ui.show_message(message(str::Installed));
+    ui.show_message(fill(str::Installed));
     return SetupOutcome::Installed;
 }
 

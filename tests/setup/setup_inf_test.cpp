@@ -100,11 +100,11 @@ TEST(SetupInf, DamagedLinesAreNamedByNumber) {
 }
 
 TEST(SetupStrings, FillsConversionsInOrder) {
-    EXPECT_EQ(message(str::LowSpace, {"/home", "12", "1200"}),
+    EXPECT_EQ(fill(str::LowSpace, {"/home", "12", "1200"}),
               "Drive /home: contains 12K of free disk space.\nSetup requires a minimum of 1200K.\n"
               "Please select another drive.");
     EXPECT_EQ(fill("%s%% of %u, %q %s", {"5", "7"}), "5% of 7, %q %s");
-    EXPECT_EQ(message(str::InfNotFound, {"/d/SETUP.INF"}),
+    EXPECT_EQ(fill(str::InfNotFound, {"/d/SETUP.INF"}),
               "The /d/SETUP.INF file cannot be found.\nPlease verify the distribution diskette.");
 }
 

@@ -78,7 +78,7 @@ TEST_F(SetupRun, LowSpaceNamesTheDriveAndReturnsToWelcome) {
     ui.destinations = {target("small/vorlix").string(), target().string()};
     EXPECT_EQ(run(), SetupOutcome::Installed);
     ASSERT_EQ(ui.messages.size(), 2u);
-    EXPECT_EQ(ui.messages[0], message(str::LowSpace, {"/low", "99", "100"}));
+    EXPECT_EQ(ui.messages[0], fill(str::LowSpace, {"/low", "99", "100"}));
     EXPECT_EQ(ui.captions.size(), 2u);
     EXPECT_FALSE(fs::exists(target("small")));
     EXPECT_TRUE(fs::exists(target() / "bin/vrx"));
@@ -91,7 +91,7 @@ TEST_F(SetupRun, ANestedDirectoryBeforeItsParentCannotBeCreated) {
     ui.destinations = {target().string()};  // then Cancel
     EXPECT_EQ(run(), SetupOutcome::Cancelled);
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0], message(str::DirNotCreated, {(target() / "bin/x").string()}));
+    EXPECT_EQ(ui.messages[0], fill(str::DirNotCreated, {(target() / "bin/x").string()}));
     EXPECT_EQ(ui.captions.size(), 2u);  // back to the Welcome window
 }
 
@@ -99,7 +99,7 @@ TEST_F(SetupRun, ADestinationThatIsAFileCannotBeCreated) {
     write_file(target("file"), "x");
     ui.destinations = {target("file").string()};
     EXPECT_EQ(run(), SetupOutcome::Cancelled);
-    EXPECT_EQ(ui.messages, std::vector<std::string>{message(str::DirNotCreated, {target("file").string()})});
+    EXPECT_EQ(ui.messages, std::vector<std::string>{fill(str::DirNotCreated, {target("file").string()})});
 }
 
 TEST_F(SetupRun, CancelStopsAfterTheFileBeingCopiedWhichCountsAsFailed) {
@@ -108,7 +108,7 @@ TEST_F(SetupRun, CancelStopsAfterTheFileBeingCopiedWhichCountsAsFailed) {
         if (ui.operations.size() == 2 && position == 2) ui.cancel = true;
     };
     EXPECT_EQ(run(), SetupOutcome::NotInstalled);
-    EXPECT_EQ(ui.messages, std::vector<std::string>{message(str::NotInstalled)});
+    EXPECT_EQ(ui.messages, std::vector<std::string>{fill(str::NotInstalled)});
     EXPECT_TRUE(fs::exists(target() / "bin/vrx"));  // what was copied stays
     EXPECT_TRUE(fs::exists(target() / "share/vorlix.png"));
     EXPECT_FALSE(fs::exists(target() / "share/help/index.html"));
@@ -119,14 +119,14 @@ TEST_F(SetupRun, AMissingSourceFileFailsTheCopying) {
     fs::remove(source() / "share/help/index.html");
     ui.destinations = {target().string()};
     EXPECT_EQ(run(), SetupOutcome::NotInstalled);
-    EXPECT_EQ(ui.messages, std::vector<std::string>{message(str::NotInstalled)});
+    EXPECT_EQ(ui.messages, std::vector<std::string>{fill(str::NotInstalled)});
 }
 
 TEST_F(SetupRun, WithoutAProgramManagerTheSoftwareIsStillInstalled) {
     groups.answers = false;
     ui.destinations = {target().string()};
     EXPECT_EQ(run(), SetupOutcome::InstalledWithoutGroup);
-    EXPECT_EQ(ui.messages, std::vector<std::string>{message(str::InstalledWithoutGroup)});
+    EXPECT_EQ(ui.messages, std::vector<std::string>{fill(str::InstalledWithoutGroup)});
 }
 
 TEST_F(SetupRun, AnItemOfAnUnlistedFileCannotBeRegistered) {
@@ -146,7 +146,7 @@ TEST_F(SetupRun, CancelInWelcomeEndsWithoutAMessage) {
 TEST_F(SetupRun, AMissingDescriptionIsNamed) {
     fs::remove(source() / "SETUP.INF");
     EXPECT_EQ(run(), SetupOutcome::NoDescription);
-    EXPECT_EQ(ui.messages, std::vector<std::string>{message(str::InfNotFound, {(source() / "SETUP.INF").string()})});
+    EXPECT_EQ(ui.messages, std::vector<std::string>{fill(str::InfNotFound, {(source() / "SETUP.INF").string()})});
     EXPECT_TRUE(ui.captions.empty());
 }
 

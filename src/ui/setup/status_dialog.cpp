@@ -59,7 +59,7 @@ void CStatusDlg::reject() {
 }
 
 void CStatusDlg::ask_cancel() {
-    const Prompt question{message(str::ConfirmCancel), Buttons::YesNo, Icon::Question, std::string(kCaption), Answer::No};
+    const Prompt question{fill(str::ConfirmCancel), Buttons::YesNo, Icon::Question, std::string(kCaption), Answer::No};
     if (prompter_.ask(question) != Answer::Yes) return;
     cancel_->setEnabled(false);
     cancelled_ = true;

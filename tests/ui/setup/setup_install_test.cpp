@@ -154,9 +154,9 @@ private slots:
 
         const auto texts = prompter.texts();
         QCOMPARE(texts.size(), 2u);
-        QCOMPARE(texts[0], message(str::ConfirmCancel));
+        QCOMPARE(texts[0], fill(str::ConfirmCancel));
         QCOMPARE(prompter.prompts[0].buttons, vrx::Buttons::YesNo);
-        QCOMPARE(texts[1], message(str::NotInstalled));
+        QCOMPARE(texts[1], fill(str::NotInstalled));
         QVERIFY(!cancel->isEnabled());
         QVERIFY(fs::exists(target / "bin/vrx"));
         QVERIFY(fs::exists(target / "bin/vrx-cli"));
