@@ -62,14 +62,16 @@ bool is_image(const fs::path& path) {
 bool write_text(const fs::path& path, const std::string& text) {
     fs::path fresh = path;
     fresh += ".setup-new";
+    bool written = false;
     {
         std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
-        if (!(out << text) || !out.flush()) return false;
+        written = (out << text) && out.flush();
     }
     std::error_code error;
-    fs::rename(fresh, path, error);
-    if (error) fs::remove(fresh, error);
-    return fs::exists(path, error) && !fs::exists(fresh, error);
+    if (written) fs::rename(fresh, path, error);
+    if (written && !error) return true;
+    fs::remove(fresh, error);
+    return false;
 }
 
 std::optional<fs::path> absolute_env(const char* name) {

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -210,6 +212,10 @@ private slots:
         CSetupFrame frame(prompter);
         QCOMPARE(frame.windowTitle(), QStringLiteral("Setup"));
         QCOMPARE(frame.objectName(), QStringLiteral("SETUP"));
+        QStringList menus;
+        for (QAction* menu : frame.menuBar()->actions())
+            for (QAction* item : menu->menu()->actions()) menus << menu->text() + QStringLiteral(" > ") + item->text();
+        QCOMPARE(menus, QStringList({QStringLiteral("&File > E&xit"), QStringLiteral("&Help > &About ...")}));
         CSetupAboutDlg about;
         QCOMPARE(about.windowTitle(), QStringLiteral("About"));
         QCOMPARE(about.findChild<QLabel*>(QStringLiteral("version"))->text(), QStringLiteral("Setup Version 1.0"));
