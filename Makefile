@@ -6,9 +6,10 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 PACKAGES   := cmake ninja-build g++ make pkg-config qt6-base-dev qt6-serialport-dev libgl-dev \
-              libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev socat
+              libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev socat \
+              desktop-file-utils
 
-.PHONY: all bootstrap configure build run test test-fast asan fuzz bench clean
+.PHONY: all bootstrap configure build run test test-fast asan fuzz bench dist clean
 
 all: build
 
@@ -47,13 +48,19 @@ fuzz: bootstrap
 	@tools/bootstrap.sh clang-14 libclang-rt-14-dev
 	@test -f $(FUZZ_BUILD)/build.ninja || CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -G Ninja \
 	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVRX_FUZZ=ON -DVRX_WITH_QT=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target vlx_fuzz languages_fuzz
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target vlx_fuzz languages_fuzz setup_inf_fuzz
 	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/text-corpus
 	cp tests/data/app/*.vlx $(FUZZ_BUILD)/corpus/
 	cp tests/data/cli/*.txt $(FUZZ_BUILD)/text-corpus/
 	$(FUZZ_BUILD)/fuzz/vlx_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -rss_limit_mb=2048 $(FUZZ_BUILD)/corpus
 	$(FUZZ_BUILD)/fuzz/languages_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=2048 -rss_limit_mb=2048 \
 	    -timeout=10 $(FUZZ_BUILD)/text-corpus
+	mkdir -p $(FUZZ_BUILD)/inf-corpus && cp packaging/SETUP.INF.in $(FUZZ_BUILD)/inf-corpus/
+	$(FUZZ_BUILD)/fuzz/setup_inf_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 $(FUZZ_BUILD)/inf-corpus
+
+# The distribution folder that build/dist/setup installs from.
+dist: build
+	cmake --build $(BUILD) -j $(JOBS) --target dist
 
 bench: build
 	$(BUILD)/bench/vrx_bench

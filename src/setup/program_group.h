@@ -1,0 +1,31 @@
+#pragma once
+// Registering the installed programs as a program group of the desktop shell.
+
+#include <filesystem>
+#include <string>
+
+#include "setup/setup_inf.h"
+
+namespace vrx::setup {
+
+// The desktop shell's program-group service, with the requests Setup sends it.
+class ProgramGroupService {
+public:
+    virtual ~ProgramGroupService() = default;
+    // Opens the conversation, starting the service when it does not answer; false: no service.
+    virtual bool connect() = 0;
+    virtual bool create_group(const std::string& name) = 0;
+    // Removes the group's item of that title, if any, so the next AddItem replaces it.
+    virtual bool replace_item(const std::string& title) = 0;
+    virtual bool add_item(const std::filesystem::path& program, const std::string& title,
+                          const std::filesystem::path& icon, int iconIndex) = 0;
+    virtual void disconnect() = 0;
+};
+
+// Creates the group of DefPMGroup and adds every [PM Info] item, with program and icon paths
+// below `destination`. Answers whether the last request could be sent; an item whose file no
+// [Files] entry names cannot be sent.
+bool register_program_group(ProgramGroupService& service, const SetupInf& inf,
+                            const std::filesystem::path& destination);
+
+}  // namespace vrx::setup
