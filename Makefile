@@ -6,7 +6,8 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 PACKAGES   := cmake ninja-build g++ make pkg-config qt6-base-dev qt6-serialport-dev libgl-dev \
-              libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev socat
+              libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev socat \
+              iverilog
 
 .PHONY: all bootstrap configure build run test test-fast asan fuzz bench clean
 
