@@ -108,7 +108,7 @@ std::string testbench(const Machine& machine, const MachineIdentifiers& ids, con
     const std::size_t m = ids.outputs.size();
     const std::string in_width = std::to_string(std::max<std::size_t>(n, 1) - 1);
     const std::string out_width = std::to_string(std::max<std::size_t>(m, 1) - 1);
-    std::string text = "\n`timescale 1ns/1ps\n// Self-checking testbench: random input sequences from reset, expected outputs\n"
+    std::string text = "\n// Self-checking testbench: random input sequences from reset, expected outputs\n"
                        "// computed by Vorlix ('x' in an expected value: not specified, not compared).\nmodule " +
                        ids.bench + ";\n  reg clk = 1'b0;\n  reg reset = 1'b1;\n";
     for (const std::string& input : ids.inputs) text += "  reg " + input + " = 1'b0;\n";
@@ -164,7 +164,9 @@ std::string write_verilog_machine(const Machine& machine, const VerilogOptions& 
     for (const MachineState& state : machine.states) plain_state_names.push_back(state.name);
 
     const int w = machine.codeWidth();
-    std::string text = "// " + comment_text(machine.title) + " written by Vorlix: " +
+    // The testbench's delays need a time unit; given first, it holds for both modules.
+    std::string text = options.testbench ? "`timescale 1ns/1ps\n" : "";
+    text += "// " + comment_text(machine.title) + " written by Vorlix: " +
                        (machine.moore ? "Moore" : "Mealy") + " machine, " +
                        (options.reset == ResetKind::Asynchronous ? "asynchronous" : "synchronous") +
                        " reset to state " + comment_text(machine.states.front().name) + ".\n";

@@ -56,7 +56,7 @@ std::string combinational_testbench(const SopDesign& design, const std::string& 
                                     const VerilogOptions& options) {
     const int n = design.variables();
     const int m = static_cast<int>(outputs.size());
-    std::string text = "\n`timescale 1ns/1ps\n// Self-checking testbench: expected outputs computed by Vorlix.\nmodule " +
+    std::string text = "\n// Self-checking testbench: expected outputs computed by Vorlix.\nmodule " +
                        bench + ";\n";
     for (const std::string& input : inputs) text += "  reg " + input + " = 1'b0;\n";
     for (const std::string& output : outputs) text += "  wire " + output + ";\n";
@@ -115,7 +115,9 @@ std::string write_verilog(const SopDesign& design, const VerilogOptions& options
     std::string renamings = renaming_comment("//   ", {design.title}, {module}) +
                             renaming_comment("//   ", design.inputs, inputs) +
                             renaming_comment("//   ", function_names, outputs);
-    std::string text = header(design.title, "minimized Sum-of-Products, one assign per function.", renamings);
+    // The testbench's delays need a time unit; given first, it holds for both modules.
+    std::string text = options.testbench ? "`timescale 1ns/1ps\n" : "";
+    text += header(design.title, "minimized Sum-of-Products, one assign per function.", renamings);
     text += "module " + module + " (\n";
     for (const std::string& input : inputs) text += "  input  wire " + input + ",\n";
     for (std::size_t f = 0; f < outputs.size(); ++f)
