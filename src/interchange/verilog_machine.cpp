@@ -5,11 +5,17 @@
 #include "input/input_lib.h"
 #include "interchange/identifiers.h"
 #include "interchange/machine_model.h"
+#include "interchange/verilog_text.h"
 #include "interchange/verilog_writer.h"
 
 namespace vrx {
 
 namespace {
+
+using verilog::binary_literal;
+using verilog::concatenation;
+using verilog::file_header;
+using verilog::kVerdict;
 
 // A sized literal of a text of '0', '1' and a don't-care character written as `dont_care`.
 std::string pattern(const std::string& bits, char dont_care) {
@@ -23,16 +29,6 @@ std::string care_literal(const std::string& expected) {
     std::string text = std::to_string(expected.size()) + "'b";
     for (char ch : expected) text += ch == '-' ? '0' : '1';
     return text;
-}
-
-std::string code_literal(std::uint32_t code, int width) {
-    return std::to_string(width) + "'b" + value_to_text(code, format_code::Binary, width);
-}
-
-std::string concatenation(const std::vector<std::string>& identifiers) {
-    std::string text = "{";
-    for (std::size_t i = 0; i < identifiers.size(); ++i) text += (i == 0 ? "" : ", ") + identifiers[i];
-    return text + "}";
 }
 
 struct MachineIdentifiers {
@@ -136,12 +132,11 @@ std::string testbench(const Machine& machine, const MachineIdentifiers& ids, con
         text += "    restart;\n";
         for (const BenchStep& step : sequence)
             text += "    step(" + std::to_string(++number) + ", " +
-                    (n > 0 ? code_literal(step.combination, static_cast<int>(n)) : std::string("1'b0")) + ", " +
+                    (n > 0 ? binary_literal(step.combination, static_cast<int>(n)) : std::string("1'b0")) + ", " +
                     (m > 0 ? pattern(step.expected, 'x') + ", " + care_literal(step.expected) : std::string("1'b0, 1'b0")) +
                     ");\n";
     }
-    text += "    if (errors == 0) $display(\"PASS\");\n    else $display(\"FAIL: %0d mismatches\", errors);\n"
-            "    $finish;\n  end\nendmodule\n";
+    text += kVerdict;
     return text;
 }
 
@@ -164,16 +159,13 @@ std::string write_verilog_machine(const Machine& machine, const VerilogOptions& 
     for (const MachineState& state : machine.states) plain_state_names.push_back(state.name);
 
     const int w = machine.codeWidth();
-    // The testbench's delays need a time unit; given first, it holds for both modules.
-    std::string text = options.testbench ? "`timescale 1ns/1ps\n" : "";
-    text += "// " + comment_text(machine.title) + " written by Vorlix: " +
-                       (machine.moore ? "Moore" : "Mealy") + " machine, " +
-                       (options.reset == ResetKind::Asynchronous ? "asynchronous" : "synchronous") +
-                       " reset to state " + comment_text(machine.states.front().name) + ".\n";
-    std::string renamings = renaming_comment("//   ", {machine.title}, {ids.module}) +
-                            renaming_comment("//   ", machine.inputs, ids.inputs) +
-                            renaming_comment("//   ", machine.outputs, ids.outputs);
-    if (!renamings.empty()) text += "// Names made legal Verilog identifiers (identifier = name in Vorlix):\n" + renamings;
+    const std::string what = std::string(machine.moore ? "Moore" : "Mealy") + " machine, " +
+                             (options.reset == ResetKind::Asynchronous ? "asynchronous" : "synchronous") +
+                             " reset to state " + comment_text(machine.states.front().name) + ".";
+    std::string text = file_header(options.testbench, machine.title, what,
+                                   renaming_comment("//   ", {machine.title}, {ids.module}) +
+                                       renaming_comment("//   ", machine.inputs, ids.inputs) +
+                                       renaming_comment("//   ", machine.outputs, ids.outputs));
     text += "// State codes (identifier = state in Vorlix):\n" + [&] {
         std::string lines;
         for (std::size_t s = 0; s < ids.states.size(); ++s)
@@ -188,7 +180,7 @@ std::string write_verilog_machine(const Machine& machine, const VerilogOptions& 
     text += "\n);\n  localparam [" + std::to_string(w - 1) + ":0]";
     for (std::size_t s = 0; s < ids.states.size(); ++s)
         text += std::string(s == 0 ? " " : ",\n                   ") + ids.states[s] + " = " +
-                code_literal(machine.states[s].code, w);
+                binary_literal(machine.states[s].code, w);
     text += ";\n  reg [" + std::to_string(w - 1) + ":0] state, next_state;\n\n";
     text += options.reset == ResetKind::Asynchronous ? "  always @(posedge clk or posedge reset)\n"
                                                      : "  always @(posedge clk)\n";

@@ -4,22 +4,17 @@
 
 #include "input/input_lib.h"
 #include "interchange/identifiers.h"
+#include "interchange/verilog_text.h"
 #include "terms/bits.h"
 
 namespace vrx {
 
 namespace {
 
-// A binary literal of the low `width` bits of value: 3'b101.
-std::string literal(std::uint32_t value, int width) {
-    return std::to_string(width) + "'b" + value_to_text(value, format_code::Binary, width);
-}
-
-std::string concatenation(const std::vector<std::string>& identifiers) {
-    std::string text = "{";
-    for (std::size_t i = 0; i < identifiers.size(); ++i) text += (i == 0 ? "" : ", ") + identifiers[i];
-    return text + "}";
-}
+using verilog::binary_literal;
+using verilog::concatenation;
+using verilog::file_header;
+using verilog::kVerdict;
 
 std::string product_text(const ChartTerm& product, const std::vector<std::string>& inputs) {
     const int n = static_cast<int>(inputs.size());
@@ -41,12 +36,6 @@ std::string sum_text(const std::vector<ChartTerm>& products, const std::vector<s
         const std::string term = product_text(product, inputs);
         text += products.size() > 1 && term.find('&') != std::string::npos ? "(" + term + ")" : term;
     }
-    return text;
-}
-
-std::string header(const std::string& title, std::string_view what, const std::string& renamings) {
-    std::string text = "// " + comment_text(title) + " written by Vorlix: " + std::string(what) + "\n";
-    if (!renamings.empty()) text += "// Names made legal Verilog identifiers (identifier = name in Vorlix):\n" + renamings;
     return text;
 }
 
@@ -83,16 +72,15 @@ std::string combinational_testbench(const SopDesign& design, const std::string& 
     const int width = std::max(n, 1);
     if (n <= kExhaustiveInputs) {
         for (std::uint32_t x = 0; x < (std::uint32_t{1} << n); ++x)
-            text += "    check(" + literal(x, width) + ", " + literal(expected(x), m) + ");\n";
+            text += "    check(" + binary_literal(x, width) + ", " + binary_literal(expected(x), m) + ");\n";
     } else {
         std::mt19937 random(options.seed);
         for (int i = 0; i < (1 << kExhaustiveInputs); ++i) {
             const std::uint32_t x = static_cast<std::uint32_t>(random()) & full_mask(n);
-            text += "    check(" + literal(x, width) + ", " + literal(expected(x), m) + ");\n";
+            text += "    check(" + binary_literal(x, width) + ", " + binary_literal(expected(x), m) + ");\n";
         }
     }
-    text += "    if (errors == 0) $display(\"PASS\");\n    else $display(\"FAIL: %0d mismatches\", errors);\n"
-            "    $finish;\n  end\nendmodule\n";
+    text += kVerdict;
     return text;
 }
 
@@ -115,9 +103,8 @@ std::string write_verilog(const SopDesign& design, const VerilogOptions& options
     std::string renamings = renaming_comment("//   ", {design.title}, {module}) +
                             renaming_comment("//   ", design.inputs, inputs) +
                             renaming_comment("//   ", function_names, outputs);
-    // The testbench's delays need a time unit; given first, it holds for both modules.
-    std::string text = options.testbench ? "`timescale 1ns/1ps\n" : "";
-    text += header(design.title, "minimized Sum-of-Products, one assign per function.", renamings);
+    std::string text =
+        file_header(options.testbench, design.title, "minimized Sum-of-Products, one assign per function.", renamings);
     text += "module " + module + " (\n";
     for (const std::string& input : inputs) text += "  input  wire " + input + ",\n";
     for (std::size_t f = 0; f < outputs.size(); ++f)

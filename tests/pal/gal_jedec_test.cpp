@@ -34,17 +34,6 @@ std::string reference(const std::string& name) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-unsigned checksum_of(const std::string& fuses) {
-    unsigned sum = 0;
-    for (std::size_t i = 0; i < fuses.size(); i += 8) {
-        unsigned byte = 0;
-        for (std::size_t b = 0; b < 8 && i + b < fuses.size(); ++b)
-            if (fuses[i + b] == '1') byte |= 1u << b;
-        sum += byte;
-    }
-    return sum;
-}
-
 struct Design {
     const char* reference;
     RecordedEquations equations;
@@ -87,7 +76,7 @@ TEST(GalJedec, IsThePalMapWithTheSignatureRowAndItsOwnChecksum) {
         EXPECT_NE(gal.find("\r\nL5828 " + std::string(64, '0') + "*\r\n"), std::string::npos);
 
         char checksum[16];
-        std::snprintf(checksum, sizeof checksum, "\r\nC%04X*\r\n", checksum_of(galFuses.fuses) & 0xFFFFu);
+        std::snprintf(checksum, sizeof checksum, "\r\nC%04X*\r\n", test::checksum_of(galFuses.fuses) & 0xFFFFu);
         EXPECT_NE(gal.find(checksum), std::string::npos) << checksum;
         EXPECT_NE(gal.find("\x03" "0000\r\n\r\nThe following pin assignment is not downloaded:"), std::string::npos);
         // The pin list is the PAL map's.
