@@ -145,7 +145,10 @@ CsvReading read_csv_truth_table(std::string_view text) {
         return {std::nullopt, "line " + std::to_string(line) + ": a truth table has one row per input combination (2, 4, 8, ... rows); this one has " +
                                   std::to_string(rows.size())};
     const int m = static_cast<int>(header.size()) - n;
-    if (n < 1 || n > kCsvMaxInputs || m < 1 || m > 32)
+    if (n > kCsvMaxInputs)
+        return {std::nullopt, "line " + std::to_string(line) + ": at most " + std::to_string(kCsvMaxInputs) +
+                                  " inputs (" + std::to_string(1 << kCsvMaxInputs) + " rows) can be read"};
+    if (n < 1 || m < 1 || m > 32)
         return {std::nullopt, "line 1: " + std::to_string(rows.size()) + " rows make " + std::to_string(n) +
                                   " inputs, which leaves " + std::to_string(m) + " of the " +
                                   std::to_string(header.size()) + " columns for functions (1 to 32 are needed)"};

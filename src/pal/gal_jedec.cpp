@@ -43,7 +43,7 @@ void CJedec::WriteGalJedec(std::string& out, std::string_view title) const {
     const std::string signature(kSignatureFuses, '0');
     std::string all_fuses;
     out += kStx;
-    out += "\r\nGAL22V10\r\n";
+    out += "\r\nPAL22V10\r\n";  // the header and title lines stay as in the PAL map
     out += title;
     out += "*\r\nQP24*\r\nQF" + std::to_string(kGalFuseCount) + "*\r\nG0*F0*\r\n";
     for (int row = 0; row <= kConfigRow; ++row) {

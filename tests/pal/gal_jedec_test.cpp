@@ -65,7 +65,7 @@ TEST(GalJedec, IsThePalMapWithTheSignatureRowAndItsOwnChecksum) {
         SCOPED_TRACE(design.reference);
         const std::string gal = make(design.equations, JedecDevice::Gal22V10, design.options);
         const std::string pal = make(design.equations, JedecDevice::Pal22V10, design.options);
-        EXPECT_EQ(gal.rfind("\x02\r\nGAL22V10\r\ndesign_J*\r\nQP24*\r\nQF5892*\r\nG0*F0*\r\nL0000 ", 0), 0u);
+        EXPECT_EQ(gal.rfind("\x02\r\nPAL22V10\r\ndesign_J*\r\nQP24*\r\nQF5892*\r\nG0*F0*\r\nL0000 ", 0), 0u);
 
         const test::FuseMap galFuses = test::read_fuses(gal);
         const test::FuseMap palFuses = test::read_fuses(pal);
