@@ -9,6 +9,7 @@
 #include "base/prompter.h"
 #include "base/stop_flag.h"
 #include "interchange/blif.h"
+#include "interchange/table_document.h"
 #include "minimize/espresso.h"
 #include "terms/bits.h"
 #include "terms/cover.h"
@@ -261,19 +262,12 @@ BlifReading read_blif(std::string_view text) {
         const std::vector<std::string> order = check_model(model);
         const Cover cover = pla_cover(model, order);
 
-        VlxDocument doc = *new_vlx_document(DocKind::PlaTable);
         const int n = static_cast<int>(model.inputs.size());
         const int m = static_cast<int>(model.outputs.size());
-        doc.params.variables = static_cast<std::uint8_t>(n);
-        doc.params.functions = static_cast<std::uint8_t>(m);
-        doc.params.format = format_code::Binary;
-        doc.params.names = names_code::Entered;
-        doc.names = {model.inputs, model.outputs};
-        auto& table = std::get<PlaTablePayload>(doc.payload);
-        table.output_format = format_code::Binary;
-        table.remaining_rows = remaining_rows::ZeroTerms;
+        std::string rows;
         for (const Cube& cube : cover.cubes)
-            table.text += input_part_text(cube.data, cube.mask, n) + ' ' + output_part_text(cube.outputs, m) + "\r\n";
+            rows += input_part_text(cube.data, cube.mask, n) + ' ' + output_part_text(cube.outputs, m) + "\r\n";
+        VlxDocument doc = binary_table_document(DocKind::PlaTable, model.inputs, model.outputs, std::move(rows));
         return {std::move(doc), {}};
     } catch (const Failure& failure) {
         return {std::nullopt, "Cannot import the BLIF model: " + failure.text};

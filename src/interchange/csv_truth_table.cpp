@@ -6,6 +6,7 @@
 #include "base/prompter.h"
 #include "input/input_lib.h"
 #include "input/term_intake.h"
+#include "interchange/table_document.h"
 
 namespace vrx {
 
@@ -175,17 +176,10 @@ CsvReading read_csv_truth_table(std::string_view text) {
         outputs[x] = std::move(values);
     }
 
-    VlxDocument doc = *new_vlx_document(DocKind::TruthTable);
-    doc.params.variables = static_cast<std::uint8_t>(n);
-    doc.params.functions = static_cast<std::uint8_t>(m);
-    doc.params.format = format_code::Binary;
-    doc.params.names = names_code::Entered;
-    doc.names = {NameList(header.begin(), header.begin() + n), NameList(header.begin() + n, header.end())};
-    auto& table = std::get<TruthTablePayload>(doc.payload);
-    table.output_format = format_code::Binary;
-    table.remaining_rows = remaining_rows::ZeroTerms;
-    for (std::uint32_t x = 0; x < rows.size(); ++x)
-        table.text += value_to_text(x, format_code::Binary, n) + "  " + outputs[x] + "\r\n";
+    std::string body;
+    for (std::uint32_t x = 0; x < rows.size(); ++x) body += value_to_text(x, format_code::Binary, n) + "  " + outputs[x] + "\r\n";
+    VlxDocument doc = binary_table_document(DocKind::TruthTable, NameList(header.begin(), header.begin() + n),
+                                            NameList(header.begin() + n, header.end()), std::move(body));
     return {std::move(doc), {}};
 }
 

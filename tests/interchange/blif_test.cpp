@@ -49,6 +49,21 @@ TEST(Blif, ExportedDesignsReadBackToTheSameFunction) {
     }
 }
 
+// Blanks, '#', '\\', '=' and a leading '.' would change what a BLIF reader sees: such names
+// are renamed, listed in a comment, and the model still reads back.
+TEST(Blif, NamesThatWouldBreakTheFileAreRenamed) {
+    std::mt19937 rng(8);
+    const test::KnownDesign known =
+        test::random_truth_table(rng, 3, 2, 0.0, {"a b", "#x", ".end"}, {"f\\\n.latch", "a=b"});
+    const SopDesign design = minimized(known.doc, Routine::PiChart);
+    const std::string text = write_blif(design);
+    EXPECT_NE(text.find(".inputs a_b _x n_.end\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("#   f__.latch = \"f\\x5C\\x0A.latch\"\n"), std::string::npos) << text;
+    const BlifReading read = read_blif(text);
+    ASSERT_TRUE(read.document) << read.error << "\n" << text;
+    expect_same_function(design, minimized(*read.document, Routine::EspressoMultiple));
+}
+
 TEST(Blif, InternalSignalsAndOffSetCoversAreCollapsed) {
     const BlifReading read = read_blif(
         "# f = ab + c, g = (ac)'\n.model t\n.inputs a b \\\n c\n.outputs f g\n"
