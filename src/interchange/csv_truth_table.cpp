@@ -154,6 +154,14 @@ CsvReading read_csv_truth_table(std::string_view text) {
                                   " inputs, which leaves " + std::to_string(m) + " of the " +
                                   std::to_string(header.size()) + " columns for functions (1 to 32 are needed)"};
 
+    for (int i = 1; i < static_cast<int>(header.size()); ++i) {
+        const int first = i < n ? 0 : n;  // inputs and functions are named apart
+        for (int j = first; j < i; ++j)
+            if (header[static_cast<std::size_t>(j)] == header[static_cast<std::size_t>(i)])
+                return {std::nullopt, "line 1: column " + std::to_string(i + 1) + " repeats the name '" +
+                                          header[static_cast<std::size_t>(i)] + "'"};
+    }
+
     std::vector<bool> seen(rows.size(), false);
     std::vector<std::string> outputs(rows.size());
     for (const auto& [number, cells] : rows) {

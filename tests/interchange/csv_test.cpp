@@ -79,6 +79,7 @@ TEST(CsvTruthTable, MalformedFilesGetLineNumberedMessages) {
         {"a,b,f\n0,0,1\n0,1,1\n1,0,0\n", "line 4: a truth table has one row per input combination"},
         {"a,b\n0,1\n1,1\n\"1,0\n", "line 4: a quoted field is not closed"},
         {"a\n0\n1\n", "leaves 0 of the 1 columns for functions"},
+        {"a,a,f\n0,0,1\n0,1,1\n1,0,0\n1,1,0\n", "line 1: column 2 repeats the name 'a'"},
     };
     for (const auto& c : cases) {
         const CsvReading read = read_csv_truth_table(c.text);
