@@ -118,15 +118,15 @@ TEST(Blif, YosysReadsTheExportedVerilogAndBlif) {
     test::ScriptedPrompter prompter;
     const std::optional<Machine> machine = read_machine(table, "fsm", prompter);
     ASSERT_TRUE(machine);
-    const auto folder = test::scratch_folder("yosys");
-    test::write_file(folder / "design.v", write_verilog(design, {}));
-    test::write_file(folder / "design.blif", write_blif(design));
-    test::write_file(folder / "fsm.v", write_verilog_machine(*machine, {}));
-    test::write_file(folder / "fsm.blif", write_blif_machine(*machine));
+    const test::ScratchFolder folder("yosys");
+    test::write_file(folder.path() / "design.v", write_verilog(design, {}));
+    test::write_file(folder.path() / "design.blif", write_blif(design));
+    test::write_file(folder.path() / "fsm.v", write_verilog_machine(*machine, {}));
+    test::write_file(folder.path() / "fsm.blif", write_blif_machine(*machine));
     for (const char* script : {"read_verilog design.v; synth -top design", "read_blif design.blif",
                                "read_verilog fsm.v; synth -top fsm", "read_blif fsm.blif"}) {
         const test::RunResult run =
-            test::run_command("cd '" + folder.string() + "' && yosys -q -p '" + std::string(script) + "'");
+            test::run_command("cd '" + folder.path().string() + "' && yosys -q -p '" + std::string(script) + "'");
         EXPECT_EQ(run.status, 0) << script << "\n" << run.output;
     }
 }

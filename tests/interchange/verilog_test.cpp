@@ -65,10 +65,10 @@ TEST_F(VerilogSimulation, CombinationalModulesMatchEveryInputCombination) {
         const test::KnownDesign known = c.pla ? test::random_pla_table(rng, c.n, c.m, 6)
                                               : test::random_truth_table(rng, c.n, c.m, 0.2);
         const SopDesign design = minimized(known, c.routine, "comb");
-        const auto folder = test::scratch_folder(c.name);
-        test::write_file(folder / "design.v", write_verilog(design, {}));
-        test::write_file(folder / "harness.v", exhaustive_harness("comb", c.n, c.m));
-        const test::RunResult run = test::simulate(folder, "design.v harness.v");
+        const test::ScratchFolder folder(c.name);
+        test::write_file(folder.path() / "design.v", write_verilog(design, {}));
+        test::write_file(folder.path() / "harness.v", exhaustive_harness("comb", c.n, c.m));
+        const test::RunResult run = test::simulate(folder.path(), "design.v harness.v");
         ASSERT_EQ(run.status, 0) << run.output;
 
         std::istringstream lines(run.output);
@@ -101,9 +101,9 @@ TEST_F(VerilogSimulation, HostileNamesCompileAndTheTestbenchPasses) {
     EXPECT_EQ(text.find("\n*/"), std::string::npos);
     EXPECT_NE(text.find("//   x____endmodule___ = \"x\\x0A\\x2A\\x2F endmodule \\x2F\\x2A\""), std::string::npos)
         << text;
-    const auto folder = test::scratch_folder("hostile");
-    test::write_file(folder / "design.v", text);
-    const test::RunResult run = test::simulate(folder, "design.v");
+    const test::ScratchFolder folder("hostile");
+    test::write_file(folder.path() / "design.v", text);
+    const test::RunResult run = test::simulate(folder.path(), "design.v");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("PASS"), std::string::npos) << run.output << text;
 }
@@ -133,9 +133,9 @@ TEST_F(VerilogSimulation, CombinationalTestbenchPassesAndFailsWhenAnExpectationI
     VerilogOptions options;
     options.testbench = true;
     const std::string text = write_verilog(minimized(known, Routine::PiChart), options);
-    const auto folder = test::scratch_folder("comb_bench");
-    test::write_file(folder / "design.v", text);
-    test::RunResult run = test::simulate(folder, "design.v");
+    const test::ScratchFolder folder("comb_bench");
+    test::write_file(folder.path() / "design.v", text);
+    test::RunResult run = test::simulate(folder.path(), "design.v");
     EXPECT_NE(run.output.find("PASS"), std::string::npos) << run.output;
 
     // check(5'b00000, 2'b01): every output is compared.
@@ -144,8 +144,8 @@ TEST_F(VerilogSimulation, CombinationalTestbenchPassesAndFailsWhenAnExpectationI
     ASSERT_NE(at, std::string::npos);
     char& bit = altered[at + std::string("check(5'b00000, 2'b").size()];
     bit = bit == '1' ? '0' : '1';
-    test::write_file(folder / "design.v", altered);
-    run = test::simulate(folder, "design.v");
+    test::write_file(folder.path() / "design.v", altered);
+    run = test::simulate(folder.path(), "design.v");
     EXPECT_NE(run.output.find("FAIL: 1 mismatches"), std::string::npos) << run.output;
 }
 
@@ -170,15 +170,15 @@ TEST_F(VerilogSimulation, MachineTestbenchesPassAndFailWhenAnExpectationIsWrong)
         options.reset = i % 2 == 0 ? ResetKind::Synchronous : ResetKind::Asynchronous;
         const std::string text = write_verilog_machine(*machine, options);
 
-        const auto folder = test::scratch_folder("fsm" + std::to_string(i));
-        test::write_file(folder / "fsm.v", text);
-        test::RunResult run = test::simulate(folder, "fsm.v");
+        const test::ScratchFolder folder("fsm" + std::to_string(i));
+        test::write_file(folder.path() / "fsm.v", text);
+        test::RunResult run = test::simulate(folder.path(), "fsm.v");
         ASSERT_EQ(run.status, 0) << run.output << text;
         EXPECT_NE(run.output.find("PASS"), std::string::npos) << run.output << text;
 
         if (random.outputs == 0 || text.find("'b1);") == std::string::npos) continue;
-        test::write_file(folder / "fsm.v", with_one_expectation_altered(text, step_call));
-        run = test::simulate(folder, "fsm.v");
+        test::write_file(folder.path() / "fsm.v", with_one_expectation_altered(text, step_call));
+        run = test::simulate(folder.path(), "fsm.v");
         EXPECT_NE(run.output.find("FAIL: 1 mismatches"), std::string::npos) << run.output;
         ++altered_runs;
     }
