@@ -65,6 +65,7 @@ public:
         if (options_.has("no-clock")) values.clocked = false;
         values.reset = *control_radio(options_.value_or("ar", "low"));
         values.preset = *control_radio(options_.value_or("sp", "none"));
+        if (options_.value_or("device", "pal22v10") == "gal22v10") values.jedec_device = JedecDevice::Gal22V10;
         return session.press(pins_ ? OptionsButton::Manual : OptionsButton::Auto, values) == OptionsOutcome::Done;
     }
 
@@ -145,6 +146,8 @@ int run_jedec(Context& context) {
     for (const char* option : {"ar", "sp"})
         if (auto value = context.options.value(option); value && !control_radio(*value))
             return context.usage_error(std::string("--") + option + " takes high, low or none");
+    if (auto device = context.options.value("device"); device && *device != "pal22v10" && *device != "gal22v10")
+        return context.usage_error("--device takes pal22v10 or gal22v10");
     if (context.options.has("clocked") && context.options.has("no-clock"))
         return context.usage_error("--clocked and --no-clock exclude each other");
     std::optional<PinEntries> pins;

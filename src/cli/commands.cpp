@@ -123,8 +123,10 @@ const std::vector<Command>& table() {
          "  --clocked | --no-clock   pin 1 is the clock [clocked when there are state variables]\n"
          "  --ar high|low|none       asynchronous reset on pin 13 [low]\n"
          "  --sp high|low|none       synchronous preset on pin 11 [none]\n"
-         "  --pins \"2=X1,23=Q1,...\" manual placement: the pins named, every other pin NC\n",
-         with_document_options({"clocked", "no-clock", "ar", "sp", "pins"}), run_jedec},
+         "  --pins \"2=X1,23=Q1,...\" manual placement: the pins named, every other pin NC\n"
+         "  --device pal22v10|gal22v10  the PAL map, or the GAL22V10 form (QF5892, with the user\n"
+         "                           signature row) that GAL programmers take [pal22v10]\n",
+         with_document_options({"clocked", "no-clock", "ar", "sp", "pins", "device"}), run_jedec},
         {"download", "download JEDFILE           send a JEDEC file over a serial port",
          "vrx-cli download JEDFILE [options]\n"
          "  Download Jedec File: sends the lines from STX to ETX of the JEDEC text over the port and\n"
@@ -153,20 +155,32 @@ const std::vector<Command>& table() {
          "  into a state table and prints its body; -o OUT.vlx writes the document instead.\n",
          document_options(), run_to_state_table},
         {"import", "import FILE -o OUT.vlx     read an interchange file into a document",
-         "vrx-cli import FILE.kiss2|FILE.pla -o OUT.vlx\n"
+         "vrx-cli import FILE.kiss2|FILE.pla|FILE.blif|FILE.csv -o OUT.vlx\n"
          "  Reads a KISS2 state machine (.i .o .p .s .r and transition lines) into a state table\n"
          "  document: the reset state is the first row, state names and don't cares are kept.\n"
          "  A machine a state table cannot hold is refused with the reason.\n"
          "  Reads a Berkeley PLA (.i .o .ilb .ob .type f|fd|fr|fdr) into a PLA table document: a row\n"
-         "  per on-set cube, then a row per don't-care cube with '-' outputs; unlisted rows are 0.\n",
+         "  per on-set cube, then a row per don't-care cube with '-' outputs; unlisted rows are 0.\n"
+         "  Reads a combinational BLIF model (.names only) into a PLA table document.\n"
+         "  Reads a CSV truth table (header of names, a row per input combination) into a truth\n"
+         "  table document; the row count gives the number of inputs.\n",
          {"verbose"}, run_import},
-        {"export", "export FILE -o OUT.kiss2|OUT.pla  write a document as an interchange file",
-         "vrx-cli export FILE -o OUT.kiss2|OUT.pla [document options]\n"
+        {"export", "export FILE -o OUT.kiss2|.pla|.v|.blif|.csv  write a document as an interchange file",
+         "vrx-cli export FILE -o OUT.kiss2|OUT.pla|OUT.v|OUT.blif|OUT.csv [options] [document options]\n"
          "  Writes the state table as a KISS2 state machine: one transition per next-state column\n"
          "  that specifies something, '*' for a don't-care next state.\n"
          "  Writes a PLA or truth table (unlisted rows 0) as a Berkeley PLA of type f, or fd when\n"
-         "  it has don't cares.\n",
-         document_options(), run_export},
+         "  it has don't cares.\n"
+         "  Writes Verilog (.v): a combinational document as a module with one assign per function\n"
+         "  from its minimized Sum-of-Products; a state table as a clocked module (clk, reset).\n"
+         "  Writes BLIF (.blif): .names covers, and .latch per state variable for a state table.\n"
+         "  Writes a truth table as CSV (.csv): a header row of names, a row per input combination.\n"
+         "  --routine pichart|petrick|petrick5|espresso|espresso-single  [pichart, espresso for PLA]\n"
+         "  --reset sync|async       state tables in Verilog: the reset to the first state [sync]\n"
+         "  --testbench              Verilog: a self-checking testbench follows the design\n"
+         "  --seed N                 the testbench's random inputs [1]\n"
+         "  --title T                the module's name [the base name of OUT]\n",
+         with_document_options({"testbench", "reset", "seed", "routine"}), run_export},
     };
     return commands;
 }

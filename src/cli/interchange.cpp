@@ -11,7 +11,8 @@ namespace {
 
 // Every format that import and export know; a new format adds its entry here.
 const std::vector<std::reference_wrapper<const InterchangeFormat>>& formats() {
-    static const std::vector<std::reference_wrapper<const InterchangeFormat>> all{kiss2_format(), pla_format()};
+    static const std::vector<std::reference_wrapper<const InterchangeFormat>> all{kiss2_format(), pla_format(), verilog_format(),
+                                                                                 blif_format(), csv_format()};
     return all;
 }
 

@@ -31,5 +31,8 @@ std::string interchange_extensions();
 // The formats (one definition each, in interchange_<format>.cpp).
 const InterchangeFormat& kiss2_format();
 const InterchangeFormat& pla_format();
+const InterchangeFormat& verilog_format();
+const InterchangeFormat& blif_format();
+const InterchangeFormat& csv_format();
 
 }  // namespace vrx::cli

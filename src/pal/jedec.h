@@ -22,11 +22,15 @@ class Prompter;
 // The asynchronous reset and synchronous preset settings (mode codes 0, 1, 2).
 enum class ControlMode { None = 0, ActiveLow = 1, ActiveHigh = 2 };
 
+// The form of the JEDEC text: the PAL map, or the GAL22V10 map that GAL programmers take.
+enum class JedecDevice { Pal22V10, Gal22V10 };
+
 struct JedecOptions {
     bool automatic = true;  // mode 1 automatic, 0 manual
     bool clocked = false;
     ControlMode reset = ControlMode::ActiveLow;
     ControlMode preset = ControlMode::None;
+    JedecDevice device = JedecDevice::Pal22V10;
 
     friend bool operator==(const JedecOptions&, const JedecOptions&) = default;
 };
@@ -99,6 +103,8 @@ public:
 
     // Appends the JEDEC text and the pin picture to out (CR LF line ends).
     void WriteJedec(std::string& out, std::string_view title) const;
+    // The GAL22V10 form (gal_jedec.cpp): the same rows, then the user signature row.
+    void WriteGalJedec(std::string& out, std::string_view title) const;
     void WritePinList(std::string& out) const;
 
     // Term count of slot `equation` (0 when the slot is empty).

@@ -20,6 +20,7 @@ std::string right_aligned(const std::string& text, std::size_t width) {
 }  // namespace
 
 void CJedec::WriteJedec(std::string& out, std::string_view title) const {
+    if (options_.device == JedecDevice::Gal22V10) return WriteGalJedec(out, title);
     out += kStx;
     out += "\r\n";
     out += "PAL22V10\r\n";

@@ -18,7 +18,7 @@ JedecOptionsValues initial_jedec_options(const RecordedEquations& equations) {
 }
 
 JedecOptions options_from_values(const JedecOptionsValues& values, bool automatic) {
-    return JedecOptions{automatic, values.clocked, mode_of(values.reset), mode_of(values.preset)};
+    return JedecOptions{automatic, values.clocked, mode_of(values.reset), mode_of(values.preset), values.jedec_device};
 }
 
 OptionsOutcome JedecOptionsSession::press(OptionsButton button, const JedecOptionsValues& values) {

@@ -25,6 +25,7 @@ struct JedecOptionsValues {
     ControlRadio preset = ControlRadio::None;       // 1040 "SP active high", 1041 "SP active low", 1042 "No SP "
     std::string device{kDefaultDevice};             // combo box 1037, disabled
     std::string package{kDefaultPackage};           // combo box 1038, disabled
+    JedecDevice jedec_device = JedecDevice::Pal22V10;  // the form of the JEDEC text
 
     friend bool operator==(const JedecOptionsValues&, const JedecOptionsValues&) = default;
 };

@@ -47,19 +47,6 @@ TEST(JedecText, FixedLinesFuseLinesAndEtxLine) {
     EXPECT_EQ(text.substr(checksum + 7, tail.size()), tail);
 }
 
-// The fuse checksum recomputed from the fuse lines: bytes of eight fuses, the first fuse in
-// the lowest bit.
-unsigned checksum_of(const std::string& fuses) {
-    unsigned sum = 0;
-    for (std::size_t i = 0; i < fuses.size(); i += 8) {
-        unsigned byte = 0;
-        for (std::size_t b = 0; b < 8 && i + b < fuses.size(); ++b)
-            if (fuses[i + b] == '1') byte |= 1u << b;
-        sum += byte;
-    }
-    return sum;
-}
-
 TEST(JedecText, ChecksumKeepsItsLowestSixteenBits) {
     // Ten outputs of eight terms each leave many fuses unconnected: the sum passes 0xFFFF.
     std::vector<std::vector<std::string>> slots(10, {"1-0", "-11", "00-", "1--", "-0-", "--1", "01-", "110"});
@@ -67,7 +54,7 @@ TEST(JedecText, ChecksumKeepsItsLowestSixteenBits) {
     const std::string text = make(make_equations(3, 0, slots), {}, &jedec);
     const test::FuseMap map = test::read_fuses(text);
     ASSERT_EQ(map.fuses.find('?'), std::string::npos);
-    const unsigned sum = checksum_of(map.fuses);
+    const unsigned sum = test::checksum_of(map.fuses);
     EXPECT_GT(sum, 0xFFFFu);
     EXPECT_EQ(jedec->checksum(), sum);
     char expected[16];

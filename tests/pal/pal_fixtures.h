@@ -100,6 +100,18 @@ inline FuseMap read_fuses(const std::string& text) {
     return map;
 }
 
+// The fuse checksum recomputed from fuses: bytes of eight fuses, the first fuse in the lowest bit.
+inline unsigned checksum_of(const std::string& fuses) {
+    unsigned sum = 0;
+    for (std::size_t i = 0; i < fuses.size(); i += 8) {
+        unsigned byte = 0;
+        for (std::size_t b = 0; b < 8 && i + b < fuses.size(); ++b)
+            if (fuses[i + b] == '1') byte |= 1u << b;
+        sum += byte;
+    }
+    return sum;
+}
+
 // Pin names from the pin picture: "pin %2d | %10s          %10s | pin %2d".
 inline std::map<int, std::string> read_pin_picture(const std::string& text) {
     std::map<int, std::string> pins;

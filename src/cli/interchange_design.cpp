@@ -1,0 +1,54 @@
+#include "cli/interchange_design.h"
+
+#include <filesystem>
+
+#include "app/document_check.h"
+#include "base/stop_flag.h"
+#include "cli/cli.h"
+#include "cli/state_table_source.h"
+
+namespace vrx::cli {
+
+namespace {
+
+std::optional<Routine> parse_routine(const std::string& text) {
+    if (text == "pichart") return Routine::PiChart;
+    if (text == "petrick") return Routine::PetrickAll;
+    if (text == "petrick5") return Routine::Petrick5;
+    if (text == "espresso") return Routine::EspressoMultiple;
+    if (text == "espresso-single") return Routine::EspressoSingle;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ExportDesign> export_design(Context& context, const VlxDocument& doc) {
+    const std::string title = context.options.value_or(
+        "title", std::filesystem::path(context.options.value_or("o", "design")).stem().string());
+    if (doc.kind() == DocKind::StateTable) {
+        std::optional<CState> table = open_state_table(doc, context.options, context.prompter);
+        if (!table) return std::nullopt;
+        std::optional<Machine> machine = read_machine(*table, title, context.prompter);
+        if (!machine) return std::nullopt;
+        return ExportDesign{std::move(*machine)};
+    }
+    if (!has_term_language(doc.kind())) {
+        context.prompter.show("Only a Terms, Equations, Truth Table, PLA Table or State Table document can be exported.");
+        return std::nullopt;
+    }
+    Routine routine = default_routine(doc.kind());
+    if (auto text = context.options.value("routine")) {
+        auto chosen = parse_routine(*text);
+        if (!chosen) {
+            context.prompter.show("Unknown routine '" + *text + "' (pichart, petrick, petrick5, espresso, espresso-single).");
+            return std::nullopt;
+        }
+        routine = *chosen;
+    }
+    StopFlag stop;
+    std::optional<SopDesign> design = minimized_design(doc, routine, title, context.prompter, stop);
+    if (!design) return std::nullopt;
+    return ExportDesign{std::move(*design)};
+}
+
+}  // namespace vrx::cli
