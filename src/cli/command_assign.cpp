@@ -45,12 +45,9 @@ int run_assign(Context& context) {
     if (auto error = read_choice(context.options, choice)) return context.usage_error(*error);
 
     // The choices are the dialog's, not the document's: read the body without them.
-    LoadResult loaded = load_document(args.front(), context.options, context.prompter);
-    if (!loaded.document) return loaded.status == kUsage ? context.usage_error(loaded.error) : loaded.status;
-    if (loaded.document->kind() != DocKind::StateTable) return context.usage_error("assign takes a state table");
-
-    std::optional<CState> table = open_state_table(*loaded.document, context.options, context.prompter);
-    if (!table) return kRefused;
+    int status = kSuccess;
+    std::optional<CState> table = load_state_table(context, args.front(), "assign", status);
+    if (!table) return status;
     CliDialogHost host(context.options);
     if (!RunStateAssignment(*table, choice, host, context.prompter)) return kRefused;
     write_text(context.out, table->text, context.options.has("crlf"));

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "cli/cli.h"
+#include "cli/latin1_text.h"
 
 namespace vrx::cli {
 
@@ -70,7 +71,7 @@ const std::vector<Command>& table() {
          "  options (see 'vrx-cli help check'). A truth table in automatic entry mode is saved in\n"
          "  binary, after the message \"Automatic Mode has been terminated.\".\n"
          "  --password P   stores a state table protected by the password P\n",
-         document_options(), run_new},
+         with_document_options({"o"}), run_new},
         {"dump", "dump FILE                  print a document as JSON",
          "vrx-cli dump FILE [document options]\n"
          "  Prints the document as JSON: kind, kindCode, versionCode, ownerText, parameters,\n"
@@ -100,7 +101,7 @@ const std::vector<Command>& table() {
          "vrx-cli espresso FILE.pla --verify RESULT.pla\n"
          "  Checks that RESULT.pla equals FILE.pla outside its don't-care set; exits 1 and says\n"
          "  where when it does not.\n",
-         {"single", "verify", "answers", "verbose"}, run_espresso},
+         {"single", "verify", "answers", "verbose", "o"}, run_espresso},
         {"simplify", "simplify FILE              the Simplification command on a Terms document",
          "vrx-cli simplify FILE [options]\n"
          "  Runs the Simplification command and prints the output window's text (LF line ends;\n"
@@ -146,12 +147,12 @@ const std::vector<Command>& table() {
          "  body: present code and inputs, two blanks, next code and outputs, one row a transition.\n"
          "  --dont-care-rows yes|no  rows for don't-care next states (the question's answer) [yes]\n"
          "  -o OUT.vlx               writes the PLA table document with its names instead\n",
-         with_document_options({"dont-care-rows"}), run_to_pla},
+         with_document_options({"dont-care-rows", "o"}), run_to_pla},
         {"to-state-table", "to-state-table FILE        Convert to State Table of a PLA table",
          "vrx-cli to-state-table FILE [-o OUT.vlx] [document options]\n"
          "  Converts a PLA table made from a state machine (--state-vars K for a text body) back\n"
          "  into a state table and prints its body; -o OUT.vlx writes the document instead.\n",
-         document_options(), run_to_state_table},
+         with_document_options({"o"}), run_to_state_table},
         {"import", "import FILE -o OUT.vlx     read an interchange file into a document",
          "vrx-cli import FILE.kiss2|FILE.pla -o OUT.vlx\n"
          "  Reads a KISS2 state machine (.i .o .p .s .r and transition lines) into a state table\n"
@@ -159,14 +160,14 @@ const std::vector<Command>& table() {
          "  A machine a state table cannot hold is refused with the reason.\n"
          "  Reads a Berkeley PLA (.i .o .ilb .ob .type f|fd|fr|fdr) into a PLA table document: a row\n"
          "  per on-set cube, then a row per don't-care cube with '-' outputs; unlisted rows are 0.\n",
-         {"verbose"}, run_import},
+         {"verbose", "o"}, run_import},
         {"export", "export FILE -o OUT.kiss2|OUT.pla  write a document as an interchange file",
          "vrx-cli export FILE -o OUT.kiss2|OUT.pla [document options]\n"
          "  Writes the state table as a KISS2 state machine: one transition per next-state column\n"
          "  that specifies something, '*' for a don't-care next state.\n"
          "  Writes a PLA or truth table (unlisted rows 0) as a Berkeley PLA of type f, or fd when\n"
          "  it has don't cares.\n",
-         document_options(), run_export},
+         with_document_options({"o"}), run_export},
     };
     return commands;
 }
@@ -182,7 +183,7 @@ const Command* find_command(std::string_view name) {
 }
 
 int Context::usage_error(std::string_view text) const {
-    err << "vrx-cli: " << text << '\n';
+    err << "vrx-cli: " << escape_controls(text) << '\n';
     return kUsage;
 }
 

@@ -4,6 +4,7 @@
 #include "cli/cli.h"
 #include "cli/interchange.h"
 #include "input/berkeley_pla.h"
+#include "input/names.h"
 #include "minimize/cs_espres.h"
 #include "minimize/espresso_pla.h"
 #include "terms/term_text.h"
@@ -25,6 +26,11 @@ std::optional<VlxDocument> import_pla(Context& context, const std::string& bytes
     doc.params.variables = static_cast<std::uint8_t>(pla.inputs);
     doc.params.functions = static_cast<std::uint8_t>(pla.outputs);
     doc.params.format = format_code::Binary;
+    // The names pass the names dialog's check: a document cannot tell two equal names apart.
+    if (auto error = names_dialog_error(pla.input_names, pla.output_names)) {
+        context.prompter.show(std::string(*error));
+        return std::nullopt;
+    }
     if (pla.input_names_given || pla.output_names_given) {
         doc.params.names = names_code::Entered;
         doc.names = {pla.input_names, pla.output_names};
