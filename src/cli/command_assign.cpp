@@ -1,8 +1,8 @@
-#include <charconv>
 #include <ostream>
 
 #include "cli/cli.h"
 #include "cli/document_source.h"
+#include "cli/option_values.h"
 #include "cli/state_table_source.h"
 #include "cli/text_output.h"
 #include "sequential/state_assignment.h"
@@ -19,12 +19,9 @@ std::optional<std::string> read_choice(const Options& options, AssignmentChoice&
         else if (*routine == "hide") choice.routine = assignment_routine::Hide;
         else return "--routine must be show, default or hide";
     }
-    if (auto count = options.value("state-vars")) {
-        int value = 0;
-        auto [end, ec] = std::from_chars(count->data(), count->data() + count->size(), value);
-        if (ec != std::errc() || end != count->data() + count->size()) return "--state-vars must be a number";
-        choice.count = value;
-    }
+    int count = 0;
+    if (auto error = read_number(options, "state-vars", 0, kMaxStateVariables, count)) return error;
+    if (options.has("state-vars")) choice.count = count;
     if (auto format = options.value("code-format")) {
         if (*format == "dec") choice.format = format_code::Decimal;
         else if (*format == "bin") choice.format = format_code::Binary;

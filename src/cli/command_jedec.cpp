@@ -109,6 +109,14 @@ NameList report_input_names(const Options& options, const std::string& text) {
     return list;
 }
 
+// The device limits that the counts decide, checked before simplifying, with the messages
+// Make Jedec File would show after it.
+bool device_holds(Context& context, int inputs, int outputs) {
+    if (CJedec::CheckEquationCounts(inputs, outputs, context.prompter)) return true;
+    context.prompter.show(std::string(pal_msg::CheckPalFailed));
+    return false;
+}
+
 bool is_output_path(const std::string& path) {
     return std::filesystem::path(path).extension() == ".out";
 }
@@ -158,6 +166,8 @@ int run_jedec(Context& context) {
             // The PAL takes the D flip-flop equations of the machine.
             std::optional<CState> table = open_state_table(doc, context.options, context.prompter);
             if (!table) return kRefused;
+            // State variables only add outputs: the counts without them already decide some tables.
+            if (!device_holds(context, table->params.inputCount, table->params.outputCount)) return kRefused;
             table->flipFlopType = static_cast<char>(FlipFlopType::D);
             if (simplify_state_table(*table, options, out, context.prompter, stop) != SimplifyOutcome::Written)
                 return kRefused;
@@ -165,6 +175,7 @@ int run_jedec(Context& context) {
                      first_names(table->names.names(names_list::Functions), table->params.outputCount),
                      first_names(table->names.names(names_list::StateVariables), table->stateVarCount)};
         } else if (has_term_language(doc.kind())) {
+            if (!device_holds(context, doc.params.variables, doc.params.functions)) return kRefused;
             if (simplify_document(doc, options, out, context.prompter, stop) != SimplifyOutcome::Written)
                 return kRefused;
             const CNames document = document_names(doc);

@@ -138,6 +138,8 @@ LoadResult load_document(const std::string& path, const Options& options, Prompt
     std::optional<std::string> body = latin1_from_utf8_file(*read.bytes, path, error);
     if (!body) return usage(error);
     if (std::string* text = body_text(*doc)) *text = crlf_line_ends(*body);
+    if (kind == DocKind::StateTable)
+        if (auto error = check_codes_cover_states(*doc, options)) return usage(*error);
     return {std::move(doc), *title, kSuccess, {}};
 }
 

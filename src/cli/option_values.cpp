@@ -25,8 +25,8 @@ std::optional<std::string> name_error(const std::string& name) {
         if (code < 0x20 || code == 0x7F || (code >= 0x80 && code < 0xA0))
             return "the name " + name + " holds a control character";
         if (kSyntaxCharacters.find(ch) != std::string_view::npos)
-            return "the name " + name + " holds '" + std::string(1, ch) +
-                   "', which the input languages read as syntax";
+            return "the name " + name + " holds the character " + std::string(1, ch) +
+                   ", which the input languages read as syntax";
     }
     return std::nullopt;
 }

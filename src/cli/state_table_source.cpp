@@ -111,6 +111,18 @@ std::optional<std::string> apply_state_table_options(VlxDocument& doc, const Opt
     return std::nullopt;
 }
 
+std::optional<std::string> check_codes_cover_states(const VlxDocument& doc, const Options& options) {
+    if (!options.has("codes")) return std::nullopt;
+    const auto& table = std::get<StateTablePayload>(doc.payload);
+    std::size_t rows = 0;
+    std::istringstream lines(table.text);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find_first_not_of(" \t\r") != std::string::npos) ++rows;
+    if (rows == table.stateCodes.size()) return std::nullopt;
+    return "--codes gives " + std::to_string(table.stateCodes.size()) + " codes for the " + std::to_string(rows) +
+           " states of the table";
+}
+
 std::optional<std::string> CliPasswords::enter_password() {
     if (asked_ || !password_) return std::nullopt;
     asked_ = true;
