@@ -10,6 +10,7 @@
 #include "cli/cli.h"
 #include "cli/document_source.h"
 #include "cli/input_file.h"
+#include "cli/latin1_text.h"
 #include "cli/option_values.h"
 #include "input/input_lib.h"
 #include "input/names.h"
@@ -143,7 +144,7 @@ int run_jedec(Context& context) {
     RecordedEquations equations;
     std::string title;
     if (is_output_path(path)) {
-        // A saved output window: its last report is read back, its bytes as the desktop saved them.
+        // A saved output window: its last report is read back.
         int vars = 0;
         if (auto error = read_number(context.options, "vars", 1, 32, vars)) return context.usage_error(*error);
         if (auto error = check_names_options(context.options)) return context.usage_error(*error);
@@ -151,7 +152,9 @@ int run_jedec(Context& context) {
         if (auto error = read_text(context.options, "title", given)) return context.usage_error(*error);
         InputBytes text = read_input_file(path);
         if (!text.bytes) return context.usage_error(text.error);
-        const std::string window = crlf_line_ends(*text.bytes);
+        // The desktop saves Latin-1 and vrx-cli prints UTF-8: a report that is UTF-8 is taken as such.
+        const std::optional<std::string> latin1 = utf8_to_latin1(*text.bytes);
+        const std::string window = crlf_line_ends(latin1 ? *latin1 : *text.bytes);
         title = given ? *given : std::filesystem::path(path).filename().string();
         equations = read_recorded_equations(window, names_from_report(window, report_input_names(context.options, window)));
     } else {
