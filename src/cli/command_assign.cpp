@@ -5,6 +5,7 @@
 #include "cli/option_values.h"
 #include "cli/state_table_source.h"
 #include "cli/text_output.h"
+#include "input/input_lib.h"
 #include "sequential/state_assignment.h"
 
 namespace vrx::cli {
@@ -45,6 +46,12 @@ int run_assign(Context& context) {
     int status = kSuccess;
     std::optional<CState> table = load_state_table(context, args.front(), "assign", status);
     if (!table) return status;
+    // Shown codes that the table cannot use are refused with their message, not replaced by
+    // others on a run that then reports success.
+    const char routine = choice.routine.value_or(table->defaultAssignment);
+    if (routine == assignment_routine::DisplayOrChange && !table->stateCodes.empty() &&
+        !is_valid_assignment(table->stateCodes, table->stateVarCount, context.prompter))
+        return kRefused;
     CliDialogHost host(context.options);
     if (!RunStateAssignment(*table, choice, host, context.prompter)) return kRefused;
     write_text(context.out, table->text, context.options.has("crlf"));
