@@ -104,7 +104,6 @@ std::optional<std::string> apply_parameters(VlxDocument& doc, const Options& opt
         }
     }
     return apply_entered_names(doc, options, params.variables, params.functions);
-    return std::nullopt;
 }
 
 }  // namespace
