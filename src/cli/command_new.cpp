@@ -3,6 +3,7 @@
 #include "app/vrx_doc.h"
 #include "cli/cli.h"
 #include "cli/document_source.h"
+#include "cli/option_values.h"
 #include "cli/output_path.h"
 #include "cli/state_table_source.h"
 
@@ -19,7 +20,9 @@ int run_new(Context& context) {
     LoadResult loaded = load_input(context, args.empty() ? std::string("/dev/null") : args.front());
     if (!loaded.document) return loaded.status;
 
-    if (auto password = context.options.value("password")) {
+    std::optional<std::string> password;  // checked when the document was read
+    read_text(context.options, "password", password);
+    if (password) {
         if (loaded.document->kind() != DocKind::StateTable)
             return context.usage_error("--password is taken by state tables only");
         if (password->empty() || password->size() > kMaxPasswordChars)

@@ -110,6 +110,8 @@ std::optional<std::string> apply_parameters(VlxDocument& doc, const Options& opt
 
 LoadResult load_document(const std::string& path, const Options& options, Prompter& prompter) {
     if (auto error = check_names_options(options)) return usage(*error);
+    std::optional<std::string> password;
+    if (auto error = read_text(options, "password", password)) return usage(*error);
     std::optional<std::string> title;
     if (auto error = read_text(options, "title", title)) return usage(*error);
     if (!title) title = path == "-" ? std::string("stdin") : std::filesystem::path(path).filename().string();

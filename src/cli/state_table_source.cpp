@@ -157,7 +157,9 @@ bool CliDialogHost::run_state_var_names(StateVarNamesDialogValues& values) {
 bool CliDialogHost::run_code_editor(CodeEditorValues&) { return first_run(3); }
 
 std::optional<CState> open_state_table(const VlxDocument& doc, const Options& options, Prompter& prompter) {
-    CliPasswords passwords(options.value("password"));
+    std::optional<std::string> password;  // checked when the document was read
+    read_text(options, "password", password);
+    CliPasswords passwords(password);
     std::optional<CState> table = OpenStateTable(stored_state_table(doc), false, passwords, prompter);
     if (!table) return std::nullopt;
     // Formatting pads the line holding the caret; a printed table has its caret at the end.
