@@ -1,5 +1,7 @@
 // Berkeley PLA files <-> PLA table documents (and truth tables, on export).
 
+#include <algorithm>
+
 #include "app/document_check.h"
 #include "cli/cli.h"
 #include "cli/interchange.h"
@@ -12,6 +14,11 @@
 namespace vrx::cli {
 
 namespace {
+
+bool has_control_character(const std::string& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char ch) { return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F; });
+}
 
 // A PLA table row per cube: the on-set rows with their outputs, then the don't-care rows
 // with '-' for the outputs they leave open. Unlisted rows are 0-terms, the file's off-set.
@@ -31,6 +38,13 @@ std::optional<VlxDocument> import_pla(Context& context, const std::string& bytes
         context.prompter.show(std::string(*error));
         return std::nullopt;
     }
+    // Names are printed in every report: control characters could drive the terminal.
+    for (const NameList* names : {&pla.input_names, &pla.output_names})
+        for (const std::string& name : *names)
+            if (has_control_character(name)) {
+                context.prompter.show("Berkeley PLA: the name '" + name + "' holds a control character.");
+                return std::nullopt;
+            }
     if (pla.input_names_given || pla.output_names_given) {
         doc.params.names = names_code::Entered;
         doc.names = {pla.input_names, pla.output_names};

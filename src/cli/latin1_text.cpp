@@ -49,28 +49,28 @@ std::string escaped(unsigned char code) {
     return text;
 }
 
-}  // namespace
-
-std::string escape_controls(std::string_view utf8) {
+// The text with the bytes that `control` picks written as \xNN.
+template <typename Pick>
+std::string escape_bytes(std::string_view text, Pick control) {
     std::string out;
-    out.reserve(utf8.size());
-    for (char ch : utf8) {
+    out.reserve(text.size());
+    for (char ch : text) {
         const auto code = static_cast<unsigned char>(ch);
-        if (is_c0_control(code)) out += escaped(code);
+        if (control(code)) out += escaped(code);
         else out += ch;
     }
     return out;
 }
 
+}  // namespace
+
+std::string escape_controls(std::string_view utf8) { return escape_bytes(utf8, is_c0_control); }
+
 std::string printable_message(std::string_view latin1) {
-    std::string out;
-    out.reserve(latin1.size());
-    for (char ch : latin1) {
-        const auto code = static_cast<unsigned char>(ch);
-        if (is_c0_control(code) || (code >= 0x80 && code < 0xA0)) out += escaped(code);
-        else out += latin1_to_utf8(std::string_view(&ch, 1));
-    }
-    return out;
+    // The escapes are ASCII, so converting afterwards leaves them as they are.
+    return latin1_to_utf8(escape_bytes(latin1, [](unsigned char code) {
+        return is_c0_control(code) || (code >= 0x80 && code < 0xA0);  // C0 and C1 controls
+    }));
 }
 
 }  // namespace vrx::cli
