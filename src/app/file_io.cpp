@@ -39,6 +39,19 @@ void sync_folder(const std::string& folder) {
     ::close(fd);
 }
 
+// The file a path leads to through symbolic links (up to 40 of them, as the system follows):
+// saving replaces that file and keeps the links, as editors do.
+std::string through_links(const std::string& path) {
+    std::filesystem::path target = path;
+    std::error_code ec;
+    for (int hops = 0; hops < 40 && std::filesystem::is_symlink(target, ec); ++hops) {
+        std::filesystem::path next = std::filesystem::read_symlink(target, ec);
+        if (ec) break;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target.string();
+}
+
 }  // namespace
 
 FileReadResult read_whole_file(const std::string& path) {
@@ -64,8 +77,9 @@ bool write_all(int fd, std::string_view bytes) {
 
 SaveResult save_file_atomically(const std::string& path, const std::function<bool(int fd)>& write) {
     const std::string failed = "Cannot save the file " + path + ": ";
-    std::string temp_name = (std::filesystem::path(folder_of(path)) /
-                             ("." + std::filesystem::path(path).filename().string() + ".XXXXXX"))
+    const std::string target = through_links(path);
+    std::string temp_name = (std::filesystem::path(folder_of(target)) /
+                             ("." + std::filesystem::path(target).filename().string() + ".XXXXXX"))
                                 .string();
     std::vector<char> temp(temp_name.begin(), temp_name.end());
     temp.push_back('\0');
@@ -80,19 +94,19 @@ SaveResult save_file_atomically(const std::string& path, const std::function<boo
     };
     errno = 0;
     if (!write(fd)) return abandon(errno ? reason(errno) : std::string("the document could not be written"));
-    if (::fchmod(fd, target_mode(path)) != 0) return abandon(reason(errno));
+    if (::fchmod(fd, target_mode(target)) != 0) return abandon(reason(errno));
     if (::fsync(fd) != 0) return abandon(reason(errno));
     if (::close(fd) != 0) {
         int error = errno;
         ::unlink(temp_path.c_str());
         return {false, failed + reason(error) + "."};
     }
-    if (::rename(temp_path.c_str(), path.c_str()) != 0) {
+    if (::rename(temp_path.c_str(), target.c_str()) != 0) {
         int error = errno;
         ::unlink(temp_path.c_str());
         return {false, failed + reason(error) + "."};
     }
-    sync_folder(folder_of(path));
+    sync_folder(folder_of(target));
     return {true, {}};
 }
 

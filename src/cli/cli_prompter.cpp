@@ -3,6 +3,8 @@
 #include <ostream>
 #include <sstream>
 
+#include "cli/latin1_text.h"
+
 namespace vrx::cli {
 
 bool CliPrompter::set_answers(const std::string& list) {
@@ -19,7 +21,7 @@ bool CliPrompter::set_answers(const std::string& list) {
 }
 
 Answer CliPrompter::ask(const Prompt& prompt) {
-    err_ << prompt.text << '\n';
+    err_ << printable_message(prompt.text) << '\n';
     ++shown_;
     if (prompt.buttons == Buttons::Ok || answers_.empty()) return prompt.proceed;
     Answer answer = answers_.front();

@@ -1,10 +1,11 @@
-#include <charconv>
 #include <ostream>
 
 #include "cli/cli.h"
 #include "cli/document_source.h"
+#include "cli/option_values.h"
 #include "cli/state_table_source.h"
 #include "cli/text_output.h"
+#include "input/input_lib.h"
 #include "sequential/state_assignment.h"
 
 namespace vrx::cli {
@@ -19,12 +20,9 @@ std::optional<std::string> read_choice(const Options& options, AssignmentChoice&
         else if (*routine == "hide") choice.routine = assignment_routine::Hide;
         else return "--routine must be show, default or hide";
     }
-    if (auto count = options.value("state-vars")) {
-        int value = 0;
-        auto [end, ec] = std::from_chars(count->data(), count->data() + count->size(), value);
-        if (ec != std::errc() || end != count->data() + count->size()) return "--state-vars must be a number";
-        choice.count = value;
-    }
+    int count = 0;
+    if (auto error = read_number(options, "state-vars", 0, kMaxStateVariables, count)) return error;
+    if (options.has("state-vars")) choice.count = count;
     if (auto format = options.value("code-format")) {
         if (*format == "dec") choice.format = format_code::Decimal;
         else if (*format == "bin") choice.format = format_code::Binary;
@@ -45,12 +43,15 @@ int run_assign(Context& context) {
     if (auto error = read_choice(context.options, choice)) return context.usage_error(*error);
 
     // The choices are the dialog's, not the document's: read the body without them.
-    LoadResult loaded = load_document(args.front(), context.options, context.prompter);
-    if (!loaded.document) return loaded.status == kUsage ? context.usage_error(loaded.error) : loaded.status;
-    if (loaded.document->kind() != DocKind::StateTable) return context.usage_error("assign takes a state table");
-
-    std::optional<CState> table = open_state_table(*loaded.document, context.options, context.prompter);
-    if (!table) return kRefused;
+    int status = kSuccess;
+    std::optional<CState> table = load_state_table(context, args.front(), "assign", status);
+    if (!table) return status;
+    // Shown codes that the table cannot use are refused with their message, not replaced by
+    // others on a run that then reports success.
+    const char routine = choice.routine.value_or(table->defaultAssignment);
+    if (routine == assignment_routine::DisplayOrChange && !table->stateCodes.empty() &&
+        !is_valid_assignment(table->stateCodes, table->stateVarCount, context.prompter))
+        return kRefused;
     CliDialogHost host(context.options);
     if (!RunStateAssignment(*table, choice, host, context.prompter)) return kRefused;
     write_text(context.out, table->text, context.options.has("crlf"));

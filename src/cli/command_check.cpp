@@ -21,8 +21,8 @@ int report_failure(Context& context, const CheckResult& result) {
 int run_check(Context& context) {
     const auto& args = context.options.positional();
     if (args.size() != 1) return context.usage_error("check takes one FILE");
-    LoadResult loaded = load_document(args.front(), context.options, context.prompter);
-    if (!loaded.document) return loaded.status == kUsage ? context.usage_error(loaded.error) : loaded.status;
+    LoadResult loaded = load_input(context, args.front());
+    if (!loaded.document) return loaded.status;
     const VlxDocument& doc = *loaded.document;
 
     if (doc.kind() == DocKind::StateTable) {

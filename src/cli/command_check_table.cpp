@@ -1,10 +1,10 @@
-#include <filesystem>
 #include <ostream>
 
 #include "app/open_rules.h"
 #include "app/vrx_doc.h"
 #include "cli/cli.h"
 #include "cli/document_source.h"
+#include "cli/input_file.h"
 #include "cli/state_table_source.h"
 #include "cli/text_output.h"
 #include "sequential/state_checker.h"
@@ -24,9 +24,8 @@ public:
     std::optional<OpenedSolution> OpenSolutionFile(Prompter& prompter) override {
         std::optional<VlxDocument> doc;
         if (is_vlx_path(path_)) {
-            std::error_code ec;
-            if (!std::filesystem::is_regular_file(path_, ec)) {
-                error = "cannot read " + path_;
+            if (auto reason = unreadable_reason(path_)) {
+                error = *reason;
                 return std::nullopt;
             }
             OpenContext context;
@@ -68,11 +67,9 @@ int run_check_table(Context& context) {
     const auto& args = context.options.positional();
     if (args.size() != 2) return context.usage_error("check-table takes TEST and SOLUTION");
     if (args[0] == "-" && args[1] == "-") return context.usage_error("only one of TEST and SOLUTION can be stdin");
-    LoadResult loaded = load_document(args[0], context.options, context.prompter);
-    if (!loaded.document) return loaded.status == kUsage ? context.usage_error(loaded.error) : loaded.status;
-    if (loaded.document->kind() != DocKind::StateTable) return context.usage_error("check-table takes a state table");
-    std::optional<CState> test = open_state_table(*loaded.document, context.options, context.prompter);
-    if (!test) return kRefused;
+    int status = kSuccess;
+    std::optional<CState> test = load_state_table(context, args[0], "check-table", status);
+    if (!test) return status;
     if (test->text.empty()) return kRefused;  // the command is disabled
 
     CommandLineSolution solution(args[1], context.options);

@@ -1,12 +1,10 @@
 // vrx-cli download: Download Jedec File over a serial port.
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "cli/cli.h"
+#include "cli/input_file.h"
 #include "pal/download.h"
 #include "ui/pal/serial_port.h"
 
@@ -44,14 +42,11 @@ int run_download(Context& context) {
     const std::string device = stored_port_map().device_for(port);
 
     const std::string& path = args.front();
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return context.usage_error("cannot read " + path);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return context.usage_error("cannot read " + path);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const InputBytes text = read_input_file(path);
+    if (!text.bytes) return context.usage_error(text.error);
 
     auto link = make_serial_port();
-    return download_jedec(text, settings, port, device, *link, context.prompter) ? kSuccess : kRefused;
+    return download_jedec(*text.bytes, settings, port, device, *link, context.prompter) ? kSuccess : kRefused;
 }
 
 }  // namespace vrx::cli

@@ -5,6 +5,7 @@
 #include "app/vrx_doc.h"
 #include "cli/cli.h"
 #include "cli/document_source.h"
+#include "cli/latin1_text.h"
 #include "cli/state_table_source.h"
 #include "input/names.h"
 
@@ -15,20 +16,7 @@ namespace {
 using nlohmann::ordered_json;
 
 // Document texts are 8-bit (Latin-1); JSON strings are UTF-8.
-std::string utf8(std::string_view latin1) {
-    std::string out;
-    out.reserve(latin1.size());
-    for (char ch : latin1) {
-        auto code = static_cast<unsigned char>(ch);
-        if (code < 0x80) {
-            out += ch;
-        } else {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
-    return out;
-}
+std::string utf8(std::string_view latin1) { return latin1_to_utf8(latin1); }
 
 ordered_json utf8_list(const std::vector<std::string>& texts) {
     ordered_json list = ordered_json::array();
@@ -111,8 +99,8 @@ int run_dump(Context& context) {
     const std::string& path = args.front();
     const bool crlf = context.options.has("crlf");
 
-    LoadResult loaded = load_document(path, context.options, context.prompter);
-    if (!loaded.document) return loaded.status == kUsage ? context.usage_error(loaded.error) : loaded.status;
+    LoadResult loaded = load_input(context, path);
+    if (!loaded.document) return loaded.status;
     std::optional<VlxDocument>& doc = loaded.document;
     if (auto* table = std::get_if<StateTablePayload>(&doc->payload); table && table->isProtected) {
         // A protected table shows its text once the password is right.

@@ -7,6 +7,8 @@
 #include "app/file_io.h"
 #include "base/stop_flag.h"
 #include "cli/cli.h"
+#include "cli/input_file.h"
+#include "cli/output_path.h"
 #include "input/berkeley_pla.h"
 #include "minimize/espresso.h"
 #include "minimize/espresso_pla.h"
@@ -15,26 +17,15 @@ namespace vrx::cli {
 
 namespace {
 
-std::optional<std::string> read_input(const std::string& path)
-{
-    if (path == "-") {
-        std::ostringstream buffer;
-        buffer << std::cin.rdbuf();
-        return buffer.str();
-    }
-    FileReadResult read = read_whole_file(path);
-    return read.bytes;
-}
-
 // Reads a PLA; on failure prints why and answers the exit status in `status`.
 std::optional<BerkeleyPla> load_pla(Context& context, const std::string& path, int& status)
 {
-    const std::optional<std::string> text = read_input(path);
-    if (!text) {
-        status = context.usage_error("cannot read " + path);
+    const InputBytes text = read_input_file(path);
+    if (!text.bytes) {
+        status = context.usage_error(text.error);
         return std::nullopt;
     }
-    PlaReadResult read = read_berkeley_pla(*text);
+    PlaReadResult read = read_berkeley_pla(*text.bytes);
     if (!read.pla) {
         context.prompter.show(read.error);
         status = kRefused;
@@ -63,6 +54,9 @@ int run_espresso(Context& context)
     const auto& args = context.options.positional();
     if (args.size() != 1)
         return context.usage_error("espresso takes one FILE.pla");
+    if (const auto out = context.options.value("o"))
+        if (auto error = output_path_error(*out, args, OutputKind::Plain))
+            return context.usage_error(*error);
     int status = kSuccess;
     const std::optional<BerkeleyPla> pla = load_pla(context, args.front(), status);
     if (!pla)

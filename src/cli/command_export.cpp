@@ -4,6 +4,7 @@
 #include "cli/cli.h"
 #include "cli/document_source.h"
 #include "cli/interchange.h"
+#include "cli/output_path.h"
 
 namespace vrx::cli {
 
@@ -14,9 +15,10 @@ int run_export(Context& context) {
     if (!out) return context.usage_error("export needs -o OUT (" + interchange_extensions() + ")");
     const InterchangeFormat* format = find_interchange_format(*out);
     if (!format) return context.usage_error("export writes files ending in " + interchange_extensions());
+    if (auto error = output_path_error(*out, args, OutputKind::Plain)) return context.usage_error(*error);
 
-    LoadResult loaded = load_document(args.front(), context.options, context.prompter);
-    if (!loaded.document) return loaded.status == kUsage ? context.usage_error(loaded.error) : loaded.status;
+    LoadResult loaded = load_input(context, args.front());
+    if (!loaded.document) return loaded.status;
     std::optional<std::string> bytes = format->export_document(context, *loaded.document);
     if (!bytes) return kRefused;
     SaveResult saved = save_file_atomically(*out, *bytes);

@@ -12,6 +12,9 @@ int run_help(Context& context) {
         for (const Command& command : commands()) context.out << "  " << command.synopsis << '\n';
         context.out << "\nExit status: 0 success, 1 the routine refused the input, 2 usage or file error.\n"
                        "Messages go to stderr; --answers yes,no,... answers questions in order.\n"
+                       "Texts on the command line, in text bodies and on stdout are UTF-8; documents hold\n"
+                       "Latin-1. Control characters in messages are shown as \\xNN.\n"
+                       "-o never writes onto an input of the same command; a symbolic link is saved through.\n"
                        "Run 'vrx-cli help COMMAND' for the options of a command.\n";
         return kSuccess;
     }

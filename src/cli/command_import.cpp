@@ -1,9 +1,10 @@
 #include <ostream>
 
-#include "app/file_io.h"
-#include "app/vrx_doc.h"
 #include "cli/cli.h"
+#include "cli/document_source.h"
+#include "cli/input_file.h"
 #include "cli/interchange.h"
+#include "cli/output_path.h"
 
 namespace vrx::cli {
 
@@ -14,14 +15,16 @@ int run_import(Context& context) {
     if (!out) return context.usage_error("import needs -o OUT.vlx");
     const InterchangeFormat* format = find_interchange_format(args.front());
     if (!format) return context.usage_error("import reads files ending in " + interchange_extensions());
+    if (auto error = output_path_error(*out, args, OutputKind::Document)) return context.usage_error(*error);
 
-    FileReadResult read = read_whole_file(args.front());
+    InputBytes read = read_input_file(args.front());
     if (!read.bytes) return context.usage_error(read.error);
-    std::optional<VlxDocument> doc = format->import_document(context, *read.bytes);
+    std::string error;
+    std::optional<std::string> text = latin1_from_utf8_file(*read.bytes, args.front(), error);
+    if (!text) return context.usage_error(error);
+    std::optional<VlxDocument> doc = format->import_document(context, lf_line_ends(*text));
     if (!doc) return kRefused;
-    std::optional<CVrxDoc> file = CVrxDoc::new_document(doc->kind());
-    *file->input() = std::move(*doc);
-    return file->OnSaveDocument(*out, context.prompter) ? kSuccess : kUsage;
+    return save_document(context, std::move(*doc), *out);
 }
 
 }  // namespace vrx::cli

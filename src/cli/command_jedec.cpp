@@ -1,9 +1,6 @@
 // vrx-cli jedec: a PI-chart Sum-of-Products simplification, then Make Jedec File.
 
 #include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <iterator>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -12,11 +9,15 @@
 #include "base/stop_flag.h"
 #include "cli/cli.h"
 #include "cli/document_source.h"
+#include "cli/input_file.h"
+#include "cli/latin1_text.h"
+#include "cli/option_values.h"
 #include "input/input_lib.h"
 #include "input/names.h"
 #include "minimize/output_text.h"
 #include "app/document_simplify.h"
 #include "cli/state_table_source.h"
+#include "cli/text_output.h"
 #include "sequential/flip_flops.h"
 #include "sequential/state_table_passes.h"
 #include "pal/equation_reader.h"
@@ -43,11 +44,9 @@ std::optional<PinEntries> parse_pins(const std::string& list) {
     for (std::string item; std::getline(items, item, ',');) {
         const auto equal = item.find('=');
         if (equal == std::string::npos || equal == 0) return std::nullopt;
-        const std::string number = item.substr(0, equal);
-        if (number.find_first_not_of("0123456789") != std::string::npos || number.size() > 2) return std::nullopt;
-        const int pin = std::stoi(number);
-        if (pin < 1 || pin > kPinCount) return std::nullopt;
-        entries.emplace_back(pin, item.substr(equal + 1));
+        const std::optional<int> pin = parse_number(std::string_view(item).substr(0, equal), 1, kPinCount);
+        if (!pin) return std::nullopt;
+        entries.emplace_back(*pin, item.substr(equal + 1));
     }
     return entries;
 }
@@ -92,46 +91,32 @@ NameList first_names(const NameList& names, int count) {
 }
 
 // The input names of a saved report: --names, else X1..Xn for --vars n, else the default
-// names its equations use.
+// names its equations use. The options were checked before.
 NameList report_input_names(const Options& options, const std::string& text) {
-    if (auto names = options.value("names")) {
-        NameList list;
-        std::istringstream words(*names);
-        for (std::string word; words >> word;) list.push_back(word);
-        return list;
-    }
+    std::optional<NameList> names;
+    if (!read_names(options, "names", names_list::Variables, names) && names) return *names;
     int count = 0;
-    if (auto vars = options.value("vars")) {
-        count = std::atoi(vars->c_str());
-    } else {
+    if (!options.has("vars")) {
         for (std::size_t at = text.find('X'); at != std::string::npos; at = text.find('X', at + 1)) {
             std::size_t end = at + 1;
             while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
-            if (end > at + 1 && end - at < 4) count = std::max(count, std::atoi(text.substr(at + 1, end - at - 1).c_str()));
+            if (auto number = parse_number(std::string_view(text).substr(at + 1, end - at - 1), 1, 32))
+                count = std::max(count, *number);
         }
+    } else {
+        read_number(options, "vars", 1, 32, count);
     }
     NameList list;
     for (int i = 1; i <= count; ++i) list.push_back("X" + std::to_string(i));
     return list;
 }
 
-std::optional<std::string> read_text(const std::string& path) {
-    if (path == "-") return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The text as an output window holds it: CR LF line ends.
-std::string to_crlf(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
-        out += text[i];
-    }
-    return out;
+// The device limits that the counts decide, checked before simplifying, with the messages
+// Make Jedec File would show after it.
+bool device_holds(Context& context, int inputs, int outputs) {
+    if (CJedec::CheckEquationCounts(inputs, outputs, context.prompter)) return true;
+    context.prompter.show(std::string(pal_msg::CheckPalFailed));
+    return false;
 }
 
 bool is_output_path(const std::string& path) {
@@ -151,8 +136,10 @@ int run_jedec(Context& context) {
     if (context.options.has("clocked") && context.options.has("no-clock"))
         return context.usage_error("--clocked and --no-clock exclude each other");
     std::optional<PinEntries> pins;
-    if (auto list = context.options.value("pins")) {
-        pins = parse_pins(*list);
+    std::optional<std::string> pinList;
+    if (auto error = read_text(context.options, "pins", pinList)) return context.usage_error(*error);
+    if (pinList) {
+        pins = parse_pins(*pinList);
         if (!pins) return context.usage_error("--pins takes PIN=NAME entries separated by commas, pins 1 to 24");
     }
 
@@ -161,14 +148,21 @@ int run_jedec(Context& context) {
     std::string title;
     if (is_output_path(path)) {
         // A saved output window: its last report is read back.
-        std::optional<std::string> text = read_text(path);
-        if (!text) return context.usage_error("cannot read " + path);
-        const std::string window = to_crlf(*text);
-        title = context.options.value_or("title", std::filesystem::path(path).filename().string());
+        int vars = 0;
+        if (auto error = read_number(context.options, "vars", 1, 32, vars)) return context.usage_error(*error);
+        if (auto error = check_names_options(context.options)) return context.usage_error(*error);
+        std::optional<std::string> given;
+        if (auto error = read_text(context.options, "title", given)) return context.usage_error(*error);
+        InputBytes text = read_input_file(path);
+        if (!text.bytes) return context.usage_error(text.error);
+        // The desktop saves Latin-1 and vrx-cli prints UTF-8: a report that is UTF-8 is taken as such.
+        const std::optional<std::string> latin1 = utf8_to_latin1(*text.bytes);
+        const std::string window = crlf_line_ends(latin1 ? *latin1 : *text.bytes);
+        title = given ? *given : std::filesystem::path(path).filename().string();
         equations = read_recorded_equations(window, names_from_report(window, report_input_names(context.options, window)));
     } else {
-        LoadResult loaded = load_document(path, context.options, context.prompter);
-        if (!loaded.document) return loaded.status == kUsage ? context.usage_error(loaded.error) : loaded.status;
+        LoadResult loaded = load_input(context, path);
+        if (!loaded.document) return loaded.status;
         const VlxDocument& doc = *loaded.document;
         SimplifyOptions options;  // PI chart, Sum-of-Products, Alphanumeric Form
         OutputText out;
@@ -178,6 +172,8 @@ int run_jedec(Context& context) {
             // The PAL takes the D flip-flop equations of the machine.
             std::optional<CState> table = open_state_table(doc, context.options, context.prompter);
             if (!table) return kRefused;
+            // State variables only add outputs: the counts without them already decide some tables.
+            if (!device_holds(context, table->params.inputCount, table->params.outputCount)) return kRefused;
             table->flipFlopType = static_cast<char>(FlipFlopType::D);
             if (simplify_state_table(*table, options, out, context.prompter, stop) != SimplifyOutcome::Written)
                 return kRefused;
@@ -185,6 +181,7 @@ int run_jedec(Context& context) {
                      first_names(table->names.names(names_list::Functions), table->params.outputCount),
                      first_names(table->names.names(names_list::StateVariables), table->stateVarCount)};
         } else if (has_term_language(doc.kind())) {
+            if (!device_holds(context, doc.params.variables, doc.params.functions)) return kRefused;
             if (simplify_document(doc, options, out, context.prompter, stop) != SimplifyOutcome::Written)
                 return kRefused;
             const CNames document = document_names(doc);
@@ -201,9 +198,7 @@ int run_jedec(Context& context) {
     CommandLineDialogs dialogs(context.options, std::move(pins), context.prompter);
     std::string results;
     if (!make_jedec_file(std::move(equations), dialogs, context.prompter, title, results)) return kRefused;
-    const bool crlf = context.options.has("crlf");
-    for (char ch : results)
-        if (crlf || ch != '\r') context.out << ch;
+    write_text(context.out, results, context.options.has("crlf"));
     return kSuccess;
 }
 

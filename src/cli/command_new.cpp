@@ -3,6 +3,8 @@
 #include "app/vrx_doc.h"
 #include "cli/cli.h"
 #include "cli/document_source.h"
+#include "cli/option_values.h"
+#include "cli/output_path.h"
 #include "cli/state_table_source.h"
 
 namespace vrx::cli {
@@ -12,13 +14,15 @@ int run_new(Context& context) {
     if (args.size() > 1) return context.usage_error("new takes at most one FILE");
     std::optional<std::string> out = context.options.value("o");
     if (!out) return context.usage_error("new needs -o OUT.vlx");
+    if (auto error = output_path_error(*out, args, OutputKind::Document)) return context.usage_error(*error);
 
     // Without FILE the document starts with an empty body.
-    LoadResult loaded = load_document(args.empty() ? std::string("/dev/null") : args.front(), context.options,
-                                      context.prompter);
-    if (!loaded.document) return loaded.status == kUsage ? context.usage_error(loaded.error) : loaded.status;
+    LoadResult loaded = load_input(context, args.empty() ? std::string("/dev/null") : args.front());
+    if (!loaded.document) return loaded.status;
 
-    if (auto password = context.options.value("password")) {
+    std::optional<std::string> password;  // checked when the document was read
+    read_text(context.options, "password", password);
+    if (password) {
         if (loaded.document->kind() != DocKind::StateTable)
             return context.usage_error("--password is taken by state tables only");
         if (password->empty() || password->size() > kMaxPasswordChars)
@@ -31,10 +35,7 @@ int run_new(Context& context) {
         store_into(*loaded.document, saved->stored);
     }
 
-    std::optional<CVrxDoc> doc = CVrxDoc::new_document(loaded.document->kind());
-    *doc->input() = std::move(*loaded.document);
-    // Saving shows its own messages (automatic mode ended, the reason of a failed write).
-    return doc->OnSaveDocument(*out, context.prompter) ? kSuccess : kUsage;
+    return save_document(context, std::move(*loaded.document), *out);
 }
 
 }  // namespace vrx::cli

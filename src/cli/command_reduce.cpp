@@ -11,8 +11,8 @@ namespace vrx::cli {
 int run_reduce(Context& context) {
     const auto& args = context.options.positional();
     if (args.size() != 1) return context.usage_error("reduce takes one FILE");
-    LoadResult loaded = load_document(args.front(), context.options, context.prompter);
-    if (!loaded.document) return loaded.status == kUsage ? context.usage_error(loaded.error) : loaded.status;
+    LoadResult loaded = load_input(context, args.front());
+    if (!loaded.document) return loaded.status;
     if (loaded.document->kind() != DocKind::StateTable) return context.usage_error("reduce takes a state table");
 
     std::optional<CState> table = open_state_table(*loaded.document, context.options, context.prompter);

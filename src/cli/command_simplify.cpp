@@ -50,8 +50,8 @@ std::optional<std::string> read_options(const Options& options, DocKind kind, Si
 int run_simplify(Context& context) {
     const auto& args = context.options.positional();
     if (args.size() != 1) return context.usage_error("simplify takes one FILE");
-    LoadResult loaded = load_document(args.front(), context.options, context.prompter);
-    if (!loaded.document) return loaded.status == kUsage ? context.usage_error(loaded.error) : loaded.status;
+    LoadResult loaded = load_input(context, args.front());
+    if (!loaded.document) return loaded.status;
     const VlxDocument& doc = *loaded.document;
     SimplifyOptions options;
     if (auto error = read_options(context.options, doc.kind(), options)) return context.usage_error(*error);

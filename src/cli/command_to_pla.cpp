@@ -3,6 +3,7 @@
 #include "app/vrx_doc.h"
 #include "cli/cli.h"
 #include "cli/document_source.h"
+#include "cli/output_path.h"
 #include "cli/state_table_source.h"
 #include "cli/text_output.h"
 #include "sequential/convert_to_pla.h"
@@ -49,17 +50,16 @@ VlxDocument pla_document(const PlaConversion& pla) {
 int run_to_pla(Context& context) {
     const auto& args = context.options.positional();
     if (args.size() != 1) return context.usage_error("to-pla takes one FILE");
+    if (auto out = context.options.value("o"))
+        if (auto error = output_path_error(*out, args, OutputKind::Document)) return context.usage_error(*error);
     std::optional<Answer> dontCareRows;
     if (auto value = context.options.value("dont-care-rows")) {
         if (*value != "yes" && *value != "no") return context.usage_error("--dont-care-rows must be yes or no");
         dontCareRows = *value == "yes" ? Answer::Yes : Answer::No;
     }
-    LoadResult loaded = load_document(args.front(), context.options, context.prompter);
-    if (!loaded.document) return loaded.status == kUsage ? context.usage_error(loaded.error) : loaded.status;
-    if (loaded.document->kind() != DocKind::StateTable) return context.usage_error("to-pla takes a state table");
-
-    std::optional<CState> table = open_state_table(*loaded.document, context.options, context.prompter);
-    if (!table) return kRefused;
+    int status = kSuccess;
+    std::optional<CState> table = load_state_table(context, args.front(), "to-pla", status);
+    if (!table) return status;
     if (!CanConvertToPla(*table)) return kRefused;  // the command is disabled
     DontCareRowsAnswer prompter(context.prompter, dontCareRows);
     std::optional<PlaConversion> pla = ConvertStateTableToPla(*table, prompter);
@@ -67,9 +67,7 @@ int run_to_pla(Context& context) {
 
     VlxDocument doc = pla_document(*pla);
     if (auto out = context.options.value("o")) {
-        std::optional<CVrxDoc> file = CVrxDoc::new_document(DocKind::PlaTable);
-        *file->input() = std::move(doc);
-        return file->OnSaveDocument(*out, context.prompter) ? kSuccess : kUsage;
+        return save_document(context, std::move(doc), *out);
     }
     write_text(context.out, *body_text(doc), context.options.has("crlf"));
     return kSuccess;

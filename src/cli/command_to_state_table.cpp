@@ -3,6 +3,7 @@
 #include "app/vrx_doc.h"
 #include "cli/cli.h"
 #include "cli/document_source.h"
+#include "cli/output_path.h"
 #include "cli/state_table_source.h"
 #include "cli/text_output.h"
 #include "input/input_lib.h"
@@ -30,8 +31,10 @@ CNames names_of(const VlxDocument& doc) {
 int run_to_state_table(Context& context) {
     const auto& args = context.options.positional();
     if (args.size() != 1) return context.usage_error("to-state-table takes one FILE");
-    LoadResult loaded = load_document(args.front(), context.options, context.prompter);
-    if (!loaded.document) return loaded.status == kUsage ? context.usage_error(loaded.error) : loaded.status;
+    if (auto out = context.options.value("o"))
+        if (auto error = output_path_error(*out, args, OutputKind::Document)) return context.usage_error(*error);
+    LoadResult loaded = load_input(context, args.front());
+    if (!loaded.document) return loaded.status;
     const VlxDocument& doc = *loaded.document;
     if (doc.kind() != DocKind::PlaTable)
         return context.usage_error("to-state-table takes a PLA table made from a state machine");
@@ -44,9 +47,9 @@ int run_to_state_table(Context& context) {
     if (!table) return kRefused;
 
     if (auto out = context.options.value("o")) {
-        std::optional<CVrxDoc> file = CVrxDoc::new_document(DocKind::StateTable);
-        store_into(*file->input(), StoreStateTable(*table));
-        return file->OnSaveDocument(*out, context.prompter) ? kSuccess : kUsage;
+        VlxDocument document = *new_vlx_document(DocKind::StateTable);
+        store_into(document, StoreStateTable(*table));
+        return save_document(context, std::move(document), *out);
     }
     write_text(context.out, table->text, context.options.has("crlf"));
     return kSuccess;

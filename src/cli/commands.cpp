@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "cli/cli.h"
+#include "cli/latin1_text.h"
 
 namespace vrx::cli {
 
@@ -53,14 +54,19 @@ const std::vector<Command>& table() {
          "    --form sop|pos          equations: the written form [sop]\n"
          "    --out-format dec|bin|hex|oct, --rest 0|1|x  tables: output format [bin], unlisted rows [0]\n"
          "    --state-vars K          PLA tables made from a state machine [0]\n"
-         "    --names \"A B C\", --fnames \"F G\"  entered names [default names]\n"
+         "    --names \"A B C\", --fnames \"F G\"  entered names [default names]: no two alike, at most\n"
+         "                            10 characters, none of ' + ( ) . , = { } or control characters\n"
          "  State tables (--kind state):\n"
          "    --inputs N --outputs M --columns C --name-length L  [1, 1, 2, 2]\n"
          "    --moore                 a Moore machine [Mealy]\n"
          "    --headings \"1-,01\"      entered column headings, binary, comma-separated\n"
          "    --codes \"0,2,3\" --code-format dec|bin|hex|oct  the state assignment [straight binary]\n"
          "    --svar-names \"P Q\"      entered state-variable names\n"
+         "    --names, --fnames       the names of the inputs and outputs\n"
          "    --password P            opens a protected table\n"
+         "  Every number is decimal digits in its range; a wrong value is a usage error (exit 2).\n"
+         "  The body and the texts of options are UTF-8; a document holds Latin-1, so a character\n"
+         "  beyond U+00FF is refused. LF, CR LF and CR all end lines.\n"
          "  --where   also prints 'at line L, column C' of the failing token\n"
          "  --print   prints the body as the check leaves it\n",
          with_document_options({"where", "print"}), run_check},
@@ -69,13 +75,15 @@ const std::vector<Command>& table() {
          "  Writes the document made of the body in FILE (empty without FILE) and the document\n"
          "  options (see 'vrx-cli help check'). A truth table in automatic entry mode is saved in\n"
          "  binary, after the message \"Automatic Mode has been terminated.\".\n"
+         "  OUT must end in .vlx and must not be FILE; a symbolic link is saved through.\n"
          "  --password P   stores a state table protected by the password P\n",
-         document_options(), run_new},
+         with_document_options({"o"}), run_new},
         {"dump", "dump FILE                  print a document as JSON",
          "vrx-cli dump FILE [document options]\n"
          "  Prints the document as JSON: kind, kindCode, versionCode, ownerText, parameters,\n"
          "  names (the defaults when none are stored), body (LF line ends; --crlf keeps CR LF)\n"
-         "  and fields (the kind's own stored fields). FILE is a .vlx document or a text body.\n",
+         "  and fields (the kind's own stored fields). FILE is a .vlx document or a text body.\n"
+         "  The document's Latin-1 texts are printed as UTF-8.\n",
          document_options(), run_dump},
         {"reduce", "reduce FILE                State Reduction of a state table",
          "vrx-cli reduce FILE [--overwrite] [document options]\n"
@@ -96,11 +104,11 @@ const std::vector<Command>& table() {
          "  Minimizes the PLA (.i .o .ilb .ob .p .type f|fd|fr|fdr .e; at most 32 inputs and 32\n"
          "  outputs) with Espresso II and prints the result as a PLA of type f. FILE '-' reads stdin.\n"
          "  --single            the single-output routine (each function alone, equal terms merged)\n"
-         "  -o OUT.pla          writes the result to OUT.pla instead\n"
+         "  -o OUT.pla          writes the result to OUT.pla instead (never onto FILE)\n"
          "vrx-cli espresso FILE.pla --verify RESULT.pla\n"
          "  Checks that RESULT.pla equals FILE.pla outside its don't-care set; exits 1 and says\n"
          "  where when it does not.\n",
-         {"single", "verify", "answers", "verbose"}, run_espresso},
+         {"single", "verify", "answers", "verbose", "o"}, run_espresso},
         {"simplify", "simplify FILE              the Simplification command on a Terms document",
          "vrx-cli simplify FILE [options]\n"
          "  Runs the Simplification command and prints the output window's text (LF line ends;\n"
@@ -119,13 +127,18 @@ const std::vector<Command>& table() {
          "  into a 22V10; prints the JEDEC result window's text: the fuse map and the pin list (LF\n"
          "  line ends; --crlf keeps CR LF). FILE is a document (see 'vrx-cli help check') or a saved\n"
          "  output window (.out) whose last report is read back; its input names are --names, or\n"
-         "  X1..Xn for --vars n, or the default names its equations use.\n"
+         "  X1..Xn for --vars n, or the default names its equations use. A report is read as UTF-8\n"
+         "  (as vrx-cli prints it) when it is, else as Latin-1 (as the desktop saves it).\n"
          "  --clocked | --no-clock   pin 1 is the clock [clocked when there are state variables]\n"
          "  --ar high|low|none       asynchronous reset on pin 13 [low]\n"
          "  --sp high|low|none       synchronous preset on pin 11 [none]\n"
          "  --pins \"2=X1,23=Q1,...\" manual placement: the pins named, every other pin NC\n"
          "  --device pal22v10|gal22v10  the PAL map, or the GAL22V10 form (QF5892, with the user\n"
-         "                           signature row) that GAL programmers take [pal22v10]\n",
+         "                           signature row) that GAL programmers take [pal22v10]\n"
+         "  The counts are checked before simplifying: at most 10 outputs (functions and state\n"
+         "  variables), at most 22 inputs and outputs together. A constant 1 fits as an always-true\n"
+         "  term, from a document and from its report alike. A pin is found by its name, so an input\n"
+         "  and an output (or a function and a state variable) of the same name are refused.\n",
          with_document_options({"clocked", "no-clock", "ar", "sp", "pins", "device"}), run_jedec},
         {"download", "download JEDFILE           send a JEDEC file over a serial port",
          "vrx-cli download JEDFILE [options]\n"
@@ -147,13 +160,15 @@ const std::vector<Command>& table() {
          "  Converts the state table into the PLA table of its D flip-flop form and prints its\n"
          "  body: present code and inputs, two blanks, next code and outputs, one row a transition.\n"
          "  --dont-care-rows yes|no  rows for don't-care next states (the question's answer) [yes]\n"
-         "  -o OUT.vlx               writes the PLA table document with its names instead\n",
-         with_document_options({"dont-care-rows"}), run_to_pla},
+         "  -o OUT.vlx               writes the PLA table document with its names instead\n"
+         "                           (a .vlx file other than FILE)\n",
+         with_document_options({"dont-care-rows", "o"}), run_to_pla},
         {"to-state-table", "to-state-table FILE        Convert to State Table of a PLA table",
          "vrx-cli to-state-table FILE [-o OUT.vlx] [document options]\n"
          "  Converts a PLA table made from a state machine (--state-vars K for a text body) back\n"
-         "  into a state table and prints its body; -o OUT.vlx writes the document instead.\n",
-         document_options(), run_to_state_table},
+         "  into a state table and prints its body; -o OUT.vlx writes the document instead (a\n"
+         "  .vlx file other than FILE).\n",
+         with_document_options({"o"}), run_to_state_table},
         {"import", "import FILE -o OUT.vlx     read an interchange file into a document",
          "vrx-cli import FILE.kiss2|FILE.pla|FILE.blif|FILE.csv -o OUT.vlx\n"
          "  Reads a KISS2 state machine (.i .o .p .s .r and transition lines) into a state table\n"
@@ -163,14 +178,16 @@ const std::vector<Command>& table() {
          "  per on-set cube, then a row per don't-care cube with '-' outputs; unlisted rows are 0.\n"
          "  Reads a combinational BLIF model (.names only) into a PLA table document.\n"
          "  Reads a CSV truth table (header of names, a row per input combination) into a truth\n"
-         "  table document; the row count gives the number of inputs.\n",
-         {"verbose"}, run_import},
+         "  table document; the row count gives the number of inputs.\n"
+         "  Two equal input names or two equal output names are refused.\n"
+         "  The file is UTF-8 text; OUT.vlx must not be FILE (also through a link).\n",
+         {"verbose", "o"}, run_import},
         {"export", "export FILE -o OUT.kiss2|.pla|.v|.blif|.csv  write a document as an interchange file",
          "vrx-cli export FILE -o OUT.kiss2|OUT.pla|OUT.v|OUT.blif|OUT.csv [options] [document options]\n"
          "  Writes the state table as a KISS2 state machine: one transition per next-state column\n"
          "  that specifies something, '*' for a don't-care next state.\n"
          "  Writes a PLA or truth table (unlisted rows 0) as a Berkeley PLA of type f, or fd when\n"
-         "  it has don't cares.\n"
+         "  it has don't cares. OUT must not be FILE.\n"
          "  Writes Verilog (.v): a combinational document as a module with one assign per function\n"
          "  from its minimized Sum-of-Products; a state table as a clocked module (clk, reset).\n"
          "  Writes BLIF (.blif): .names covers, and .latch per state variable for a state table.\n"
@@ -180,7 +197,7 @@ const std::vector<Command>& table() {
          "  --testbench              Verilog: a self-checking testbench follows the design\n"
          "  --seed N                 the testbench's random inputs [1]\n"
          "  --title T                the module's name [the base name of OUT]\n",
-         with_document_options({"testbench", "reset", "seed", "routine"}), run_export},
+         with_document_options({"testbench", "reset", "seed", "routine", "o"}), run_export},
     };
     return commands;
 }
@@ -196,7 +213,7 @@ const Command* find_command(std::string_view name) {
 }
 
 int Context::usage_error(std::string_view text) const {
-    err << "vrx-cli: " << text << '\n';
+    err << "vrx-cli: " << escape_controls(text) << '\n';
     return kUsage;
 }
 

@@ -1,15 +1,13 @@
 #include "cli/document_source.h"
 
-#include <charconv>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <sstream>
 
 #include "app/open_rules.h"
 #include "app/vrx_doc.h"
 #include "cli/cli.h"
+#include "cli/input_file.h"
+#include "cli/latin1_text.h"
+#include "cli/option_values.h"
 #include "cli/options.h"
 #include "cli/state_table_source.h"
 #include "input/names.h"
@@ -37,57 +35,39 @@ std::optional<char> parse_radix(const std::string& text) {
     return std::nullopt;
 }
 
-std::optional<int> parse_count(const std::string& text, int low, int high) {
-    int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high) return std::nullopt;
-    return value;
-}
-
-std::vector<std::string> split_names(const std::string& text) {
-    std::istringstream in(text);
-    return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
-}
-
-// The text with every line end made CR LF, as a window holds it.
-std::string with_crlf(const std::string& text) {
-    std::string out;
-    out.reserve(text.size() + text.size() / 16);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        if (text[i] == '\n') out += '\r';
-        out += text[i];
-    }
-    return out;
-}
-
-std::optional<std::string> read_all(const std::string& path) {
-    if (path == "-") {
-        std::ostringstream buffer;
-        buffer << std::cin.rdbuf();
-        return buffer.str();
-    }
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec) && path != "/dev/null") return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+// Applies --names and --fnames, one name for each of the counts; an error text, or nothing.
+std::optional<std::string> apply_entered_names(VlxDocument& doc, const Options& options, int variables,
+                                               int functions) {
+    std::optional<NameList> inputs;
+    std::optional<NameList> outputs;
+    if (auto error = read_names(options, "names", names_list::Variables, inputs)) return error;
+    if (auto error = read_names(options, "fnames", names_list::Functions, outputs)) return error;
+    if (!inputs && !outputs) return std::nullopt;
+    if (inputs && inputs->size() != static_cast<std::size_t>(variables))
+        return "--names must give one name for each of the " + std::to_string(variables) + " variables";
+    if (outputs && outputs->size() != static_cast<std::size_t>(functions))
+        return "--fnames must give one name for each of the " + std::to_string(functions) + " functions";
+    CNames names(variables, functions, 0);
+    if (inputs) names.set_names(names_list::Variables, *inputs);
+    if (outputs) names.set_names(names_list::Functions, *outputs);
+    doc.names = {names.names(names_list::Variables), names.names(names_list::Functions)};
+    doc.params.names = names_code::Entered;
+    return std::nullopt;
 }
 
 // Applies the parameter options to a new document; an error text, or nothing.
 std::optional<std::string> apply_parameters(VlxDocument& doc, const Options& options) {
-    if (doc.kind() == DocKind::StateTable) return apply_state_table_options(doc, options);
+    if (doc.kind() == DocKind::StateTable) {
+        if (auto error = apply_state_table_options(doc, options)) return error;
+        return apply_entered_names(doc, options, doc.params.variables, doc.params.functions);
+    }
     InputParams& params = doc.params;
-    if (auto vars = options.value("vars")) {
-        auto n = parse_count(*vars, 1, 32);
-        if (!n) return "--vars must be a number from 1 to 32";
-        params.variables = static_cast<std::uint8_t>(*n);
-    }
-    if (auto funcs = options.value("funcs")) {
-        auto m = parse_count(*funcs, 1, 32);
-        if (!m) return "--funcs must be a number from 1 to 32";
-        params.functions = static_cast<std::uint8_t>(*m);
-    }
+    int variables = params.variables;
+    int functions = params.functions;
+    if (auto error = read_number(options, "vars", 1, 32, variables)) return error;
+    if (auto error = read_number(options, "funcs", 1, 32, functions)) return error;
+    params.variables = static_cast<std::uint8_t>(variables);
+    params.functions = static_cast<std::uint8_t>(functions);
     const bool table = doc.kind() == DocKind::TruthTable || doc.kind() == DocKind::PlaTable;
     if (table) params.format = format_code::Binary;  // a body on the command line is typed, not entered row by row
     if (auto format = options.value("format")) {
@@ -118,38 +98,28 @@ std::optional<std::string> apply_parameters(VlxDocument& doc, const Options& opt
             fields->remaining_rows = *rest == "x" ? remaining_rows::DontCares : (*rest)[0];
         }
         if (auto k = options.value("state-vars")) {
-            auto count = parse_count(*k, 0, std::min(params.variables, params.functions));
+            auto count = parse_number(*k, 0, std::min(params.variables, params.functions));
             if (!count) return "--state-vars must not exceed the variables or the functions";
             fields->state_vars = static_cast<std::uint16_t>(*count);
         }
     }
-    if (options.has("names") || options.has("fnames")) {
-        CNames names(params.variables, params.functions, 0);
-        std::vector<std::string> inputs = split_names(options.value_or("names", ""));
-        std::vector<std::string> functions = split_names(options.value_or("fnames", ""));
-        if (options.has("names") && inputs.size() != params.variables)
-            return "--names must give one name for each of the " + std::to_string(params.variables) + " variables";
-        if (options.has("fnames") && functions.size() != params.functions)
-            return "--fnames must give one name for each of the " + std::to_string(params.functions) + " functions";
-        if (!inputs.empty()) names.set_names(names_list::Variables, inputs);
-        if (!functions.empty()) names.set_names(names_list::Functions, functions);
-        doc.names = {names.names(names_list::Variables), names.names(names_list::Functions)};
-        params.names = names_code::Entered;
-    }
-    return std::nullopt;
+    return apply_entered_names(doc, options, params.variables, params.functions);
 }
 
 }  // namespace
 
 LoadResult load_document(const std::string& path, const Options& options, Prompter& prompter) {
-    std::string title = options.value_or("title", path == "-" ? std::string("stdin")
-                                                              : std::filesystem::path(path).filename().string());
+    if (auto error = check_names_options(options)) return usage(*error);
+    std::optional<std::string> password;
+    if (auto error = read_text(options, "password", password)) return usage(*error);
+    std::optional<std::string> title;
+    if (auto error = read_text(options, "title", title)) return usage(*error);
+    if (!title) title = path == "-" ? std::string("stdin") : std::filesystem::path(path).filename().string();
     if (is_vlx_path(path)) {
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(path, ec)) return usage("cannot read " + path);
+        if (auto reason = unreadable_reason(path)) return usage(*reason);
         std::optional<OpenedDocument> opened = open_document_file(path, {}, prompter);
         if (!opened || !opened->document.input()) return {std::nullopt, {}, kRefused, {}};
-        return {*opened->document.input(), title, kSuccess, {}};
+        return {*opened->document.input(), *title, kSuccess, {}};
     }
 
     DocKind kind = DocKind::Terms;
@@ -163,10 +133,42 @@ LoadResult load_document(const std::string& path, const Options& options, Prompt
     doc->versionCode = program_version_code();
     if (auto error = apply_parameters(*doc, options)) return usage(*error);
 
-    std::optional<std::string> text = read_all(path);
-    if (!text) return usage("cannot read " + path);
-    if (std::string* body = body_text(*doc)) *body = with_crlf(*text);
-    return {std::move(doc), title, kSuccess, {}};
+    InputBytes read = read_input_file(path);
+    if (!read.bytes) return usage(read.error);
+    std::string error;
+    std::optional<std::string> body = latin1_from_utf8_file(*read.bytes, path, error);
+    if (!body) return usage(error);
+    if (std::string* text = body_text(*doc)) *text = crlf_line_ends(*body);
+    if (kind == DocKind::StateTable)
+        if (auto error = check_codes_cover_states(*doc, options)) return usage(*error);
+    return {std::move(doc), *title, kSuccess, {}};
+}
+
+LoadResult load_input(Context& context, const std::string& path) {
+    LoadResult loaded = load_document(path, context.options, context.prompter);
+    if (!loaded.document && loaded.status == kUsage) context.usage_error(loaded.error);
+    return loaded;
+}
+
+int save_document(Context& context, VlxDocument doc, const std::string& path) {
+    std::optional<CVrxDoc> file = CVrxDoc::new_document(doc.kind());
+    *file->input() = std::move(doc);
+    // Saving shows its own messages (automatic mode ended, the reason of a failed write).
+    return file->OnSaveDocument(path, context.prompter) ? kSuccess : kUsage;
+}
+
+std::optional<CState> load_state_table(Context& context, const std::string& path, std::string_view command,
+                                       int& status) {
+    LoadResult loaded = load_input(context, path);
+    status = loaded.status;
+    if (!loaded.document) return std::nullopt;
+    if (loaded.document->kind() != DocKind::StateTable) {
+        status = context.usage_error(std::string(command) + " takes a state table");
+        return std::nullopt;
+    }
+    std::optional<CState> table = open_state_table(*loaded.document, context.options, context.prompter);
+    if (!table) status = kRefused;
+    return table;
 }
 
 }  // namespace vrx::cli

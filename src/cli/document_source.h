@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/vlx_document.h"
+#include "sequential/state_table.h"
 
 namespace vrx {
 class Prompter;
@@ -14,6 +15,7 @@ class Prompter;
 namespace vrx::cli {
 
 class Options;
+struct Context;
 
 struct LoadResult {
     std::optional<VlxDocument> document;
@@ -23,7 +25,20 @@ struct LoadResult {
 };
 
 // Reads the file (`-` for stdin). A .vlx file is opened by the file rules, whose messages
-// go through the prompter; a text body takes the document options.
+// go through the prompter; a text body (UTF-8, held as Latin-1) takes the document options.
 LoadResult load_document(const std::string& path, const Options& options, Prompter& prompter);
+
+// load_document for a command: a usage error is printed too, so a caller without a document
+// answers loaded.status.
+LoadResult load_input(Context& context, const std::string& path);
+
+// Writes the document to a .vlx file as Save does (its messages shown): kSuccess, or kUsage
+// when it could not be written.
+int save_document(Context& context, VlxDocument doc, const std::string& path);
+
+// The state table of FILE, opened with --password; none when it cannot be read, is another
+// kind ("COMMAND takes a state table") or stays locked, with the exit status in status.
+std::optional<CState> load_state_table(Context& context, const std::string& path, std::string_view command,
+                                       int& status);
 
 }  // namespace vrx::cli

@@ -20,7 +20,6 @@ int main(int argc, char** argv) {
     CliPrompter prompter(std::cerr);
     Context context{{}, std::cout, std::cerr, prompter};
     std::vector<std::string_view> accepted = command->options;
-    accepted.push_back("o");
     accepted.push_back("answers");
     if (auto error = context.options.parse(std::span(args).subspan(1), accepted))
         return context.usage_error(*error);

@@ -19,6 +19,9 @@ class Options;
 // --state-vars --svar-names to a new state table document; an error text, or nothing.
 std::optional<std::string> apply_state_table_options(VlxDocument& doc, const Options& options);
 
+// --codes must give one code for each state, a row of the body; an error text, or nothing.
+std::optional<std::string> check_codes_cover_states(const VlxDocument& doc, const Options& options);
+
 // The password dialog answered once with --password; asked again (a wrong password), it cancels.
 class CliPasswords final : public PasswordSource {
 public:

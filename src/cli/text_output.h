@@ -1,5 +1,6 @@
 #pragma once
-// Writing a window's text to stdout: LF line ends, or the window's CR LF with --crlf.
+// Writing a window's text to stdout: its Latin-1 text as UTF-8, with LF line ends, or the
+// window's CR LF with --crlf.
 
 #include <iosfwd>
 #include <string_view>

@@ -129,7 +129,14 @@ std::optional<ChartTerm> named_term(std::string_view text, const NameList& varia
 std::optional<std::vector<ChartTerm>> read_terms(std::string_view right, const EquationNames& names,
                                                  const NameList& variables) {
     while (!right.empty() && right.back() == '.') right = trim(right.substr(0, right.size() - 1));
-    if (right == "0" || right == "1") return std::vector<ChartTerm>{};  // a constant function
+    // Constant functions as the simplification records them: 0 has no term, 1 the universal
+    // term (a row with every fuse intact, always true).
+    if (right == "0") return std::vector<ChartTerm>{};
+    if (right == "1") {
+        ChartTerm universal;
+        universal.data = full_mask(static_cast<int>(variables.size()));
+        return std::vector<ChartTerm>{universal};
+    }
     if (right.empty() || right.find('(') != std::string_view::npos) return std::nullopt;
     std::vector<ChartTerm> terms;
     while (true) {

@@ -24,6 +24,20 @@ std::optional<std::pair<int, int>> pins_of_size(int size) {
     }
 }
 
+// A name that two pins would share: an input's and an output's (a function or a state
+// variable), or a function's and a state variable's.
+std::optional<std::string> shared_name(const RecordedEquations& equations) {
+    auto in = [](const NameList& list, const std::string& name) {
+        return std::find(list.begin(), list.end(), name) != list.end();
+    };
+    for (const NameList* outputs : {&equations.functionNames, &equations.stateNames})
+        for (const std::string& name : *outputs)
+            if (in(equations.inputNames, name)) return name;
+    for (const std::string& name : equations.stateNames)
+        if (in(equations.functionNames, name)) return name;
+    return std::nullopt;
+}
+
 }  // namespace
 
 CJedec::CJedec(RecordedEquations equations) : equations_(std::move(equations)) {
@@ -38,14 +52,25 @@ int CJedec::term_count(int equation) const {
     return slot ? static_cast<int>(slot->terms.size()) : 0;
 }
 
-bool CJedec::CheckEquations(Prompter& prompter) const {
-    const int outputs = equations_.outputs();
+bool CJedec::CheckEquationCounts(int inputs, int outputs, Prompter& prompter) {
     if (outputs > kEquationSlots) {
         prompter.show(std::string(pal_msg::TooManyOutputs));
         return false;
     }
-    if (outputs + equations_.inputs >= 23) {
+    if (outputs + inputs >= 23) {
         prompter.show(std::string(pal_msg::TooManyInputs));
+        return false;
+    }
+    return true;
+}
+
+bool CJedec::CheckEquations(Prompter& prompter) const {
+    const int outputs = equations_.outputs();
+    if (!CheckEquationCounts(equations_.inputs, outputs, prompter)) return false;
+    if (std::optional<std::string> name = shared_name(equations_)) {
+        std::string text(pal_msg::NameClash);
+        text.replace(text.find("%s"), 2, *name);
+        prompter.show(text);
         return false;
     }
     for (int i = 0; i < outputs; ++i) {

@@ -73,8 +73,11 @@ public:
     bool has_results() const { return hasResults_; }
     void set_has_results(bool value) { hasResults_ = value; }
 
-    // Checks that the equations fit the device; shows the first failure.
+    // Checks that the equations fit the device and name every pin once; shows the first failure.
     bool CheckEquations(Prompter& prompter) const;
+    // The limits that the counts alone decide (outputs, inputs and outputs together), which
+    // CheckEquations checks first: a caller may check them before an expensive simplification.
+    static bool CheckEquationCounts(int inputs, int outputs, Prompter& prompter);
     // Looks the device and package up in the device table; shows the failure.
     bool FindPackage(std::string_view device, std::string_view package, Prompter& prompter);
     const PackageEntry* package() const { return package_; }

@@ -120,8 +120,11 @@ TEST(EquationReader, SlotsStayEmptyForWhatTheFitterCannotUse) {
         for (std::size_t i = 0; i < c.filled.size(); ++i) EXPECT_EQ(eq.equations[i].has_value(), c.filled[i]) << c.name << i;
     }
     const RecordedEquations constants = read_recorded_equations("F  = 0 \r\nG  = 1 \r\n", two);
+    // As the simplification records them: 0 without a term, 1 as the universal term.
     EXPECT_TRUE(constants.equations[0]->terms.empty());
-    EXPECT_TRUE(constants.equations[1]->terms.empty());
+    ASSERT_EQ(constants.equations[1]->terms.size(), 1u);
+    EXPECT_EQ(constants.equations[1]->terms[0].mask, 0u);
+    EXPECT_EQ(constants.equations[1]->terms[0].data, 3u);
     EXPECT_FALSE(constants.piChart);
 }
 

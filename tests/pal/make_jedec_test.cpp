@@ -69,19 +69,30 @@ TEST(MakeJedec, RefusesEquationsThatDoNotFitBeforeTheDialog) {
     struct Case {
         const char* name;
         RecordedEquations equations;
-        std::string_view message;
+        std::string message;
     };
+    // Pins are found by name: an output named like an input, or a state variable named like a
+    // function, would give one name to two pins.
+    RecordedEquations registerNamedLikeInput = make_equations(2, 0, {{"1-"}});
+    registerNamedLikeInput.functionNames = {"X2"};
+    registerNamedLikeInput.equations[0]->registered = true;
+    RecordedEquations stateNamedLikeFunction = make_equations(2, 1, {{"1--"}, {"-1-"}});
+    stateNamedLikeFunction.functionNames = {"Q1"};
+    const std::string clash(pal_msg::NameClash);
+    auto clash_of = [&](const std::string& name) { return clash.substr(0, clash.find("%s")) + name + clash.substr(clash.find("%s") + 2); };
     RecordedEquations eleven = make_equations(2, 0, std::vector<std::vector<std::string>>(10, {"1-"}));
     eleven.functions = 11;
     RecordedEquations wide = make_equations(13, 0, std::vector<std::vector<std::string>>(10, {"1------------"}));
     RecordedEquations missing = make_equations(2, 0, {{"1-"}, {"01"}});
     missing.equations[1].reset();
     std::vector<Case> cases{
-        {"seventeen terms", make_equations(5, 0, {many_terms(17, 5)}), pal_msg::TooManyTerms},
-        {"eleven equations", eleven, pal_msg::TooManyOutputs},
-        {"13 inputs with 10 outputs", wide, pal_msg::TooManyInputs},
-        {"missing equation", missing, pal_msg::TooFewEquations},
-        {"constant function", make_equations(2, 0, {{}}), pal_msg::NullRow},
+        {"seventeen terms", make_equations(5, 0, {many_terms(17, 5)}), std::string(pal_msg::TooManyTerms)},
+        {"eleven equations", eleven, std::string(pal_msg::TooManyOutputs)},
+        {"13 inputs with 10 outputs", wide, std::string(pal_msg::TooManyInputs)},
+        {"missing equation", missing, std::string(pal_msg::TooFewEquations)},
+        {"constant function", make_equations(2, 0, {{}}), std::string(pal_msg::NullRow)},
+        {"function named like an input", registerNamedLikeInput, clash_of("X2")},
+        {"state variable named like a function", stateNamedLikeFunction, clash_of("Q1")},
     };
     for (Case& c : cases) {
         ScriptedPrompter prompter;
@@ -89,7 +100,7 @@ TEST(MakeJedec, RefusesEquationsThatDoNotFitBeforeTheDialog) {
         dialogs.press(OptionsButton::Auto);
         std::string results;
         EXPECT_FALSE(make_jedec_file(c.equations, dialogs, prompter, "t", results)) << c.name;
-        EXPECT_EQ(prompter.texts(), (std::vector<std::string>{std::string(c.message), "Error in CheckPAL!"})) << c.name;
+        EXPECT_EQ(prompter.texts(), (std::vector<std::string>{c.message, "Error in CheckPAL!"})) << c.name;
         EXPECT_TRUE(dialogs.outcomes.empty()) << c.name;
         EXPECT_TRUE(results.empty());
     }
