@@ -137,8 +137,10 @@ const std::vector<Command>& table() {
          "                           signature row) that GAL programmers take [pal22v10]\n"
          "  The counts are checked before simplifying: at most 10 outputs (functions and state\n"
          "  variables), at most 22 inputs and outputs together. A constant 1 fits as an always-true\n"
-         "  term, from a document and from its report alike. A pin is found by its name, so an input\n"
-         "  and an output (or a function and a state variable) of the same name are refused.\n",
+         "  term, from a document and from its report alike. A function named like one of its inputs\n"
+         "  is registered and that input is read from its register; otherwise a pin is found by its\n"
+         "  name, so an input and an output (or a function and a state variable) of the same name\n"
+         "  are refused.\n",
          with_document_options({"clocked", "no-clock", "ar", "sp", "pins", "device"}), run_jedec},
         {"download", "download JEDFILE           send a JEDEC file over a serial port",
          "vrx-cli download JEDFILE [options]\n"

@@ -1,8 +1,11 @@
 // Verilog modules (and their testbenches) of documents; export only.
 
+#include <limits>
+
 #include "cli/cli.h"
 #include "cli/interchange.h"
 #include "cli/interchange_design.h"
+#include "cli/option_values.h"
 #include "interchange/verilog_writer.h"
 
 namespace vrx::cli {
@@ -17,20 +20,11 @@ std::optional<VlxDocument> import_verilog(Context& context, const std::string&) 
 std::optional<std::string> export_verilog(Context& context, const VlxDocument& doc) {
     VerilogOptions options;
     options.testbench = context.options.has("testbench");
-    const std::string reset = context.options.value_or("reset", "sync");
-    if (reset != "sync" && reset != "async") {
-        context.prompter.show("--reset takes sync or async.");
-        return std::nullopt;
-    }
-    options.reset = reset == "async" ? ResetKind::Asynchronous : ResetKind::Synchronous;
-    if (auto seed = context.options.value("seed")) {
-        try {
-            options.seed = static_cast<std::uint32_t>(std::stoul(*seed));
-        } catch (const std::exception&) {
-            context.prompter.show("--seed takes a number.");
-            return std::nullopt;
-        }
-    }
+    // run_export has checked both values before any work.
+    options.reset = context.options.value_or("reset", "sync") == "async" ? ResetKind::Asynchronous
+                                                                         : ResetKind::Synchronous;
+    if (auto seed = context.options.value("seed"))
+        options.seed = static_cast<std::uint32_t>(*parse_number(*seed, 0, std::numeric_limits<int>::max()));
     std::optional<ExportDesign> design = export_design(context, doc);
     if (!design) return std::nullopt;
     if (const auto* machine = std::get_if<Machine>(&*design)) return write_verilog_machine(*machine, options);

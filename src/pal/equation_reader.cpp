@@ -164,8 +164,28 @@ std::string_view routine_name(const std::vector<std::string_view>& lines) {
 
 }  // namespace
 
+std::optional<int> feedback_slot(const RecordedEquations& equations, int input) {
+    if (input < 0 || input >= static_cast<int>(equations.inputNames.size())) return std::nullopt;
+    const int k = equations.stateVariables;
+    const std::string& name = equations.inputNames[static_cast<std::size_t>(input)];
+    for (int f = 0; f < static_cast<int>(equations.functionNames.size()) && k + f < kEquationSlots; ++f) {
+        const auto& slot = equations.equations[static_cast<std::size_t>(k + f)];
+        if (slot && slot->registered && equations.functionNames[static_cast<std::size_t>(f)] == name) return k + f;
+    }
+    return std::nullopt;
+}
+
+int feedback_count(const RecordedEquations& equations) {
+    int count = 0;
+    for (int input = 0; input < equations.inputs; ++input) count += feedback_slot(equations, input).has_value();
+    return count;
+}
+
 NameRef find_equation_name(const RecordedEquations& equations, const std::string& name) {
-    if (int i = index_of(equations.inputNames, name); i >= 0) return {NameRole::Input, i};
+    if (int i = index_of(equations.inputNames, name); i >= 0) {
+        if (auto slot = feedback_slot(equations, i)) return {NameRole::Output, *slot - equations.stateVariables};
+        return {NameRole::Input, i};
+    }
     if (int i = index_of(equations.functionNames, name); i >= 0) return {NameRole::Output, i};
     if (int i = index_of(equations.stateNames, name); i >= 0) return {NameRole::State, i};
     return {};

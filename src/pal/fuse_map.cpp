@@ -14,14 +14,16 @@ std::string& CJedec::NewFuseRow(int row) {
 
 std::optional<std::pair<int, bool>> CJedec::variable_column(int variable) const {
     const int n = equations_.inputs;
-    if (variable < n) {
+    // An input named like a registered function is that register's feedback.
+    const std::optional<int> feedback = variable < n ? feedback_slot(equations_, variable) : std::nullopt;
+    if (variable < n && !feedback) {
         const auto& placed = inputs_[static_cast<std::size_t>(variable)];
         if (!placed) return std::nullopt;
         return std::pair{placed->column, false};
     }
     // A state variable is the registered output holding its D equation; the register's
     // feedback arrives inverted, so the true sense is the second column of the pair.
-    const int equation = variable - n;
+    const int equation = feedback ? *feedback : variable - n;
     for (const Olmc& olmc : olmcs_)
         if (olmc.type == OlmcType::Registered && olmc.equation == equation) return std::pair{olmc.column, true};
     return std::nullopt;

@@ -25,14 +25,17 @@ std::optional<std::pair<int, int>> pins_of_size(int size) {
 }
 
 // A name that two pins would share: an input's and an output's (a function or a state
-// variable), or a function's and a state variable's.
+// variable), or a function's and a state variable's. A registered function named like one of
+// its inputs shares nothing: that input is read from its register.
 std::optional<std::string> shared_name(const RecordedEquations& equations) {
     auto in = [](const NameList& list, const std::string& name) {
         return std::find(list.begin(), list.end(), name) != list.end();
     };
-    for (const NameList* outputs : {&equations.functionNames, &equations.stateNames})
-        for (const std::string& name : *outputs)
-            if (in(equations.inputNames, name)) return name;
+    for (int i = 0; i < static_cast<int>(equations.inputNames.size()); ++i) {
+        const std::string& name = equations.inputNames[static_cast<std::size_t>(i)];
+        if (!feedback_slot(equations, i) && (in(equations.functionNames, name) || in(equations.stateNames, name)))
+            return name;
+    }
     for (const std::string& name : equations.stateNames)
         if (in(equations.functionNames, name)) return name;
     return std::nullopt;
@@ -66,7 +69,7 @@ bool CJedec::CheckEquationCounts(int inputs, int outputs, Prompter& prompter) {
 
 bool CJedec::CheckEquations(Prompter& prompter) const {
     const int outputs = equations_.outputs();
-    if (!CheckEquationCounts(equations_.inputs, outputs, prompter)) return false;
+    if (!CheckEquationCounts(equations_.inputs - feedback_count(equations_), outputs, prompter)) return false;
     if (std::optional<std::string> name = shared_name(equations_)) {
         std::string text(pal_msg::NameClash);
         text.replace(text.find("%s"), 2, *name);
@@ -208,6 +211,7 @@ std::optional<int> CJedec::TakeFreeOlmc() {
 bool CJedec::PlaceInputs(Prompter& prompter) {
     std::size_t next = 0;
     for (int variable = 0; variable < equations_.inputs; ++variable) {
+        if (feedback_slot(equations_, variable)) continue;  // read from its register
         while (next < kInputPins.size() && is_control_pin(kInputPins[next])) ++next;
         std::optional<int> pin;
         if (next < kInputPins.size()) pin = kInputPins[next++];

@@ -13,7 +13,8 @@ ControlMode mode_of(ControlRadio radio) { return static_cast<ControlMode>(2 - st
 
 JedecOptionsValues initial_jedec_options(const RecordedEquations& equations) {
     JedecOptionsValues values;
-    values.clocked = equations.stateVariables > 0;
+    // A registered function (named like one of its inputs) needs the clock as state variables do.
+    values.clocked = equations.stateVariables > 0 || feedback_count(equations) > 0;
     return values;
 }
 

@@ -33,7 +33,7 @@ struct JedecOptionsValues {
 // The items of the device combo box.
 inline constexpr std::array<std::string_view, 4> kDeviceComboItems{"PAL 1", "PAL 2", "PAL 3", "ABCDEFG"};
 
-// The dialog as it opens: clocked when the equations have state variables.
+// The dialog as it opens: clocked when the equations have state variables or a registered function.
 JedecOptionsValues initial_jedec_options(const RecordedEquations& equations);
 
 // The options the controls stand for (mode codes = 2 - radio position).

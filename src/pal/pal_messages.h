@@ -19,7 +19,7 @@ inline constexpr std::string_view TooFewEquations = "Too few equations";
 inline constexpr std::string_view NullRow = "Null row encountered";
 inline constexpr std::string_view TooManyTerms = "Too many terms in equation";
 // Pins are found by name, so an output named like an input would read the input's pin.
-inline constexpr std::string_view NameClash = "The name %s stands for two pins: each input and output needs its own name.\nA register of an equation cannot feed back under the name of an input; a state table describes such a machine.";
+inline constexpr std::string_view NameClash = "The name %s stands for two pins: each input and output needs its own name.";
 
 // Options dialog and fitting.
 inline constexpr std::string_view PalNotSupported = "PAL type is not supported!";

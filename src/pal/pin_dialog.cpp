@@ -23,6 +23,15 @@ std::string pin_changed_text(int pin, const std::string& name) {
     return text;
 }
 
+// A state variable, or a function registered because it is named like one of its inputs.
+bool registered_name(const RecordedEquations& equations, const std::string& name) {
+    const NameRef found = find_equation_name(equations, name);
+    if (found.role == NameRole::State) return true;
+    if (found.role != NameRole::Output) return false;
+    const auto& slot = equations.equations[static_cast<std::size_t>(equations.stateVariables + found.index)];
+    return slot && slot->registered;
+}
+
 }  // namespace
 
 std::string reg_box_label(int pin) {
@@ -34,7 +43,7 @@ PinDialog::PinDialog(CJedec& jedec)
     : jedec_(jedec), automatic_(jedec.options().automatic), names_(jedec.pin_names()) {
     for (int pin = kFirstIoPin; pin <= kLastIoPin; ++pin) {
         const Olmc& olmc = jedec.olmc(olmc_of_pin(pin));
-        const bool state = find_equation_name(jedec.equations(), text(pin)).role == NameRole::State;
+        const bool state = registered_name(jedec.equations(), text(pin));
         set_registered(pin, olmc.type == OlmcType::Registered || (olmc.type == OlmcType::Unused && state));
     }
 }
@@ -85,7 +94,7 @@ bool PinDialog::leave(int pin, const std::string& typed, Prompter& prompter) {
         return false;
     }
     name(pin) = entry;
-    set_registered(pin, found.role == NameRole::State);
+    set_registered(pin, registered_name(jedec_.equations(), entry));
     for (int other = 1; other <= kPinCount; ++other) {
         if (other == pin || text(other) != entry) continue;
         name(other) = kNc;
@@ -110,7 +119,8 @@ bool PinDialog::accept(Prompter& prompter) {
     }
     const RecordedEquations& equations = jedec_.equations();
     if (!place_names(prompter) ||
-        named_signal_count() != equations.functions + equations.inputs + equations.stateVariables) {
+        named_signal_count() !=
+            equations.functions + equations.inputs - feedback_count(equations) + equations.stateVariables) {
         prompter.show(std::string(pal_msg::ManualPinError));
         return false;
     }
@@ -134,7 +144,7 @@ bool PinDialog::place_names(Prompter& prompter) {
                 prompter.show(std::string(pal_msg::TooManyTermsForPin));
                 return false;
             }
-            const OlmcType type = found.role == NameRole::State ? OlmcType::Registered : OlmcType::Combinatorial;
+            const OlmcType type = registered_name(equations, text(pin)) ? OlmcType::Registered : OlmcType::Combinatorial;
             jedec_.SetupOutput(type, equation, olmc_of_pin(pin), pin);
             continue;
         }

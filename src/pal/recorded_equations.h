@@ -39,8 +39,14 @@ struct RecordedEquations {
     int variables() const { return inputs + stateVariables; }
 };
 
+// The slot of the registered function that input variable `input` reads back: a function named
+// like one of its inputs is registered, and that input is its register's feedback, not a pin.
+std::optional<int> feedback_slot(const RecordedEquations& equations, int input);
+// How many inputs are such feedbacks (they take no input pin).
+int feedback_count(const RecordedEquations& equations);
+
 // Where a name of the equations belongs, looked up as the pin dialog does: inputs first, then
-// outputs, then state variables.
+// outputs, then state variables. A register's feedback name is its output.
 enum class NameRole { None, Input, Output, State };
 struct NameRef {
     NameRole role = NameRole::None;

@@ -83,6 +83,14 @@ Design random_design(std::mt19937& rng) {
         slots.push_back(terms);
     }
     d.equations = test::make_equations(n, k, slots);
+    // Without state variables, a function named like one of its inputs is registered and that
+    // input is its register's feedback.
+    if (k == 0)
+        for (int fi = 0; fi < std::min(f, n); ++fi)
+            if (pick(0, 3) == 0) {
+                d.equations.functionNames[static_cast<std::size_t>(fi)] = d.equations.inputNames[static_cast<std::size_t>(fi)];
+                d.equations.equations[static_cast<std::size_t>(fi)]->registered = true;
+            }
     return d;
 }
 
@@ -111,7 +119,8 @@ TEST(FuseMapEvaluation, EveryOutputComputesItsRecordedEquation) {
             const auto [oeRow, capacity] = facts().olmc.at(pin);
             const int config = facts().configFuse.at(pin);
             EXPECT_EQ(fuses[static_cast<std::size_t>(config)], '1');  // active high
-            EXPECT_EQ(fuses[static_cast<std::size_t>(config + 1)], s < k ? '0' : '1');  // registered or not
+            const bool registered = eq.equations[static_cast<std::size_t>(s)]->registered;
+            EXPECT_EQ(fuses[static_cast<std::size_t>(config + 1)], registered ? '0' : '1');
             EXPECT_EQ(fuses.substr(static_cast<std::size_t>(oeRow * 44), 44), std::string(44, '1'));
 
             const auto& terms = eq.equations[static_cast<std::size_t>(s)]->terms;
@@ -120,8 +129,9 @@ TEST(FuseMapEvaluation, EveryOutputComputesItsRecordedEquation) {
                 for (int i = 0; i < n; ++i) {
                     const bool x = (a >> (all - 1 - i)) & 1;
                     const int c = facts().column.at(inputPin[static_cast<std::size_t>(i)]);
-                    signal[static_cast<std::size_t>(c)] = x;
-                    signal[static_cast<std::size_t>(c + 1)] = !x;
+                    const bool feedback = feedback_slot(eq, i).has_value();  // inverted, as a register's
+                    signal[static_cast<std::size_t>(c)] = x != feedback;
+                    signal[static_cast<std::size_t>(c + 1)] = x == feedback;
                 }
                 for (int j = 0; j < k; ++j) {
                     const bool q = (a >> (k - 1 - j)) & 1;

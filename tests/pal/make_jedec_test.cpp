@@ -73,9 +73,8 @@ TEST(MakeJedec, RefusesEquationsThatDoNotFitBeforeTheDialog) {
     };
     // Pins are found by name: an output named like an input, or a state variable named like a
     // function, would give one name to two pins.
-    RecordedEquations registerNamedLikeInput = make_equations(2, 0, {{"1-"}});
-    registerNamedLikeInput.functionNames = {"X2"};
-    registerNamedLikeInput.equations[0]->registered = true;
+    RecordedEquations outputNamedLikeInput = make_equations(2, 1, {{"1--"}, {"-1-"}});
+    outputNamedLikeInput.functionNames = {"X2"};
     RecordedEquations stateNamedLikeFunction = make_equations(2, 1, {{"1--"}, {"-1-"}});
     stateNamedLikeFunction.functionNames = {"Q1"};
     const std::string clash(pal_msg::NameClash);
@@ -91,7 +90,7 @@ TEST(MakeJedec, RefusesEquationsThatDoNotFitBeforeTheDialog) {
         {"13 inputs with 10 outputs", wide, std::string(pal_msg::TooManyInputs)},
         {"missing equation", missing, std::string(pal_msg::TooFewEquations)},
         {"constant function", make_equations(2, 0, {{}}), std::string(pal_msg::NullRow)},
-        {"function named like an input", registerNamedLikeInput, clash_of("X2")},
+        {"state-table output named like an input", outputNamedLikeInput, clash_of("X2")},
         {"state variable named like a function", stateNamedLikeFunction, clash_of("Q1")},
     };
     for (Case& c : cases) {
