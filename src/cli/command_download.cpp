@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "cli/cli.h"
+#include "cli/serial_layer.h"
 #include "pal/download.h"
-#include "ui/serial_port.h"
 
 namespace vrx::cli {
 
@@ -41,7 +41,10 @@ int run_download(Context& context) {
 
     const std::string port = context.options.value_or("port", "COM1");
     if (port.empty()) return context.usage_error("--port needs a port or device");
-    const std::string device = stored_port_map().device_for(port);
+    std::string error;
+    const std::optional<SerialLayer> serial = load_serial_layer(error);
+    if (!serial) return context.usage_error(error);
+    const std::string device = serial->port_map().device_for(port);
 
     const std::string& path = args.front();
     std::error_code ec;
@@ -50,7 +53,7 @@ int run_download(Context& context) {
     if (!in) return context.usage_error("cannot read " + path);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 
-    auto link = make_serial_port();
+    auto link = serial->make_port();
     return download_jedec(text, settings, port, device, *link, context.prompter) ? kSuccess : kRefused;
 }
 
