@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <new>
+#include <optional>
 
 #include "base/prompter.h"
 #include "base/stop_flag.h"
@@ -32,6 +33,7 @@ public:
             switch (step) {
             case Step::Expand:
                 expand(f_, r_);
+                before_reduce_.reset();
                 if (first_pass_) {
                     e_ = essentials(f_, d_);
                     first_pass_ = false;
@@ -69,6 +71,7 @@ public:
                 break;
             }
             case Step::Reduce:
+                before_reduce_ = f_;
                 reduce(f_, d_);
                 c = cover_cost(f_);
                 if (c == s3_) {
@@ -84,6 +87,12 @@ public:
                 break;
             }
         }
+        // REDUCE shrinks cubes so that the next EXPAND can grow them in another direction,
+        // but the loop can stop right after it (REDUCE and LAST_GASP finding nothing new), and
+        // shrunk cubes carry literals a prime cube drops. The run then ends on the cover it
+        // had before that REDUCE, which costs no more.
+        if (before_reduce_)
+            f_ = std::move(*before_reduce_);
         return_essentials();
         return true;
     }
@@ -119,6 +128,7 @@ private:
     const Cover& r_;
     StopFlag& stop_;
     Cover e_;
+    std::optional<Cover> before_reduce_;  // while F holds shrunk cubes: F before REDUCE
     bool first_pass_ = true;
     CoverCost s1_, s2_, s3_, s4_;
 
