@@ -140,7 +140,8 @@ private:
     std::vector<State> seen_;
 };
 
-bool minimize(Cover& f, Cover& d, EspressoRoutine routine, StopFlag& stop, Prompter& prompter, const Cover& input)
+bool minimize(Cover& f, Cover& d, EspressoRoutine routine, StopFlag& stop, Prompter& prompter, const Cover& input,
+              EspressoChecker checker)
 {
     try {
         split_outputs(f);
@@ -156,6 +157,8 @@ bool minimize(Cover& f, Cover& d, EspressoRoutine routine, StopFlag& stop, Promp
         prompter.show(kEspressoFailed);
         return false;
     }
+    if (checker == EspressoChecker::Skip)
+        return true;
     try {
         return check_espresso_result(input, d, f, stop, prompter) != CheckOutcome::Stopped;
     } catch (const std::bad_alloc&) {
@@ -166,7 +169,8 @@ bool minimize(Cover& f, Cover& d, EspressoRoutine routine, StopFlag& stop, Promp
 
 }  // namespace
 
-bool espresso_II(Cover& f, Cover& d, EspressoRoutine routine, StopFlag& stop, Prompter& prompter)
+bool espresso_II(Cover& f, Cover& d, EspressoRoutine routine, StopFlag& stop, Prompter& prompter,
+                 EspressoChecker checker)
 {
     if (f.cubes.empty())
         return true;
@@ -177,11 +181,11 @@ bool espresso_II(Cover& f, Cover& d, EspressoRoutine routine, StopFlag& stop, Pr
         prompter.show(kOutOfMemory);
         return false;
     }
-    return minimize(f, d, routine, stop, prompter, input);
+    return minimize(f, d, routine, stop, prompter, input, checker);
 }
 
 bool espresso_single_output(const Cover& f, const Cover& d, std::vector<Cover>& results, StopFlag& stop,
-                            Prompter& prompter)
+                            Prompter& prompter, EspressoChecker checker)
 {
     results.clear();
     for (int k = 0; k < f.outputs; ++k) {
@@ -190,7 +194,7 @@ bool espresso_single_output(const Cover& f, const Cover& d, std::vector<Cover>& 
         Cover dk = select_output(d, k, OutputReset::ToOne);
         std::reverse(fk.cubes.begin(), fk.cubes.end());
         std::reverse(dk.cubes.begin(), dk.cubes.end());
-        if (!espresso_II(fk, dk, EspressoRoutine::SingleOutput, stop, prompter))
+        if (!espresso_II(fk, dk, EspressoRoutine::SingleOutput, stop, prompter, checker))
             return false;
         results.push_back(std::move(fk));
     }
