@@ -7,10 +7,11 @@ namespace vrx::cli {
 
 namespace {
 
-constexpr std::array<std::string_view, 16> kFlags{"where",      "crlf",       "verbose",  "print",
+constexpr std::array<std::string_view, 17> kFlags{"where",      "crlf",       "verbose",  "print",
                                                   "moore",      "complemented", "all-primes", "essentials",
                                                   "costs",      "overwrite",  "single",   "clocked",
-                                                  "no-clock",   "help",       "quiet",    "force"};
+                                                  "no-clock",   "help",       "quiet",    "force",
+                                                  "classic"};
 
 }  // namespace
 
