@@ -182,8 +182,10 @@ private:
 
     void search(Rows rows, std::vector<int>& chosen, long spent)
     {
+        // The first descent runs to a leaf whatever it costs: with the reductions at every
+        // node it is a far better cover than the plain greedy one for large problems.
         work_ += rows.size() + 1;
-        if (work_ > effort_)
+        if (work_ > effort_ && !first_descent_)
             return;
         const std::size_t mark = chosen.size();
         if (reduce(rows, chosen, spent)) {
@@ -211,17 +213,23 @@ private:
                 chosen.push_back(pick);
                 search(without_rows_of(rows, pick), chosen, spent + weight(pick));
                 chosen.pop_back();
-                for (Row& row : rows)
-                    std::erase(row, pick);
-                search(std::move(rows), chosen, spent);
+                if (work_ <= effort_) {
+                    for (Row& row : rows)
+                        std::erase(row, pick);
+                    search(std::move(rows), chosen, spent);
+                }
+                chosen.resize(mark);
+                return;
             }
         }
+        first_descent_ = false;  // a leaf, a dead end or a bound: the first descent is over
         chosen.resize(mark);
     }
 
     const std::vector<long>& weights_;
     std::size_t effort_;
     std::size_t work_ = 0;  // rows visited so far
+    bool first_descent_ = true;
     std::vector<int> best_;
     long best_cost_ = 0;
 };

@@ -43,10 +43,15 @@ void for_each_field(const std::vector<Word>& fields, Visit visit)
 
 class Minimizer {
 public:
-    Minimizer(const Layout& layout, Cubes d, Cubes r) : layout_(layout), d_(std::move(d)), r_(std::move(r))
+    Minimizer(const Layout& layout, const Cubes& f, Cubes d, std::optional<Cubes> r)
+        : layout_(layout), on_(f), d_(std::move(d)), have_r_(r.has_value()), r_(r ? std::move(*r) : Cubes{})
     {
         for (std::size_t w = 0; w < layout_.words(); ++w)
             low_.push_back(layout_.input_mask()[w] & 0x5555555555555555ULL);
+        for (const Cube& c : on_)
+            function_.push_back(&c);
+        for (const Cube& c : d_)
+            function_.push_back(&c);
     }
 
     Cubes run(Cubes f, const StrongLimits& limits)
@@ -68,6 +73,10 @@ private:
     {
         expand(f, true);
         irredundant(f);
+        if (!have_r_) {
+            make_sparse(f);
+            return f;
+        }
         Cubes best = f;
         Cost best_cost = cost_of(layout_, best);
         for (;;) {
@@ -133,6 +142,10 @@ private:
     // Outputs grow with the covered cubes only when `raise_outputs`.
     void expand_cube(Cube& c, const std::vector<const Cube*>& targets, bool raise_outputs) const
     {
+        if (!have_r_) {
+            expand_by_covering(c, raise_outputs);
+            return;
+        }
         std::vector<const Cube*> open;
         for (const Cube* g : targets) {
             bool outputs_inside = true;
@@ -145,11 +158,11 @@ private:
         std::vector<const Cube*> live;  // off-set cubes a growing c could still meet
         for (const Cube& r : r_)
             live.push_back(&r);
+        std::vector<Word> lowered(low_.size(), 0);
         for (;;) {
             // An input that an off-set cube of c's outputs conflicts with alone stays lowered
             // for good: off-set cubes that conflict with c there can never be met, and cubes
             // that need it raised can never be taken.
-            std::vector<Word> lowered(low_.size(), 0);
             for (const Cube* r : live)
                 if (layout_.share_output(*r, c) && layout_.input_distance(c, *r) == 1) {
                     const std::vector<Word> conflict = conflict_fields(c, *r);
@@ -204,9 +217,28 @@ private:
                 return std::find(takers.begin(), takers.end(), g) == takers.end();
             });
         }
-        keep_fewest_literals(c);
+        keep_fewest_literals(c, lowered, live);
         if (raise_outputs)
             raise_free_outputs(c);
+    }
+
+    // Without an off-set: each literal in turn is dropped when the wider cube still lies in
+    // F ∪ D, then each output is raised on the same test.
+    void expand_by_covering(Cube& c, bool raise_outputs) const
+    {
+        for (int i = 0; i < layout_.inputs(); ++i) {
+            if (layout_.field(c, i) == 3)
+                continue;
+            Cube wider = c;
+            layout_.set_field(wider, i, 3);
+            if (is_covered(layout_, wider, function_))
+                c = std::move(wider);
+        }
+        if (!raise_outputs)
+            return;
+        for (int k = 0; k < layout_.outputs(); ++k)
+            if (!layout_.has_output(c, k) && is_covered(layout_, layout_.with_output(c, k), function_))
+                layout_.set_output(c, k, true);
     }
 
     // Sets every output whose off-set c does not meet.
@@ -223,8 +255,9 @@ private:
     }
 
     // Drops every literal of c that a minimum set of literals blocking each off-set cube of
-    // c's outputs does not need.
-    void keep_fewest_literals(Cube& c) const
+    // c's outputs does not need. The `lowered` literals stay in any case; `live` holds the
+    // off-set cubes they do not block already.
+    void keep_fewest_literals(Cube& c, const std::vector<Word>& lowered, const std::vector<const Cube*>& live) const
     {
         const std::vector<Word> literals = literal_fields(c);
         std::vector<int> position;  // column -> input
@@ -237,11 +270,12 @@ private:
             return;
         CoverProblem problem;
         problem.weights.assign(position.size(), 1);
-        for (const Cube& r : r_) {
-            if (!layout_.share_output(r, c))
+        for_each_field(lowered, [&](int j) { problem.rows.push_back({column_of[static_cast<std::size_t>(j)]}); });
+        for (const Cube* r : live) {
+            if (!layout_.share_output(*r, c))
                 continue;
             std::vector<int> row;
-            for_each_field(conflict_fields(c, r), [&](int j) { row.push_back(column_of[static_cast<std::size_t>(j)]); });
+            for_each_field(conflict_fields(c, *r), [&](int j) { row.push_back(column_of[static_cast<std::size_t>(j)]); });
             if (!row.empty())  // an off-set cube c meets: the input contradicts itself
                 problem.rows.push_back(std::move(row));
         }
@@ -485,8 +519,11 @@ private:
     }
 
     const Layout& layout_;
+    Cubes on_;
     Cubes d_;
+    bool have_r_;
     Cubes r_;
+    std::vector<const Cube*> function_;  // F ∪ D as given
     std::vector<Word> low_;
 };
 
@@ -500,7 +537,7 @@ bool is_covered(const Layout& layout, const Cube& c, const std::vector<const Cub
     return true;
 }
 
-Cubes complement_per_output(const Layout& layout, const Cubes& cover)
+std::optional<Cubes> complement_per_output(const Layout& layout, const Cubes& cover, std::size_t budget)
 {
     Cubes out;
     for (int k = 0; k < layout.outputs(); ++k) {
@@ -508,7 +545,11 @@ Cubes complement_per_output(const Layout& layout, const Cubes& cover)
         for (const Cube& c : cover)
             if (layout.has_output(c, k))
                 inputs.push_back(intersection(c, layout.input_mask()));
-        for (Cube& c : complement(layout, inputs)) {
+        std::optional<Cubes> part = complement(layout, inputs, budget);
+        if (!part)
+            return std::nullopt;
+        budget -= std::min(budget, part->size());
+        for (Cube& c : *part) {
             layout.set_output(c, k, true);
             out.push_back(std::move(c));
         }
@@ -522,8 +563,8 @@ Cubes espresso_strong(const Layout& layout, const Cubes& f, const Cubes& d, cons
         return {};
     Cubes on_and_dc = f;
     on_and_dc.insert(on_and_dc.end(), d.begin(), d.end());
-    Cubes r = off != nullptr ? *off : complement_per_output(layout, on_and_dc);
-    return Minimizer(layout, d, std::move(r)).run(f, limits);
+    std::optional<Cubes> r = off != nullptr ? *off : complement_per_output(layout, on_and_dc, limits.off_set_cubes);
+    return Minimizer(layout, f, d, std::move(r)).run(f, limits);
 }
 
 }  // namespace vrx::wide

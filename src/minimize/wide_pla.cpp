@@ -226,7 +226,7 @@ Cubes dont_cares(const Pla& pla)
 {
     if (!pla.has_off_set())
         return pla.dont_care;
-    return complement_per_output(pla.layout(), joined(pla.on, pla.off));
+    return *complement_per_output(pla.layout(), joined(pla.on, pla.off));
 }
 
 std::string row_text(const Layout& layout, const Cube& c)

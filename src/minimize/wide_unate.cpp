@@ -144,8 +144,14 @@ bool is_tautology(const Layout& layout, Cubes cubes)
     }
 }
 
-Cubes complement(const Layout& layout, const Cubes& cubes)
+namespace {
+
+// The complement, counting the cubes made at every level against `budget`; once it is spent
+// the answer is incomplete and the caller drops it.
+Cubes complement_within(const Layout& layout, const Cubes& cubes, std::size_t& budget)
 {
+    if (budget == 0)
+        return {};
     if (cubes.empty())
         return {layout.universal(false)};
     if (has_universal(layout, cubes))
@@ -153,6 +159,7 @@ Cubes complement(const Layout& layout, const Cubes& cubes)
     Cubes out;
     if (cubes.size() == 1) {
         append_complement_of_cube(layout, cubes.front(), out);
+        budget -= std::min(budget, out.size());
         return out;
     }
     // Literals common to every cube come out first: F = l·F_l, so F' = l' + l·(F_l)'.
@@ -163,13 +170,14 @@ Cubes complement(const Layout& layout, const Cubes& cubes)
         rest.reserve(cubes.size());
         for (const Cube& c : cubes)
             rest.push_back(layout.cofactor(c, common));
-        for (Cube& c : complement(layout, rest))
+        for (Cube& c : complement_within(layout, rest, budget))
             out.push_back(intersection(c, common));
+        budget -= std::min(budget, out.size());
         return out;
     }
     const int j = choose_split(count_literals(layout, cubes)).variable;
-    Cubes low = complement(layout, cofactor(layout, cubes, j, 0));
-    Cubes high = complement(layout, cofactor(layout, cubes, j, 1));
+    Cubes low = complement_within(layout, cofactor(layout, cubes, j, 0), budget);
+    Cubes high = complement_within(layout, cofactor(layout, cubes, j, 1), budget);
     // A cube in both halves needs no literal on x_j.
     std::sort(high.begin(), high.end());
     std::vector<bool> matched(high.size(), false);
@@ -187,6 +195,17 @@ Cubes complement(const Layout& layout, const Cubes& cubes)
             layout.set_field(high[i], j, 2);
             out.push_back(std::move(high[i]));
         }
+    budget -= std::min(budget, out.size());
+    return out;
+}
+
+}  // namespace
+
+std::optional<Cubes> complement(const Layout& layout, const Cubes& cubes, std::size_t budget)
+{
+    Cubes out = complement_within(layout, cubes, budget);
+    if (budget == 0)
+        return std::nullopt;
     return out;
 }
 

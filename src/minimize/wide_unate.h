@@ -11,8 +11,9 @@ namespace vrx::wide {
 // The cubes cover every input point.
 bool is_tautology(const Layout& layout, Cubes cubes);
 
-// Input parts whose union is the complement of the cubes' union (outputs 0).
-Cubes complement(const Layout& layout, const Cubes& cubes);
+// Input parts whose union is the complement of the cubes' union (outputs 0); nothing when
+// making it takes more than `budget` cubes over all levels of the recursion.
+std::optional<Cubes> complement(const Layout& layout, const Cubes& cubes, std::size_t budget);
 
 // The smallest cube containing the complement; nothing when the cubes are a tautology.
 std::optional<Cube> complement_hull(const Layout& layout, const Cubes& cubes);
