@@ -503,6 +503,10 @@ private:
     // far as the fewer outputs allow.
     void make_sparse(Cubes& f) const
     {
+        // Cubes with the most literals go first: an output they give up lets their inputs
+        // grow the most.
+        std::stable_sort(f.begin(), f.end(),
+                         [&](const Cube& a, const Cube& b) { return layout_.literals(a) > layout_.literals(b); });
         std::vector<bool> gone(f.size(), false);
         for (std::size_t i = 0; i < f.size(); ++i) {
             for (int k : outputs_of(layout_, f[i]))

@@ -18,7 +18,7 @@ namespace vrx::wide {
 
 struct StrongLimits {
     int exact_inputs = 12;           // exact minimization up to this many inputs ...
-    std::size_t exact_primes = 600;  // ... while F ∪ D has at most this many primes
+    std::size_t exact_primes = 3000;  // ... while F ∪ D has at most this many primes
     // The off-set is computed while it takes at most this many cubes to make; past that
     // (a sum of many products over disjoint inputs has an immense complement) EXPAND asks
     // the covering test of F ∪ D instead, literal by literal, and the REDUCE loop is left out.

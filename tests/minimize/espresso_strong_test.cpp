@@ -67,8 +67,9 @@ std::string random_pla(std::mt19937& rng, int n, int m, int rows)
 }
 
 // Random functions with don't-cares (overlapping the on-set too), small enough for the exact
-// path and, with it switched off, for the heuristic alone: every result equals F on the care
-// set, has only prime cubes and no redundant one, and the exact path never needs more cubes.
+// path, with it switched off for the heuristic alone, and with no off-set allowed for the
+// expansion by the covering test: every result equals F on the care set, has only prime
+// cubes and no redundant one, and the exact path never needs more cubes.
 TEST(EspressoStrongTest, ResultsAreCorrectPrimeAndIrredundant)
 {
     std::mt19937 rng(2024);
@@ -78,7 +79,8 @@ TEST(EspressoStrongTest, ResultsAreCorrectPrimeAndIrredundant)
         const Pla pla = pla_of(random_pla(rng, n, m, 1 + static_cast<int>(rng() % 14)));
         const Cubes exact = minimized(pla);
         const Cubes heuristic = minimized(pla, StrongLimits{0, 0});
-        for (const Cubes* result : {&exact, &heuristic}) {
+        const Cubes without_off_set = minimized(pla, StrongLimits{0, 0, 1});
+        for (const Cubes* result : {&exact, &heuristic, &without_off_set}) {
             std::string problem;
             EXPECT_TRUE(equal_on_care_set(pla, *result, problem)) << "trial " << trial << ": " << problem;
             EXPECT_EQ(cubes_not_prime(pla, *result), std::vector<std::string>{}) << "trial " << trial;
