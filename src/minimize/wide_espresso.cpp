@@ -32,6 +32,16 @@ Cubes cofactors_for_output(const Layout& layout, const Cube& c, int k, const std
     return out;
 }
 
+// Keeps the cubes whose flag equals `wanted`, in order.
+void keep_only(Cubes& f, const std::vector<bool>& flags, bool wanted)
+{
+    Cubes kept;
+    for (std::size_t i = 0; i < f.size(); ++i)
+        if (flags[i] == wanted)
+            kept.push_back(std::move(f[i]));
+    f = std::move(kept);
+}
+
 // Positions of the low bits of the input fields set in `fields` (one bit per field).
 template <class Visit>
 void for_each_field(const std::vector<Word>& fields, Visit visit)
@@ -308,11 +318,7 @@ private:
                 if (j != i && !gone[j] && contains(f[i], f[j]))
                     gone[j] = true;
         }
-        Cubes kept;
-        for (std::size_t i = 0; i < f.size(); ++i)
-            if (!gone[i])
-                kept.push_back(std::move(f[i]));
-        f = std::move(kept);
+        keep_only(f, gone, false);
     }
 
     std::vector<const Cube*> others_and_d(const Cubes& f, std::size_t skip, const std::vector<bool>* gone = nullptr) const
@@ -422,11 +428,7 @@ private:
         if (!redundant.empty())
             for (int t : minimum_cover(problem).columns)
                 keep[redundant[static_cast<std::size_t>(t)]] = true;
-        Cubes kept;
-        for (std::size_t i = 0; i < f.size(); ++i)
-            if (keep[i])
-                kept.push_back(std::move(f[i]));
-        f = std::move(kept);
+        keep_only(f, keep, true);
     }
 
     // c shrunk to the smallest cube holding what no other cube covers, output by output;
@@ -465,11 +467,7 @@ private:
             else
                 gone[i] = true;
         }
-        Cubes kept;
-        for (std::size_t i = 0; i < f.size(); ++i)
-            if (!gone[i])
-                kept.push_back(std::move(f[i]));
-        f = std::move(kept);
+        keep_only(f, gone, false);
     }
 
     // Every cube reduced on its own; a reduced cube whose expansion then takes in another
@@ -514,11 +512,7 @@ private:
                     layout_.set_output(f[i], k, false);
             gone[i] = layout_.outputs_empty(f[i]);
         }
-        Cubes kept;
-        for (std::size_t i = 0; i < f.size(); ++i)
-            if (!gone[i])
-                kept.push_back(std::move(f[i]));
-        f = std::move(kept);
+        keep_only(f, gone, false);
         expand(f, false);
     }
 
