@@ -298,15 +298,21 @@ private:
                 layout_.set_field(c, position[i], 3);
     }
 
-    // Every cube to a prime, the largest first; cubes a prime contains leave the cover.
-    void expand(Cubes& f, bool raise_outputs) const
+    // The cube indices by increasing number of literals (stable).
+    std::vector<std::size_t> largest_first(const Cubes& f) const
     {
         std::vector<std::size_t> order(f.size());
         std::iota(order.begin(), order.end(), 0);
         std::stable_sort(order.begin(), order.end(),
                          [&](std::size_t a, std::size_t b) { return layout_.literals(f[a]) < layout_.literals(f[b]); });
+        return order;
+    }
+
+    // Every cube to a prime, the largest first; cubes a prime contains leave the cover.
+    void expand(Cubes& f, bool raise_outputs) const
+    {
         std::vector<bool> gone(f.size(), false);
-        for (std::size_t i : order) {
+        for (std::size_t i : largest_first(f)) {
             if (gone[i])
                 continue;
             std::vector<const Cube*> targets;
@@ -456,12 +462,8 @@ private:
     // Each cube, the largest first, shrunk against the others as they stand.
     void reduce(Cubes& f) const
     {
-        std::vector<std::size_t> order(f.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(),
-                         [&](std::size_t a, std::size_t b) { return layout_.literals(f[a]) < layout_.literals(f[b]); });
         std::vector<bool> gone(f.size(), false);
-        for (std::size_t i : order) {
+        for (std::size_t i : largest_first(f)) {
             if (std::optional<Cube> c = reduced(f[i], others_and_d(f, i, &gone)))
                 f[i] = std::move(*c);
             else
