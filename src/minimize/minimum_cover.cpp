@@ -24,12 +24,39 @@ public:
         best_ = greedy(rows);
         best_cost_ = cost(best_);
         std::vector<int> chosen;
+        const Rows all = rows;
         search(std::move(rows), chosen, 0);
+        drop_needless(all);
         std::sort(best_.begin(), best_.end());
         return {best_, work_ <= effort_};
     }
 
-private:
+    // A cover cut short by the effort may hold columns the others make needless; they go,
+    // the heaviest first, so that the answer is at least irredundant.
+    void drop_needless(const Rows& rows)
+    {
+        std::vector<char> chosen(weights_.size(), 0);
+        for (int c : best_)
+            chosen[static_cast<std::size_t>(c)] = 1;
+        std::vector<int> hits(rows.size(), 0);
+        std::vector<std::vector<std::size_t>> rows_of(weights_.size());
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (int c : rows[r])
+                if (chosen[static_cast<std::size_t>(c)] != 0) {
+                    ++hits[r];
+                    rows_of[static_cast<std::size_t>(c)].push_back(r);
+                }
+        std::sort(best_.begin(), best_.end(), [&](int a, int b) { return weight(a) > weight(b); });
+        std::erase_if(best_, [&](int c) {
+            const auto& mine = rows_of[static_cast<std::size_t>(c)];
+            if (std::any_of(mine.begin(), mine.end(), [&](std::size_t r) { return hits[r] < 2; }))
+                return false;
+            for (std::size_t r : mine)
+                --hits[r];
+            return true;
+        });
+    }
+
     long weight(int column) const { return weights_[static_cast<std::size_t>(column)]; }
 
     long cost(const std::vector<int>& columns) const

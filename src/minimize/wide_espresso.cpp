@@ -516,6 +516,28 @@ private:
         }
         keep_only(f, gone, false);
         expand(f, false);
+        fewer_literals(f);
+    }
+
+    // Each cube in turn is replaced by the prime of fewest literals around the part of it
+    // that no other cube covers, when that prime has fewer literals.
+    void fewer_literals(Cubes& f) const
+    {
+        if (!have_r_)
+            return;
+        for (bool better = true; better;) {
+            better = false;
+            for (std::size_t i = 0; i < f.size(); ++i) {
+                std::optional<Cube> core = reduced(f[i], others_and_d(f, i));
+                if (!core)
+                    continue;
+                expand_cube(*core, {}, false);
+                if (layout_.literals(*core) < layout_.literals(f[i])) {
+                    f[i] = std::move(*core);
+                    better = true;
+                }
+            }
+        }
     }
 
     const Layout& layout_;
