@@ -1,63 +1,96 @@
 #!/bin/sh
-# Runs `vrx-cli espresso` over every benchmark PLA, checks each result against its source
-# (equal outside the don't-care set, `vrx-cli espresso SRC --verify RESULT`), and prints per
-# file: cubes, literals, seconds and the reference cube count of the classic espresso.
+# Runs `vrx-cli espresso` over benchmark PLA folders and compares each result with the classic
+# espresso's figures in the folder's espresso-reference.csv. Per file: cubes, literals,
+# whole-process seconds, the reference's cubes, literals and seconds, and a verdict: the
+# result must equal its source outside the don't-care set and every cube must be prime
+# (`vrx-cli espresso SRC --verify RESULT`). Then totals per folder and the files above their
+# reference.
 #
-# Usage: bench/pla.sh [VRX_CLI [PLA_DIR]]   (PLA files matching $PLA_FILTER, default all)
+# Usage: bench/pla.sh [VRX_CLI [DIR...]]     (default: ../shared/bench/pla and pla-large)
+#   PLA_FILTER   file name pattern without .pla (default *)
+#   PLA_TIMEOUT  seconds per file (default 120)
+#   PLA_ARGS     more arguments of `vrx-cli espresso`, e.g. --classic
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 cli=${1:-$here/../build/src/cli/vrx-cli}
-dir=${2:-$here/../../shared/bench/pla}
+[ $# -gt 0 ] && shift
+[ $# -eq 0 ] && set -- "$here/../../shared/bench/pla" "$here/../../shared/bench/pla-large"
 filter=${PLA_FILTER:-*}
 limit=${PLA_TIMEOUT:-120}
-ref=$dir/espresso-reference.csv
+extra=${PLA_ARGS:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+above_list=$work/above
+: >"$above_list"
+failures=0
 
-printf '%-14s %7s %9s %9s %7s  %s\n' file cubes literals seconds ref check
-total_cubes=0 total_literals=0 total_ref=0 failures=0 above=0 files=0
-slowest_name=- slowest_time=0
-total_time=0
-for pla in "$dir"/$filter.pla; do
-    name=$(basename "$pla" .pla)
-    out=$work/$name.pla
-    start=$(date +%s.%N)
-    timeout "$limit" "$cli" espresso "$pla" -o "$out" 2>"$work/$name.err"
-    status=$?
-    end=$(date +%s.%N)
-    seconds=$(echo "$end - $start" | bc)
-    reference=$(awk -F, -v n="$name" '$1 == n { print $5 }' "$ref")
-    reference=${reference:-0}
-    if [ $status -ne 0 ]; then
-        check="FAILED (exit $status)"
+# The reference row of a file as "cubes literals seconds" (the two folders' tables differ in
+# their columns; the header names them).
+reference_of() {
+    awk -F, -v n="$1" '
+        NR == 1 { for (i = 1; i <= NF; ++i) col[$i] = i; next }
+        $1 == n {
+            c = ("out_cubes" in col) ? col["out_cubes"] : col["cubes"]
+            l = ("out_literals" in col) ? col["out_literals"] : col["literals"]
+            s = ("espresso_seconds" in col) ? col["espresso_seconds"] : col["seconds"]
+            print $c, $l, $s
+        }' "$2"
+}
+
+for dir in "$@"; do
+    ref=$dir/espresso-reference.csv
+    echo "== $dir"
+    printf '%-12s %7s %9s %9s  %7s %9s %9s  %s\n' file cubes literals seconds ref_cub ref_lit ref_sec verdict
+    files=0 cubes_sum=0 literals_sum=0 time_sum=0 ref_cubes_sum=0 ref_literals_sum=0 ref_time_sum=0
+    for pla in "$dir"/$filter.pla; do
+        [ -f "$pla" ] || continue
+        name=$(basename "$pla" .pla)
+        out=$work/$name.pla
+        set -- $(reference_of "$name" "$ref") 0 0 0
+        ref_cubes=$1 ref_literals=$2 ref_seconds=$3
+        start=$(date +%s.%N)
+        # shellcheck disable=SC2086
+        timeout "$limit" "$cli" espresso "$pla" $extra -o "$out" 2>"$work/$name.err"
+        status=$?
+        end=$(date +%s.%N)
+        seconds=$(echo "$end - $start" | bc)
         cubes=0 literals=0
-    else
-        cubes=$(grep -c '^[01-]' "$out")
-        inputs=$(awk '$1 == ".i" { print $2; exit }' "$out")
-        literals=$(awk -v n="$inputs" '/^[01-]/ { s = substr($0, 1, n); gsub(/-/, "", s); t += length(s) } END { print t + 0 }' "$out")
-        if "$cli" espresso "$pla" --verify "$out" 2>>"$work/$name.err"; then
-            check=ok
+        if [ $status -eq 124 ]; then
+            verdict="TIMEOUT (${limit} s)"
+        elif [ ! -s "$out" ]; then
+            verdict="FAILED (exit $status): $(head -1 "$work/$name.err")"
         else
-            check="WRONG: $(tail -1 "$work/$name.err")"
+            cubes=$(grep -c '^[01-]' "$out")
+            literals=$(awk -v n="$(awk '$1 == ".i" { print $2; exit }' "$out")" \
+                '/^[01-]/ { s = substr($0, 1, n); gsub(/-/, "", s); t += length(s) } END { print t + 0 }' "$out")
+            if "$cli" espresso "$pla" --verify "$out" 2>"$work/$name.verify"; then
+                if [ -s "$work/$name.verify" ]; then
+                    verdict="correct, NOT PRIME: $(head -1 "$work/$name.verify" | sed 's/^[^:]*: //')"
+                else
+                    verdict=ok
+                fi
+            else
+                verdict="WRONG: $(tail -1 "$work/$name.verify")"
+            fi
         fi
-        if [ -s "$work/$name.err" ] && [ "$check" = ok ]; then
-            check="ok (checker: $(head -1 "$work/$name.err"))"
+        [ "$verdict" = ok ] || failures=$((failures + 1))
+        printf '%-12s %7d %9d %9.3f  %7d %9d %9.3f  %s\n' "$name" "$cubes" "$literals" "$seconds" \
+            "$ref_cubes" "$ref_literals" "$ref_seconds" "$verdict"
+        if [ "$cubes" -gt "$ref_cubes" ] || [ "$literals" -gt "$ref_literals" ]; then
+            echo "$name $cubes/$ref_cubes cubes, $literals/$ref_literals literals" >>"$above_list"
         fi
-    fi
-    case $check in ok*) ;; *) failures=$((failures + 1)) ;; esac
-    if [ "$reference" -gt 0 ] && [ $((cubes * 10)) -gt $((reference * 11)) ]; then above=$((above + 1)); fi
-    printf '%-14s %7d %9d %9.3f %7d  %s\n' "$name" "$cubes" "$literals" "$seconds" "$reference" "$check"
-    total_cubes=$((total_cubes + cubes))
-    total_literals=$((total_literals + literals))
-    total_ref=$((total_ref + reference))
-    total_time=$(echo "$total_time + $seconds" | bc)
-    files=$((files + 1))
-    if [ "$(echo "$seconds > $slowest_time" | bc)" -eq 1 ]; then slowest_time=$seconds slowest_name=$name; fi
+        files=$((files + 1))
+        cubes_sum=$((cubes_sum + cubes))
+        literals_sum=$((literals_sum + literals))
+        ref_cubes_sum=$((ref_cubes_sum + ref_cubes))
+        ref_literals_sum=$((ref_literals_sum + ref_literals))
+        time_sum=$(echo "$time_sum + $seconds" | bc)
+        ref_time_sum=$(echo "$ref_time_sum + $ref_seconds" | bc)
+    done
+    printf '%-12s %7d %9d %9.3f  %7d %9d %9.3f  (%d files)\n\n' total "$cubes_sum" "$literals_sum" "$time_sum" \
+        "$ref_cubes_sum" "$ref_literals_sum" "$ref_time_sum" "$files"
 done
-echo
-printf 'files %d, failures %d\n' "$files" "$failures"
-printf 'total cubes %d (reference %d, %+.2f%%), total literals %d\n' "$total_cubes" "$total_ref" \
-    "$(echo "($total_cubes - $total_ref) * 100 / $total_ref" | bc -l)" "$total_literals"
-printf 'files more than 10%% above the reference: %d\n' "$above"
-printf 'total time %.2f s, slowest %s (%.2f s)\n' "$total_time" "$slowest_name" "$slowest_time"
+echo "files above their reference (cubes or literals):"
+sort "$above_list"
+echo "files not ok: $failures"
 [ "$failures" -eq 0 ]

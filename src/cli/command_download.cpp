@@ -5,8 +5,8 @@
 
 #include "cli/cli.h"
 #include "cli/input_file.h"
+#include "cli/serial_layer.h"
 #include "pal/download.h"
-#include "ui/pal/serial_port.h"
 
 namespace vrx::cli {
 
@@ -39,13 +39,16 @@ int run_download(Context& context) {
 
     const std::string port = context.options.value_or("port", "COM1");
     if (port.empty()) return context.usage_error("--port needs a port or device");
-    const std::string device = stored_port_map().device_for(port);
+    std::string error;
+    const std::optional<SerialLayer> serial = load_serial_layer(error);
+    if (!serial) return context.usage_error(error);
+    const std::string device = serial->port_map().device_for(port);
 
     const std::string& path = args.front();
     const InputBytes text = read_input_file(path);
     if (!text.bytes) return context.usage_error(text.error);
 
-    auto link = make_serial_port();
+    auto link = serial->make_port();
     return download_jedec(*text.bytes, settings, port, device, *link, context.prompter) ? kSuccess : kRefused;
 }
 

@@ -99,16 +99,26 @@ const std::vector<Command>& table() {
          "    --state-vars K      number of state variables; --code-format the codes' number format\n"
          "    --svar-names \"P Q\"  entered state-variable names\n",
          with_document_options({"routine"}), run_assign},
-        {"espresso", "espresso FILE.pla          Espresso II on a Berkeley PLA file",
-         "vrx-cli espresso FILE.pla [--single] [-o OUT.pla]\n"
-         "  Minimizes the PLA (.i .o .ilb .ob .p .type f|fd|fr|fdr .e; at most 32 inputs and 32\n"
-         "  outputs) with Espresso II and prints the result as a PLA of type f. FILE '-' reads stdin.\n"
-         "  --single            the single-output routine (each function alone, equal terms merged)\n"
+        {"espresso", "espresso FILE.pla          Espresso on a Berkeley PLA file",
+         "vrx-cli espresso FILE.pla [--classic | --single] [-o OUT.pla]\n"
+         "  Minimizes the PLA (.i .o .ilb .ob .p .type f|fd|fr|fdr .e; a title line before .i is\n"
+         "  skipped) and prints the result as a PLA of type f. FILE '-' reads stdin. The result is\n"
+         "  compared with FILE on the care set; a difference is reported and exits 1.\n"
+         "  By default the strong mode, for any number of inputs and outputs: every cube is\n"
+         "  expanded to a prime, IRREDUNDANT keeps a minimum cover of the relatively redundant\n"
+         "  cubes, REDUCE, EXPAND and IRREDUNDANT repeat while the cover shrinks, a last gasp\n"
+         "  tries once more, outputs a cube need not cover are lowered; functions of at most 12\n"
+         "  inputs and 3000 primes are also minimized exactly (every prime and a minimum cover),\n"
+         "  and the better result is kept.\n"
+         "  --classic           the desktop's Espresso II (multiple-output routine), exactly its\n"
+         "                      cover; at most 32 inputs and 32 outputs\n"
+         "  --single            the desktop's single-output routine (each function alone, equal\n"
+         "                      terms merged); at most 32 inputs and 32 outputs\n"
          "  -o OUT.pla          writes the result to OUT.pla instead (never onto FILE)\n"
          "vrx-cli espresso FILE.pla --verify RESULT.pla\n"
          "  Checks that RESULT.pla equals FILE.pla outside its don't-care set; exits 1 and says\n"
-         "  where when it does not.\n",
-         {"single", "verify", "answers", "verbose", "o"}, run_espresso},
+         "  where when it does not. Cubes of RESULT.pla that are not prime are named on stderr.\n",
+         {"classic", "single", "verify", "answers", "verbose", "o"}, run_espresso},
         {"simplify", "simplify FILE              the Simplification command on a Terms document",
          "vrx-cli simplify FILE [options]\n"
          "  Runs the Simplification command and prints the output window's text (LF line ends;\n"

@@ -10,7 +10,8 @@ namespace {
 constexpr std::array<std::string_view, 17> kFlags{"testbench", "where",      "crlf",       "verbose",  "print",
                                                   "moore",      "complemented", "all-primes", "essentials",
                                                   "costs",      "overwrite",  "single",   "clocked",
-                                                  "no-clock",   "help",       "quiet",    "force"};
+                                                  "no-clock",   "help",       "quiet",    "force",
+                                                  "classic"};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <new>
+#include <optional>
 
 #include "base/prompter.h"
 #include "base/stop_flag.h"
@@ -32,6 +33,7 @@ public:
             switch (step) {
             case Step::Expand:
                 expand(f_, r_);
+                before_reduce_.reset();
                 if (first_pass_) {
                     e_ = essentials(f_, d_);
                     first_pass_ = false;
@@ -69,6 +71,7 @@ public:
                 break;
             }
             case Step::Reduce:
+                before_reduce_ = f_;
                 reduce(f_, d_);
                 c = cover_cost(f_);
                 if (c == s3_) {
@@ -84,6 +87,12 @@ public:
                 break;
             }
         }
+        // REDUCE shrinks cubes so that the next EXPAND can grow them in another direction,
+        // but the loop can stop right after it (REDUCE and LAST_GASP finding nothing new), and
+        // shrunk cubes carry literals a prime cube drops. The run then ends on the cover it
+        // had before that REDUCE, which costs no more.
+        if (before_reduce_)
+            f_ = std::move(*before_reduce_);
         return_essentials();
         return true;
     }
@@ -119,6 +128,7 @@ private:
     const Cover& r_;
     StopFlag& stop_;
     Cover e_;
+    std::optional<Cover> before_reduce_;  // while F holds shrunk cubes: F before REDUCE
     bool first_pass_ = true;
     CoverCost s1_, s2_, s3_, s4_;
 
@@ -130,7 +140,8 @@ private:
     std::vector<State> seen_;
 };
 
-bool minimize(Cover& f, Cover& d, EspressoRoutine routine, StopFlag& stop, Prompter& prompter, const Cover& input)
+bool minimize(Cover& f, Cover& d, EspressoRoutine routine, StopFlag& stop, Prompter& prompter, const Cover& input,
+              EspressoChecker checker)
 {
     try {
         split_outputs(f);
@@ -146,6 +157,8 @@ bool minimize(Cover& f, Cover& d, EspressoRoutine routine, StopFlag& stop, Promp
         prompter.show(kEspressoFailed);
         return false;
     }
+    if (checker == EspressoChecker::Skip)
+        return true;
     try {
         return check_espresso_result(input, d, f, stop, prompter) != CheckOutcome::Stopped;
     } catch (const std::bad_alloc&) {
@@ -156,7 +169,8 @@ bool minimize(Cover& f, Cover& d, EspressoRoutine routine, StopFlag& stop, Promp
 
 }  // namespace
 
-bool espresso_II(Cover& f, Cover& d, EspressoRoutine routine, StopFlag& stop, Prompter& prompter)
+bool espresso_II(Cover& f, Cover& d, EspressoRoutine routine, StopFlag& stop, Prompter& prompter,
+                 EspressoChecker checker)
 {
     if (f.cubes.empty())
         return true;
@@ -167,11 +181,11 @@ bool espresso_II(Cover& f, Cover& d, EspressoRoutine routine, StopFlag& stop, Pr
         prompter.show(kOutOfMemory);
         return false;
     }
-    return minimize(f, d, routine, stop, prompter, input);
+    return minimize(f, d, routine, stop, prompter, input, checker);
 }
 
 bool espresso_single_output(const Cover& f, const Cover& d, std::vector<Cover>& results, StopFlag& stop,
-                            Prompter& prompter)
+                            Prompter& prompter, EspressoChecker checker)
 {
     results.clear();
     for (int k = 0; k < f.outputs; ++k) {
@@ -180,7 +194,7 @@ bool espresso_single_output(const Cover& f, const Cover& d, std::vector<Cover>& 
         Cover dk = select_output(d, k, OutputReset::ToOne);
         std::reverse(fk.cubes.begin(), fk.cubes.end());
         std::reverse(dk.cubes.begin(), dk.cubes.end());
-        if (!espresso_II(fk, dk, EspressoRoutine::SingleOutput, stop, prompter))
+        if (!espresso_II(fk, dk, EspressoRoutine::SingleOutput, stop, prompter, checker))
             return false;
         results.push_back(std::move(fk));
     }

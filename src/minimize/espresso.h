@@ -22,17 +22,23 @@ inline constexpr char kOutOfMemory[] = "Out of memory.";
 
 enum class EspressoRoutine { MultipleOutput, SingleOutput };
 
+// Whether the checker runs after the minimization. vrx-cli skips it: it compares the result
+// with its source on the care set instead, which does not mistake an on-set row that
+// overlaps the don't-care set for an error.
+enum class EspressoChecker { Run, Skip };
+
 // Minimizes F (on-set) with don't-care set D in place: on success F holds the result and D
 // is as it was given. False after a stop request or an allocation failure, whose message was
 // shown; F is then unusable. The checker's messages, if any, are shown too, but the result
 // is kept.
-bool espresso_II(Cover& f, Cover& d, EspressoRoutine routine, StopFlag& stop, Prompter& prompter);
+bool espresso_II(Cover& f, Cover& d, EspressoRoutine routine, StopFlag& stop, Prompter& prompter,
+                 EspressoChecker checker = EspressoChecker::Run);
 
 // The single-output routine: espresso_II for each function k in order on the cubes of F and
 // D having bit k (outputs word 1, one output, in cover order). results[k] is function k's
 // cover.
 bool espresso_single_output(const Cover& f, const Cover& d, std::vector<Cover>& results, StopFlag& stop,
-                            Prompter& prompter);
+                            Prompter& prompter, EspressoChecker checker = EspressoChecker::Run);
 
 // The per-function results of the single-output routine as one multiple-output cover: a cube
 // of function k whose input part equals a cube already collected gets bit k added to it;

@@ -120,8 +120,8 @@ TEST(EspressoTest, SingleOutputRoutineReportsSharedTermPerFunction)
     EXPECT_EQ(rows_of(results[1]), (std::vector<std::string>{"11 1"}));
 }
 
-// Random multiple-output functions with don't-cares: the result must equal F outside D, and
-// with F and D disjoint the checker must stay silent.
+// Random multiple-output functions with don't-cares: the result must equal F outside D, every
+// result cube must be prime, and with F and D disjoint the checker must stay silent.
 class EspressoRandomTest : public ::testing::TestWithParam<EspressoRoutine> {};
 
 Cube random_cube(std::mt19937& rng, int n, int m)
@@ -155,7 +155,7 @@ Cover disjoint_dont_cares(const Cover& f, const Cover& d)
 TEST_P(EspressoRandomTest, ResultEqualsTheFunctionOnTheCareSet)
 {
     std::mt19937 rng(12345);
-    for (int trial = 0; trial < 150; ++trial) {
+    for (int trial = 0; trial < 400; ++trial) {
         const int n = 1 + static_cast<int>(rng() % 8);
         const int m = 1 + static_cast<int>(rng() % 4);
         Cover f{{}, n, m};
@@ -177,6 +177,7 @@ TEST_P(EspressoRandomTest, ResultEqualsTheFunctionOnTheCareSet)
             ASSERT_TRUE(espresso_II(result, dcopy, GetParam(), stop, prompter));
             EXPECT_EQ(dcopy, d) << "trial " << trial;
             EXPECT_EQ(test::first_difference(f, d, result), std::nullopt) << "trial " << trial;
+            EXPECT_EQ(test::first_droppable_literal(f, d, result), std::nullopt) << "trial " << trial;
         } else {
             std::vector<Cover> results;
             ASSERT_TRUE(espresso_single_output(f, d, results, stop, prompter));
@@ -185,6 +186,7 @@ TEST_P(EspressoRandomTest, ResultEqualsTheFunctionOnTheCareSet)
                 for (const Cube& c : results[static_cast<std::size_t>(k)].cubes)
                     merged.cubes.push_back(Cube{c.data, c.mask, std::uint32_t{1} << k});
             EXPECT_EQ(test::first_difference(f, d, merged), std::nullopt) << "trial " << trial;
+            EXPECT_EQ(test::first_droppable_literal(f, d, merged), std::nullopt) << "trial " << trial;
         }
         if (trial % 2 == 0) {
             EXPECT_TRUE(prompter.texts().empty()) << "trial " << trial;

@@ -56,4 +56,21 @@ inline std::optional<std::uint32_t> first_difference(const Cover& f, const Cover
     return std::nullopt;
 }
 
+// A result cube with an input literal that can be dropped while the cube stays inside F ∪ D
+// for each of its outputs (a cube that is not prime), as its row, if any.
+inline std::optional<std::string> first_droppable_literal(const Cover& f, const Cover& d, const Cover& result)
+{
+    for (const Cube& c : result.cubes)
+        for (std::uint32_t lit = c.mask; lit != 0; lit &= lit - 1) {
+            const Cube wider{c.data, c.mask & ~(lit & -lit), c.outputs};
+            bool inside = true;
+            for (std::uint32_t point = 0; inside && point < (std::uint32_t{1} << f.variables); ++point)
+                if (cube_has_point(wider, point))
+                    inside = (c.outputs & ~(outputs_at(f, point) | outputs_at(d, point))) == 0;
+            if (inside)
+                return input_part_text(c.data, c.mask, f.variables) + ' ' + output_part_text(c.outputs, f.outputs);
+        }
+    return std::nullopt;
+}
+
 }  // namespace vrx::test

@@ -1,0 +1,271 @@
+#include "minimize/minimum_cover.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace vrx {
+
+namespace {
+
+using Row = std::vector<int>;
+using Rows = std::vector<Row>;
+
+class Solver {
+public:
+    Solver(const std::vector<long>& weights, std::size_t effort) : weights_(weights), effort_(effort) {}
+
+    CoverSolution solve(Rows rows)
+    {
+        for (Row& row : rows) {
+            std::sort(row.begin(), row.end());
+            row.erase(std::unique(row.begin(), row.end()), row.end());
+        }
+        best_ = greedy(rows);
+        best_cost_ = cost(best_);
+        std::vector<int> chosen;
+        const Rows all = rows;
+        search(std::move(rows), chosen, 0);
+        drop_needless(all);
+        std::sort(best_.begin(), best_.end());
+        return {best_, work_ <= effort_};
+    }
+
+    // A cover cut short by the effort may hold columns the others make needless; they go,
+    // the heaviest first, so that the answer is at least irredundant.
+    void drop_needless(const Rows& rows)
+    {
+        std::vector<char> chosen(weights_.size(), 0);
+        for (int c : best_)
+            chosen[static_cast<std::size_t>(c)] = 1;
+        std::vector<int> hits(rows.size(), 0);
+        std::vector<std::vector<std::size_t>> rows_of(weights_.size());
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (int c : rows[r])
+                if (chosen[static_cast<std::size_t>(c)] != 0) {
+                    ++hits[r];
+                    rows_of[static_cast<std::size_t>(c)].push_back(r);
+                }
+        std::sort(best_.begin(), best_.end(), [&](int a, int b) { return weight(a) > weight(b); });
+        std::erase_if(best_, [&](int c) {
+            const auto& mine = rows_of[static_cast<std::size_t>(c)];
+            if (std::any_of(mine.begin(), mine.end(), [&](std::size_t r) { return hits[r] < 2; }))
+                return false;
+            for (std::size_t r : mine)
+                --hits[r];
+            return true;
+        });
+    }
+
+    long weight(int column) const { return weights_[static_cast<std::size_t>(column)]; }
+
+    long cost(const std::vector<int>& columns) const
+    {
+        long total = 0;
+        for (int c : columns)
+            total += weight(c);
+        return total;
+    }
+
+    static Rows without_rows_of(const Rows& rows, int column)
+    {
+        Rows left;
+        left.reserve(rows.size());
+        for (const Row& row : rows)
+            if (!std::binary_search(row.begin(), row.end(), column))
+                left.push_back(row);
+        return left;
+    }
+
+    // Repeatedly the column that covers the most open rows per unit of weight.
+    std::vector<int> greedy(Rows rows) const
+    {
+        std::vector<int> chosen;
+        std::vector<long> hits(weights_.size());
+        while (!rows.empty()) {
+            std::fill(hits.begin(), hits.end(), 0);
+            for (const Row& row : rows)
+                for (int c : row)
+                    ++hits[static_cast<std::size_t>(c)];
+            int best = -1;
+            for (std::size_t c = 0; c < hits.size(); ++c)
+                if (hits[c] > 0 && (best < 0 || hits[c] * weight(best) > hits[static_cast<std::size_t>(best)] * weights_[c]))
+                    best = static_cast<int>(c);
+            chosen.push_back(best);
+            rows = without_rows_of(rows, best);
+        }
+        return chosen;
+    }
+
+    // Rows without a common column each need a column of their own.
+    long lower_bound(const Rows& rows) const
+    {
+        std::vector<const Row*> order;
+        for (const Row& row : rows)
+            order.push_back(&row);
+        std::sort(order.begin(), order.end(), [](const Row* a, const Row* b) { return a->size() < b->size(); });
+        std::vector<bool> used(weights_.size(), false);
+        long bound = 0;
+        for (const Row* row : order) {
+            if (std::any_of(row->begin(), row->end(), [&](int c) { return used[static_cast<std::size_t>(c)]; }))
+                continue;
+            long cheapest = std::numeric_limits<long>::max();
+            for (int c : *row) {
+                used[static_cast<std::size_t>(c)] = true;
+                cheapest = std::min(cheapest, weight(c));
+            }
+            bound += cheapest;
+        }
+        return bound;
+    }
+
+    // Essential columns (rows of one column) are taken; rows containing another row, and
+    // columns whose rows another column of no greater weight also covers, are dropped.
+    // False when a row has no column left.
+    bool reduce(Rows& rows, std::vector<int>& chosen, long& spent)
+    {
+        for (bool changed = true; changed;) {
+            changed = false;
+            for (const Row& row : rows)
+                if (row.empty())
+                    return false;
+            if (const auto single = std::find_if(rows.begin(), rows.end(), [](const Row& r) { return r.size() == 1; });
+                single != rows.end()) {
+                const int c = single->front();
+                chosen.push_back(c);
+                spent += weight(c);
+                rows = without_rows_of(rows, c);
+                changed = true;
+                continue;
+            }
+            std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+                return a.size() != b.size() ? a.size() < b.size() : a < b;
+            });
+            rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+            if (rows.size() <= 3000) {
+                Rows kept;
+                for (Row& row : rows) {
+                    const bool dominated = std::any_of(kept.begin(), kept.end(), [&](const Row& small) {
+                        return std::includes(row.begin(), row.end(), small.begin(), small.end());
+                    });
+                    if (!dominated)
+                        kept.push_back(std::move(row));
+                }
+                changed = kept.size() != rows.size();
+                work_ += rows.size() * kept.size() / 16;
+                rows = std::move(kept);
+            }
+            changed = drop_dominated_columns(rows) || changed;
+            work_ += rows.size();
+        }
+        return true;
+    }
+
+    // A column that covers every row of another, at no greater weight, makes the other
+    // useless. Only the columns of one row of b can cover all of b's rows.
+    bool drop_dominated_columns(Rows& rows) const
+    {
+        std::vector<int> columns;
+        for (const Row& row : rows)
+            columns.insert(columns.end(), row.begin(), row.end());
+        std::sort(columns.begin(), columns.end());
+        columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+        const auto index = [&](int c) {
+            return static_cast<std::size_t>(std::lower_bound(columns.begin(), columns.end(), c) - columns.begin());
+        };
+        const std::size_t words = (rows.size() + 63) / 64;
+        std::vector<std::vector<std::uint64_t>> covers(columns.size(), std::vector<std::uint64_t>(words));
+        std::vector<const Row*> some_row(columns.size(), nullptr);
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (int c : rows[r]) {
+                const std::size_t i = index(c);
+                covers[i][r / 64] |= std::uint64_t{1} << (r % 64);
+                if (some_row[i] == nullptr || rows[r].size() < some_row[i]->size())
+                    some_row[i] = &rows[r];
+            }
+        std::vector<bool> dropped(columns.size(), false);
+        bool any = false;
+        for (std::size_t b = 0; b < columns.size(); ++b)
+            for (int a_column : *some_row[b]) {
+                const std::size_t a = index(a_column);
+                if (a == b || dropped[a] || weight(a_column) > weight(columns[b]))
+                    continue;
+                bool inside = true;
+                for (std::size_t w = 0; w < words && inside; ++w)
+                    inside = (covers[b][w] & ~covers[a][w]) == 0;
+                // Of equal columns of equal weight the lower number stays.
+                if (inside && (weight(a_column) < weight(columns[b]) || covers[a] != covers[b] || a < b)) {
+                    dropped[b] = true;
+                    any = true;
+                    break;
+                }
+            }
+        if (!any)
+            return false;
+        for (Row& row : rows)
+            std::erase_if(row, [&](int c) { return dropped[index(c)]; });
+        return true;
+    }
+
+    void search(Rows rows, std::vector<int>& chosen, long spent)
+    {
+        // The first descent runs to a leaf whatever it costs: with the reductions at every
+        // node it is a far better cover than the plain greedy one for large problems.
+        work_ += rows.size() + 1;
+        if (work_ > effort_ && !first_descent_)
+            return;
+        const std::size_t mark = chosen.size();
+        if (reduce(rows, chosen, spent)) {
+            if (rows.empty()) {
+                if (spent < best_cost_) {
+                    best_cost_ = spent;
+                    best_ = chosen;
+                }
+            } else if (spent + lower_bound(rows) < best_cost_) {
+                // Branch on the column of a shortest row that covers the most rows: with it,
+                // then without it.
+                const Row& shortest = *std::min_element(rows.begin(), rows.end(),
+                                                        [](const Row& a, const Row& b) { return a.size() < b.size(); });
+                int pick = shortest.front();
+                std::size_t most = 0;
+                for (int c : shortest) {
+                    const auto hits = static_cast<std::size_t>(std::count_if(rows.begin(), rows.end(), [&](const Row& r) {
+                        return std::binary_search(r.begin(), r.end(), c);
+                    }));
+                    if (hits > most) {
+                        most = hits;
+                        pick = c;
+                    }
+                }
+                chosen.push_back(pick);
+                search(without_rows_of(rows, pick), chosen, spent + weight(pick));
+                chosen.pop_back();
+                if (work_ <= effort_) {
+                    for (Row& row : rows)
+                        std::erase(row, pick);
+                    search(std::move(rows), chosen, spent);
+                }
+                chosen.resize(mark);
+                return;
+            }
+        }
+        first_descent_ = false;  // a leaf, a dead end or a bound: the first descent is over
+        chosen.resize(mark);
+    }
+
+    const std::vector<long>& weights_;
+    std::size_t effort_;
+    std::size_t work_ = 0;  // rows visited so far
+    bool first_descent_ = true;
+    std::vector<int> best_;
+    long best_cost_ = 0;
+};
+
+}  // namespace
+
+CoverSolution minimum_cover(const CoverProblem& problem, std::size_t effort)
+{
+    return Solver(problem.weights, effort).solve(problem.rows);
+}
+
+}  // namespace vrx

@@ -1,0 +1,102 @@
+#pragma once
+// Cubes of any width for the strong Espresso of `vrx-cli espresso`, in positional notation:
+// input i owns two bits, 2i (the input may be 0) and 2i + 1 (it may be 1), so "--" is 11,
+// a literal is 01 or 10 and 00 makes the cube empty; output k is bit 2n + k. Intersection is
+// then a word-wise AND and containment a word-wise test, whatever the number of inputs.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace vrx::wide {
+
+using Word = std::uint64_t;
+using Cube = std::vector<Word>;
+using Cubes = std::vector<Cube>;
+
+// The shape shared by every cube of a cover, with the masks the word operations need.
+class Layout {
+public:
+    Layout(int inputs, int outputs);
+
+    int inputs() const { return n_; }
+    int outputs() const { return m_; }
+    std::size_t words() const { return words_; }
+
+    // Every input universal, the given outputs set (none when `all_outputs` is false).
+    Cube universal(bool all_outputs) const;
+    Cube with_output(const Cube& c, int k) const;  // c's inputs, output k alone
+
+    // The input field of variable i: 0 empty, 1 may be 0, 2 may be 1, 3 don't care.
+    unsigned field(const Cube& c, int i) const
+    {
+        const auto bit = static_cast<std::size_t>(2 * i);
+        return static_cast<unsigned>((c[bit / 64] >> (bit % 64)) & 3U);
+    }
+    void set_field(Cube& c, int i, unsigned value) const;
+    bool has_output(const Cube& c, int k) const
+    {
+        const auto bit = static_cast<std::size_t>(2 * n_ + k);
+        return ((c[bit / 64] >> (bit % 64)) & 1U) != 0;
+    }
+    void set_output(Cube& c, int k, bool on) const;
+
+    bool inputs_empty(const Cube& c) const;  // some input field is 00
+    bool outputs_empty(const Cube& c) const;
+    bool inputs_universal(const Cube& c) const;
+    bool disjoint_inputs(const Cube& a, const Cube& b) const;  // a ∩ b has an empty field
+    bool share_output(const Cube& a, const Cube& b) const;
+    // The number of input fields where a ∩ b is empty.
+    int input_distance(const Cube& a, const Cube& b) const;
+    int literals(const Cube& c) const;     // input fields that are not don't care
+    int output_count(const Cube& c) const;
+
+    // The cofactor of c with respect to p (their input parts meet): c with every input
+    // where p has a literal made don't care.
+    Cube cofactor(const Cube& c, const Cube& p) const;
+
+    const Cube& input_mask() const { return inputs_; }
+    const Cube& output_mask() const { return outputs_; }
+
+private:
+    int n_;
+    int m_;
+    std::size_t words_;
+    Cube inputs_;   // every input bit
+    Cube outputs_;  // every output bit
+    Cube low_;      // bit 2i of every input
+};
+
+// Bit-set helpers over whole cubes.
+inline bool contains(const Cube& a, const Cube& b)  // every bit of b is in a
+{
+    for (std::size_t w = 0; w < a.size(); ++w)
+        if ((b[w] & ~a[w]) != 0)
+            return false;
+    return true;
+}
+
+inline Cube intersection(const Cube& a, const Cube& b)
+{
+    Cube c(a.size());
+    for (std::size_t w = 0; w < a.size(); ++w)
+        c[w] = a[w] & b[w];
+    return c;
+}
+
+inline void unite(Cube& a, const Cube& b)  // a := the smallest cube containing a and b
+{
+    for (std::size_t w = 0; w < a.size(); ++w)
+        a[w] |= b[w];
+}
+
+// A cover's cost: cubes first, then input literals, then output bits.
+struct Cost {
+    std::size_t cubes = 0;
+    long literals = 0;
+    long output_bits = 0;
+    friend auto operator<=>(const Cost&, const Cost&) = default;
+};
+Cost cost_of(const Layout& layout, const Cubes& f);
+
+}  // namespace vrx::wide

@@ -1,0 +1,592 @@
+#include "minimize/wide_espresso.h"
+
+#include <algorithm>
+#include <bit>
+#include <numeric>
+#include <optional>
+
+#include "minimize/minimum_cover.h"
+#include "minimize/wide_exact.h"
+#include "minimize/wide_unate.h"
+
+namespace vrx::wide {
+
+namespace {
+
+std::vector<int> outputs_of(const Layout& layout, const Cube& c)
+{
+    std::vector<int> out;
+    for (int k = 0; k < layout.outputs(); ++k)
+        if (layout.has_output(c, k))
+            out.push_back(k);
+    return out;
+}
+
+// The cofactors with respect to c of the cubes having output k that meet c's inputs.
+Cubes cofactors_for_output(const Layout& layout, const Cube& c, int k, const std::vector<const Cube*>& cubes)
+{
+    Cubes out;
+    for (const Cube* g : cubes)
+        if (layout.has_output(*g, k) && !layout.disjoint_inputs(*g, c))
+            out.push_back(layout.cofactor(*g, c));
+    return out;
+}
+
+// Keeps the cubes whose flag equals `wanted`, in order.
+void keep_only(Cubes& f, const std::vector<bool>& flags, bool wanted)
+{
+    Cubes kept;
+    for (std::size_t i = 0; i < f.size(); ++i)
+        if (flags[i] == wanted)
+            kept.push_back(std::move(f[i]));
+    f = std::move(kept);
+}
+
+// Positions of the low bits of the input fields set in `fields` (one bit per field).
+template <class Visit>
+void for_each_field(const std::vector<Word>& fields, Visit visit)
+{
+    for (std::size_t w = 0; w < fields.size(); ++w)
+        for (Word b = fields[w]; b != 0; b &= b - 1)
+            visit(static_cast<int>(w * 32 + static_cast<std::size_t>(std::countr_zero(b)) / 2));
+}
+
+class Minimizer {
+public:
+    Minimizer(const Layout& layout, const Cubes& f, Cubes d, std::optional<Cubes> r)
+        : layout_(layout), on_(f), d_(std::move(d)), have_r_(r.has_value()), r_(r ? std::move(*r) : Cubes{})
+    {
+        for (std::size_t w = 0; w < layout_.words(); ++w)
+            low_.push_back(layout_.input_mask()[w] & 0x5555555555555555ULL);
+        for (const Cube& c : on_)
+            function_.push_back(&c);
+        for (const Cube& c : d_)
+            function_.push_back(&c);
+    }
+
+    Cubes run(Cubes f, const StrongLimits& limits)
+    {
+        std::optional<Cubes> exact;
+        if (layout_.inputs() <= limits.exact_inputs)
+            exact = exact_cover(layout_, f, d_, limits.exact_primes);
+        Cubes heuristic = minimize(std::move(f));
+        if (exact) {
+            make_sparse(*exact);
+            if (cost_of(layout_, *exact) < cost_of(layout_, heuristic))
+                return std::move(*exact);
+        }
+        return heuristic;
+    }
+
+private:
+    Cubes minimize(Cubes f)
+    {
+        expand(f, true);
+        irredundant(f);
+        if (!have_r_) {
+            make_sparse(f);
+            return f;
+        }
+        Cubes best = f;
+        Cost best_cost = cost_of(layout_, best);
+        for (;;) {
+            reduce(f);
+            expand(f, true);
+            irredundant(f);
+            Cost now = cost_of(layout_, f);
+            if (now < best_cost) {
+                best = f;
+                best_cost = now;
+                continue;
+            }
+            f = best;
+            last_gasp(f);
+            now = cost_of(layout_, f);
+            if (now < best_cost) {
+                best = f;
+                best_cost = now;
+                continue;
+            }
+            break;
+        }
+        make_sparse(best);
+        return best;
+    }
+
+    // The fields where c has a literal, as low bits.
+    std::vector<Word> literal_fields(const Cube& c) const
+    {
+        std::vector<Word> out(low_.size());
+        for (std::size_t w = 0; w < low_.size(); ++w)
+            out[w] = ~(c[w] & (c[w] >> 1)) & low_[w];
+        return out;
+    }
+
+    // The fields where a and b do not meet, as low bits.
+    std::vector<Word> conflict_fields(const Cube& a, const Cube& b) const
+    {
+        std::vector<Word> out(low_.size());
+        for (std::size_t w = 0; w < low_.size(); ++w) {
+            const Word x = a[w] & b[w];
+            out[w] = ~(x | (x >> 1)) & low_[w];
+        }
+        return out;
+    }
+
+    // The fields c must raise to contain g, as low bits.
+    std::vector<Word> raised_fields(const Cube& c, const Cube& g) const
+    {
+        std::vector<Word> out(low_.size());
+        for (std::size_t w = 0; w < low_.size(); ++w) {
+            const Word x = g[w] & ~c[w];
+            out[w] = (x | (x >> 1)) & low_[w];
+        }
+        return out;
+    }
+
+    // Raises c to a prime. First c grows, one other cube at a time, to the smallest cube
+    // containing both, choosing among the cubes it can take without meeting the off-set the
+    // one whose union takes in the most other such cubes; then the literals that no off-set
+    // cube needs are dropped, keeping the fewest literals that still block every off-set cube
+    // of c's outputs (a minimum cover, so the prime is as large as the search finds).
+    // Outputs grow with the covered cubes only when `raise_outputs`.
+    void expand_cube(Cube& c, const std::vector<const Cube*>& targets, bool raise_outputs) const
+    {
+        if (!have_r_) {
+            expand_by_covering(c, raise_outputs);
+            return;
+        }
+        std::vector<const Cube*> open;
+        for (const Cube* g : targets) {
+            bool outputs_inside = true;
+            for (std::size_t w = 0; w < c.size(); ++w)
+                if (((*g)[w] & ~c[w] & layout_.output_mask()[w]) != 0)
+                    outputs_inside = false;
+            if ((raise_outputs || outputs_inside) && !contains(c, *g))
+                open.push_back(g);
+        }
+        std::vector<const Cube*> live;  // off-set cubes a growing c could still meet
+        for (const Cube& r : r_)
+            live.push_back(&r);
+        std::vector<Word> lowered(low_.size(), 0);
+        for (;;) {
+            // An input that an off-set cube of c's outputs conflicts with alone stays lowered
+            // for good: off-set cubes that conflict with c there can never be met, and cubes
+            // that need it raised can never be taken.
+            for (const Cube* r : live)
+                if (layout_.share_output(*r, c) && layout_.input_distance(c, *r) == 1) {
+                    const std::vector<Word> conflict = conflict_fields(c, *r);
+                    for (std::size_t w = 0; w < lowered.size(); ++w)
+                        lowered[w] |= conflict[w];
+                }
+            const auto meets_lowered = [&](const std::vector<Word>& fields) {
+                for (std::size_t w = 0; w < fields.size(); ++w)
+                    if ((fields[w] & lowered[w]) != 0)
+                        return true;
+                return false;
+            };
+            std::erase_if(live, [&](const Cube* r) { return meets_lowered(conflict_fields(c, *r)); });
+            std::erase_if(open, [&](const Cube* g) { return meets_lowered(raised_fields(c, *g)); });
+
+            std::vector<Cube> unions;
+            std::vector<const Cube*> takers;
+            for (const Cube* g : open) {
+                Cube u = c;
+                unite(u, *g);
+                const bool feasible = std::none_of(live.begin(), live.end(), [&](const Cube* r) {
+                    return layout_.share_output(*r, u) && !layout_.disjoint_inputs(*r, u);
+                });
+                if (feasible) {
+                    unions.push_back(std::move(u));
+                    takers.push_back(g);
+                }
+            }
+            if (unions.empty())
+                break;
+            std::size_t best = 0;
+            long best_score = -1;
+            const bool count_all = unions.size() <= 64;
+            for (std::size_t i = 0; i < unions.size(); ++i) {
+                long score = 0;
+                if (count_all) {
+                    for (const Cube* h : takers)
+                        score += contains(unions[i], *h) ? 1 : 0;
+                    score = score * 1024 - (layout_.literals(c) - layout_.literals(unions[i]));
+                } else {
+                    score = -(layout_.literals(c) - layout_.literals(unions[i]));
+                }
+                if (score > best_score) {
+                    best_score = score;
+                    best = i;
+                }
+            }
+            c = std::move(unions[best]);
+            std::erase_if(open, [&](const Cube* g) { return contains(c, *g); });
+            // Cubes that could not be taken with the old c cannot be taken with a larger one.
+            std::erase_if(open, [&](const Cube* g) {
+                return std::find(takers.begin(), takers.end(), g) == takers.end();
+            });
+        }
+        keep_fewest_literals(c, lowered, live);
+        if (raise_outputs)
+            raise_free_outputs(c);
+    }
+
+    // Without an off-set: each literal in turn is dropped when the wider cube still lies in
+    // F ∪ D, then each output is raised on the same test.
+    void expand_by_covering(Cube& c, bool raise_outputs) const
+    {
+        for (int i = 0; i < layout_.inputs(); ++i) {
+            if (layout_.field(c, i) == 3)
+                continue;
+            Cube wider = c;
+            layout_.set_field(wider, i, 3);
+            if (is_covered(layout_, wider, function_))
+                c = std::move(wider);
+        }
+        if (!raise_outputs)
+            return;
+        for (int k = 0; k < layout_.outputs(); ++k)
+            if (!layout_.has_output(c, k) && is_covered(layout_, layout_.with_output(c, k), function_))
+                layout_.set_output(c, k, true);
+    }
+
+    // Sets every output whose off-set c does not meet.
+    void raise_free_outputs(Cube& c) const
+    {
+        std::vector<bool> blocked(static_cast<std::size_t>(layout_.outputs()), false);
+        for (const Cube& r : r_)
+            if (!layout_.disjoint_inputs(r, c))
+                for (int k : outputs_of(layout_, r))
+                    blocked[static_cast<std::size_t>(k)] = true;
+        for (int k = 0; k < layout_.outputs(); ++k)
+            if (!blocked[static_cast<std::size_t>(k)])
+                layout_.set_output(c, k, true);
+    }
+
+    // Drops every literal of c that a minimum set of literals blocking each off-set cube of
+    // c's outputs does not need. The `lowered` literals stay in any case; `live` holds the
+    // off-set cubes they do not block already.
+    void keep_fewest_literals(Cube& c, const std::vector<Word>& lowered, const std::vector<const Cube*>& live) const
+    {
+        const std::vector<Word> literals = literal_fields(c);
+        std::vector<int> position;  // column -> input
+        std::vector<int> column_of(static_cast<std::size_t>(layout_.inputs()), -1);
+        for_each_field(literals, [&](int j) {
+            column_of[static_cast<std::size_t>(j)] = static_cast<int>(position.size());
+            position.push_back(j);
+        });
+        if (position.empty())
+            return;
+        CoverProblem problem;
+        problem.weights.assign(position.size(), 1);
+        for_each_field(lowered, [&](int j) { problem.rows.push_back({column_of[static_cast<std::size_t>(j)]}); });
+        for (const Cube* r : live) {
+            if (!layout_.share_output(*r, c))
+                continue;
+            std::vector<int> row;
+            for_each_field(conflict_fields(c, *r), [&](int j) { row.push_back(column_of[static_cast<std::size_t>(j)]); });
+            if (!row.empty())  // an off-set cube c meets: the input contradicts itself
+                problem.rows.push_back(std::move(row));
+        }
+        std::vector<bool> keep(position.size(), false);
+        if (!problem.rows.empty())
+            for (int column : minimum_cover(problem, 200000).columns)
+                keep[static_cast<std::size_t>(column)] = true;
+        for (std::size_t i = 0; i < position.size(); ++i)
+            if (!keep[i])
+                layout_.set_field(c, position[i], 3);
+    }
+
+    // The cube indices by increasing number of literals (stable).
+    std::vector<std::size_t> largest_first(const Cubes& f) const
+    {
+        std::vector<std::size_t> order(f.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return layout_.literals(f[a]) < layout_.literals(f[b]); });
+        return order;
+    }
+
+    // Every cube to a prime, the largest first; cubes a prime contains leave the cover.
+    void expand(Cubes& f, bool raise_outputs) const
+    {
+        std::vector<bool> gone(f.size(), false);
+        for (std::size_t i : largest_first(f)) {
+            if (gone[i])
+                continue;
+            std::vector<const Cube*> targets;
+            for (std::size_t j = 0; j < f.size(); ++j)
+                if (j != i && !gone[j])
+                    targets.push_back(&f[j]);
+            expand_cube(f[i], targets, raise_outputs);
+            for (std::size_t j = 0; j < f.size(); ++j)
+                if (j != i && !gone[j] && contains(f[i], f[j]))
+                    gone[j] = true;
+        }
+        keep_only(f, gone, false);
+    }
+
+    std::vector<const Cube*> others_and_d(const Cubes& f, std::size_t skip, const std::vector<bool>* gone = nullptr) const
+    {
+        std::vector<const Cube*> out;
+        out.reserve(f.size() + d_.size());
+        for (std::size_t j = 0; j < f.size(); ++j)
+            if (j != skip && (gone == nullptr || !(*gone)[j]))
+                out.push_back(&f[j]);
+        for (const Cube& c : d_)
+            out.push_back(&c);
+        return out;
+    }
+
+    // Rows of the covering problem for one relatively redundant cube `self`: each region of
+    // it must be covered by itself or by one of the redundant cubes that cover that region
+    // whole. `tags` give each cube's column, -1 for the cubes that stay in any case.
+    void covering_rows(Cubes cubes, std::vector<int> tags, int self, std::vector<std::vector<int>>& rows) const
+    {
+        std::vector<int> row;
+        for (std::size_t i = 0; i < cubes.size(); ++i)
+            if (layout_.inputs_universal(cubes[i])) {
+                if (tags[i] < 0)
+                    return;
+                row.push_back(tags[i]);
+            }
+        if (!row.empty()) {
+            row.push_back(self);
+            rows.push_back(std::move(row));
+            return;
+        }
+        int split = -1;
+        int most = 0;
+        std::vector<int> zeros(static_cast<std::size_t>(layout_.inputs()));
+        std::vector<int> ones(zeros.size());
+        for (const Cube& c : cubes)
+            for (int i = 0; i < layout_.inputs(); ++i) {
+                const unsigned f = layout_.field(c, i);
+                if (f == 1)
+                    ++zeros[static_cast<std::size_t>(i)];
+                else if (f == 2)
+                    ++ones[static_cast<std::size_t>(i)];
+            }
+        for (std::size_t i = 0; i < zeros.size(); ++i) {
+            const int weight = zeros[i] + ones[i] + (zeros[i] > 0 && ones[i] > 0 ? 1 << 20 : 0);
+            if (zeros[i] + ones[i] > 0 && weight > most) {
+                most = weight;
+                split = static_cast<int>(i);
+            }
+        }
+        if (split < 0) {
+            rows.push_back({self});
+            return;
+        }
+        for (unsigned value : {1U, 2U}) {
+            Cubes part;
+            std::vector<int> part_tags;
+            for (std::size_t i = 0; i < cubes.size(); ++i)
+                if ((layout_.field(cubes[i], split) & value) != 0) {
+                    part.push_back(cubes[i]);
+                    layout_.set_field(part.back(), split, 3);
+                    part_tags.push_back(tags[i]);
+                }
+            covering_rows(std::move(part), std::move(part_tags), self, rows);
+        }
+    }
+
+    // Keeps the relatively essential cubes and, of the others, a minimum set that together
+    // with them and D still covers everything.
+    void irredundant(Cubes& f) const
+    {
+        std::vector<std::size_t> essential;
+        std::vector<std::size_t> redundant;
+        for (std::size_t i = 0; i < f.size(); ++i)
+            (is_covered(layout_, f[i], others_and_d(f, i)) ? redundant : essential).push_back(i);
+        std::vector<const Cube*> fixed;
+        for (std::size_t i : essential)
+            fixed.push_back(&f[i]);
+        for (const Cube& c : d_)
+            fixed.push_back(&c);
+        std::erase_if(redundant, [&](std::size_t i) { return is_covered(layout_, f[i], fixed); });
+
+        CoverProblem problem;
+        for (std::size_t t = 0; t < redundant.size(); ++t) {
+            const Cube& p = f[redundant[t]];
+            problem.weights.push_back(4096 + layout_.literals(p));
+            for (int k : outputs_of(layout_, p)) {
+                Cubes cubes;
+                std::vector<int> tags;
+                const auto add = [&](const Cube& g, int tag) {
+                    if (layout_.has_output(g, k) && !layout_.disjoint_inputs(g, p)) {
+                        cubes.push_back(layout_.cofactor(g, p));
+                        tags.push_back(tag);
+                    }
+                };
+                for (const Cube* g : fixed)
+                    add(*g, -1);
+                for (std::size_t u = 0; u < redundant.size(); ++u)
+                    if (u != t)
+                        add(f[redundant[u]], static_cast<int>(u));
+                covering_rows(std::move(cubes), std::move(tags), static_cast<int>(t), problem.rows);
+            }
+        }
+        std::vector<bool> keep(f.size(), false);
+        for (std::size_t i : essential)
+            keep[i] = true;
+        if (!redundant.empty())
+            for (int t : minimum_cover(problem).columns)
+                keep[redundant[static_cast<std::size_t>(t)]] = true;
+        keep_only(f, keep, true);
+    }
+
+    // c shrunk to the smallest cube holding what no other cube covers, output by output;
+    // nothing when the others cover it all.
+    std::optional<Cube> reduced(const Cube& c, const std::vector<const Cube*>& others) const
+    {
+        Cube inputs(layout_.words());
+        Cube result = intersection(c, layout_.input_mask());
+        bool any = false;
+        for (int k : outputs_of(layout_, c)) {
+            const std::optional<Cube> hull = complement_hull(layout_, cofactors_for_output(layout_, c, k, others));
+            if (!hull)
+                continue;
+            unite(inputs, *hull);
+            layout_.set_output(result, k, true);
+            any = true;
+        }
+        if (!any)
+            return std::nullopt;
+        for (std::size_t w = 0; w < result.size(); ++w)
+            result[w] &= inputs[w] | layout_.output_mask()[w];
+        return result;
+    }
+
+    // Each cube, the largest first, shrunk against the others as they stand.
+    void reduce(Cubes& f) const
+    {
+        std::vector<bool> gone(f.size(), false);
+        for (std::size_t i : largest_first(f)) {
+            if (std::optional<Cube> c = reduced(f[i], others_and_d(f, i, &gone)))
+                f[i] = std::move(*c);
+            else
+                gone[i] = true;
+        }
+        keep_only(f, gone, false);
+    }
+
+    // Every cube reduced on its own; a reduced cube whose expansion then takes in another
+    // reduced cube joins the cover, which is made irredundant again.
+    void last_gasp(Cubes& f) const
+    {
+        Cubes shrunk;
+        for (std::size_t i = 0; i < f.size(); ++i)
+            if (std::optional<Cube> c = reduced(f[i], others_and_d(f, i)); c && *c != f[i])
+                shrunk.push_back(std::move(*c));
+        bool added = false;
+        for (std::size_t i = 0; i < shrunk.size(); ++i) {
+            std::vector<const Cube*> targets;
+            for (std::size_t j = 0; j < shrunk.size(); ++j)
+                if (j != i)
+                    targets.push_back(&shrunk[j]);
+            Cube c = shrunk[i];
+            expand_cube(c, targets, true);
+            const bool takes_another =
+                std::any_of(targets.begin(), targets.end(), [&](const Cube* g) { return contains(c, *g); });
+            if (takes_another && std::find(f.begin(), f.end(), c) == f.end()) {
+                f.push_back(std::move(c));
+                added = true;
+            }
+        }
+        if (added)
+            irredundant(f);
+    }
+
+    // Each output a cube need not cover is taken from it; the inputs are then raised again as
+    // far as the fewer outputs allow.
+    void make_sparse(Cubes& f) const
+    {
+        // Cubes with the most literals go first: an output they give up lets their inputs
+        // grow the most.
+        std::stable_sort(f.begin(), f.end(),
+                         [&](const Cube& a, const Cube& b) { return layout_.literals(a) > layout_.literals(b); });
+        std::vector<bool> gone(f.size(), false);
+        for (std::size_t i = 0; i < f.size(); ++i) {
+            for (int k : outputs_of(layout_, f[i]))
+                if (is_covered(layout_, layout_.with_output(f[i], k), others_and_d(f, i, &gone)))
+                    layout_.set_output(f[i], k, false);
+            gone[i] = layout_.outputs_empty(f[i]);
+        }
+        keep_only(f, gone, false);
+        expand(f, false);
+        fewer_literals(f);
+    }
+
+    // Each cube in turn is replaced by the prime of fewest literals around the part of it
+    // that no other cube covers, when that prime has fewer literals.
+    void fewer_literals(Cubes& f) const
+    {
+        if (!have_r_)
+            return;
+        for (bool better = true; better;) {
+            better = false;
+            for (std::size_t i = 0; i < f.size(); ++i) {
+                std::optional<Cube> core = reduced(f[i], others_and_d(f, i));
+                if (!core)
+                    continue;
+                expand_cube(*core, {}, false);
+                if (layout_.literals(*core) < layout_.literals(f[i])) {
+                    f[i] = std::move(*core);
+                    better = true;
+                }
+            }
+        }
+    }
+
+    const Layout& layout_;
+    Cubes on_;
+    Cubes d_;
+    bool have_r_;
+    Cubes r_;
+    std::vector<const Cube*> function_;  // F ∪ D as given
+    std::vector<Word> low_;
+};
+
+}  // namespace
+
+bool is_covered(const Layout& layout, const Cube& c, const std::vector<const Cube*>& cubes)
+{
+    for (int k : outputs_of(layout, c))
+        if (!is_tautology(layout, cofactors_for_output(layout, c, k, cubes)))
+            return false;
+    return true;
+}
+
+std::optional<Cubes> complement_per_output(const Layout& layout, const Cubes& cover, std::size_t budget)
+{
+    Cubes out;
+    for (int k = 0; k < layout.outputs(); ++k) {
+        Cubes inputs;
+        for (const Cube& c : cover)
+            if (layout.has_output(c, k))
+                inputs.push_back(intersection(c, layout.input_mask()));
+        std::optional<Cubes> part = complement(layout, inputs, budget);
+        if (!part)
+            return std::nullopt;
+        budget -= std::min(budget, part->size());
+        for (Cube& c : *part) {
+            layout.set_output(c, k, true);
+            out.push_back(std::move(c));
+        }
+    }
+    return out;
+}
+
+Cubes espresso_strong(const Layout& layout, const Cubes& f, const Cubes& d, const Cubes* off, const StrongLimits& limits)
+{
+    if (f.empty())
+        return {};
+    Cubes on_and_dc = f;
+    on_and_dc.insert(on_and_dc.end(), d.begin(), d.end());
+    std::optional<Cubes> r = off != nullptr ? *off : complement_per_output(layout, on_and_dc, limits.off_set_cubes);
+    return Minimizer(layout, f, d, std::move(r)).run(f, limits);
+}
+
+}  // namespace vrx::wide

@@ -1,0 +1,42 @@
+#pragma once
+// The strong Espresso of `vrx-cli espresso`, on cubes of any width:
+//
+//   EXPAND every cube to a prime (dropping first the literals whose removal lets it cover
+//   the most other cubes, then raising every output it can take), IRREDUNDANT by a minimum
+//   cover over the relatively redundant cubes, then REDUCE, EXPAND, IRREDUNDANT while the
+//   cost (cubes, literals, output bits) falls, a LAST_GASP when it stops falling, and
+//   finally MAKE_SPARSE (lowering outputs a cube need not cover, then expanding the inputs
+//   again). The loop keeps the best expanded, irredundant cover, so every result cube is
+//   prime. Small functions are solved exactly instead: every prime and a minimum cover.
+
+#include <cstdint>
+#include <optional>
+
+#include "minimize/wide_cube.h"
+
+namespace vrx::wide {
+
+struct StrongLimits {
+    int exact_inputs = 12;           // exact minimization up to this many inputs ...
+    std::size_t exact_primes = 3000;  // ... while F ∪ D has at most this many primes
+    // The off-set is computed while it takes at most this many cubes to make; past that
+    // (a sum of many products over disjoint inputs has an immense complement) EXPAND asks
+    // the covering test of F ∪ D instead, literal by literal, and the REDUCE loop is left out.
+    std::size_t off_set_cubes = 2000000;
+};
+
+// F (on-set) and D (don't-care set) over the same layout; answers the minimized cover.
+// `off`, when given, is the off-set the file stated (then D is what lies in none of the
+// three); otherwise the off-set is computed as the complement of F ∪ D.
+Cubes espresso_strong(const Layout& layout, const Cubes& f, const Cubes& d, const Cubes* off = nullptr,
+                      const StrongLimits& limits = {});
+
+// The off-set per output: cubes with a single output bit whose union is, for each output k,
+// the complement of the cubes of `cover` having output k. Nothing when making it takes more
+// than `budget` cubes.
+std::optional<Cubes> complement_per_output(const Layout& layout, const Cubes& cover, std::size_t budget = SIZE_MAX);
+
+// Whether c (each of its outputs) lies inside the union of the cubes.
+bool is_covered(const Layout& layout, const Cube& c, const std::vector<const Cube*>& cubes);
+
+}  // namespace vrx::wide

@@ -1,0 +1,181 @@
+#include "minimize/wide_exact.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "minimize/minimum_cover.h"
+
+namespace vrx::wide {
+
+namespace {
+
+// The input with the most literals (binate ones first); -1 when every input is free.
+int split_variable(const Layout& layout, const Cubes& cubes)
+{
+    int best = -1;
+    long best_weight = 0;
+    for (int i = 0; i < layout.inputs(); ++i) {
+        long zeros = 0;
+        long ones = 0;
+        for (const Cube& c : cubes) {
+            const unsigned f = layout.field(c, i);
+            zeros += f == 1 ? 1 : 0;
+            ones += f == 2 ? 1 : 0;
+        }
+        const long weight = zeros + ones + (zeros > 0 && ones > 0 ? 1L << 30 : 0);
+        if (zeros + ones > 0 && weight > best_weight) {
+            best_weight = weight;
+            best = i;
+        }
+    }
+    return best;
+}
+
+Cubes cofactor(const Layout& layout, const Cubes& cubes, int j, unsigned value)
+{
+    Cubes out;
+    for (const Cube& c : cubes)
+        if ((layout.field(c, j) & value) != 0) {
+            out.push_back(c);
+            layout.set_field(out.back(), j, 3);
+        }
+    return out;
+}
+
+// The cubes no other cube contains (one of equal cubes).
+Cubes maximal(Cubes cubes)
+{
+    std::sort(cubes.begin(), cubes.end());
+    cubes.erase(std::unique(cubes.begin(), cubes.end()), cubes.end());
+    Cubes out;
+    for (std::size_t i = 0; i < cubes.size(); ++i) {
+        bool inside = false;
+        for (std::size_t j = 0; j < cubes.size() && !inside; ++j)
+            inside = j != i && contains(cubes[j], cubes[i]);
+        if (!inside)
+            out.push_back(cubes[i]);
+    }
+    return out;
+}
+
+// Primes by splitting: a prime of x'F0 + xF1 is x' times a prime of F0, x times a prime of
+// F1, or free of x and then a maximal intersection of a prime of each. False as soon as a
+// set grows past `limit`.
+bool primes(const Layout& layout, const Cubes& cubes, std::size_t limit, Cubes& out)
+{
+    out.clear();
+    if (cubes.empty())
+        return true;
+    const int j = split_variable(layout, cubes);
+    if (j < 0) {
+        Cube all = layout.universal(false);
+        for (const Cube& c : cubes)
+            unite(all, c);
+        out.push_back(std::move(all));
+        return true;
+    }
+    Cubes low;
+    Cubes high;
+    if (!primes(layout, cofactor(layout, cubes, j, 1), limit, low) ||
+        !primes(layout, cofactor(layout, cubes, j, 2), limit, high))
+        return false;
+    Cubes candidates;
+    for (const Cube& a : low)
+        for (const Cube& b : high) {
+            Cube both = intersection(a, b);
+            if (!layout.inputs_empty(both) && !layout.outputs_empty(both))
+                candidates.push_back(std::move(both));
+        }
+    if (candidates.size() > limit * 8)
+        return false;
+    for (Cube& a : low) {
+        layout.set_field(a, j, 1);
+        candidates.push_back(std::move(a));
+    }
+    for (Cube& b : high) {
+        layout.set_field(b, j, 2);
+        candidates.push_back(std::move(b));
+    }
+    out = maximal(std::move(candidates));
+    return out.size() <= limit;
+}
+
+// The input points of a cube over at most 32 inputs, input i in bit i.
+template <class Visit>
+void for_each_point(const Layout& layout, const Cube& c, Visit visit)
+{
+    std::uint32_t fixed = 0;
+    std::uint32_t free = 0;
+    for (int i = 0; i < layout.inputs(); ++i) {
+        const unsigned f = layout.field(c, i);
+        if (f == 3)
+            free |= std::uint32_t{1} << i;
+        else if (f == 2)
+            fixed |= std::uint32_t{1} << i;
+    }
+    std::uint32_t sub = 0;
+    do {
+        visit(fixed | sub);
+        sub = (sub - free) & free;
+    } while (sub != 0);
+}
+
+}  // namespace
+
+std::optional<Cubes> exact_cover(const Layout& layout, const Cubes& f, const Cubes& d, std::size_t max_primes)
+{
+    if (layout.inputs() > 20)
+        return std::nullopt;
+    Cubes both = f;
+    both.insert(both.end(), d.begin(), d.end());
+    Cubes prime_cubes;
+    if (!primes(layout, both, max_primes, prime_cubes))
+        return std::nullopt;
+
+    // Each prime's inputs as a (care, value) pair over the point bits.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> boxes;
+    for (const Cube& p : prime_cubes) {
+        std::uint32_t care = 0;
+        std::uint32_t value = 0;
+        for (int i = 0; i < layout.inputs(); ++i) {
+            const unsigned field = layout.field(p, i);
+            if (field != 3)
+                care |= std::uint32_t{1} << i;
+            if (field == 2)
+                value |= std::uint32_t{1} << i;
+        }
+        boxes.emplace_back(care, value);
+    }
+    CoverProblem problem;
+    for (const Cube& p : prime_cubes)
+        problem.weights.push_back(4096 + layout.literals(p));
+    const std::size_t points = std::size_t{1} << layout.inputs();
+    std::vector<char> care_on(points);
+    for (int k = 0; k < layout.outputs(); ++k) {
+        std::fill(care_on.begin(), care_on.end(), 0);
+        for (const Cube& c : f)
+            if (layout.has_output(c, k))
+                for_each_point(layout, c, [&](std::uint32_t p) { care_on[p] = 1; });
+        for (const Cube& c : d)
+            if (layout.has_output(c, k))
+                for_each_point(layout, c, [&](std::uint32_t p) { care_on[p] = 0; });
+        for (std::uint32_t point = 0; point < points; ++point) {
+            if (care_on[point] == 0)
+                continue;
+            std::vector<int> row;
+            for (std::size_t i = 0; i < boxes.size(); ++i)
+                if ((point & boxes[i].first) == boxes[i].second && layout.has_output(prime_cubes[i], k))
+                    row.push_back(static_cast<int>(i));
+            problem.rows.push_back(std::move(row));
+        }
+    }
+    if (problem.rows.empty())
+        return Cubes{};
+    const CoverSolution solution = minimum_cover(problem, 20000000);
+    Cubes cover;
+    for (int column : solution.columns)
+        cover.push_back(prime_cubes[static_cast<std::size_t>(column)]);
+    return cover;
+}
+
+}  // namespace vrx::wide

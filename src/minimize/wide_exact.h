@@ -1,0 +1,17 @@
+#pragma once
+// Exact two-level minimization of small multiple-output functions: every prime of F ∪ D
+// (the outputs taken as one multiple-valued variable, so a prime carries every output it
+// can) and a minimum cover of the on-set points outside D by them.
+
+#include <cstddef>
+#include <optional>
+
+#include "minimize/wide_cube.h"
+
+namespace vrx::wide {
+
+// A minimum cover (fewest cubes, then fewest literals), or nothing when the function is too
+// large for it: more than `max_primes` primes, or the covering search did not finish.
+std::optional<Cubes> exact_cover(const Layout& layout, const Cubes& f, const Cubes& d, std::size_t max_primes);
+
+}  // namespace vrx::wide

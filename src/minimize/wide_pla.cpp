@@ -1,0 +1,303 @@
+#include "minimize/wide_pla.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "minimize/wide_espresso.h"
+
+namespace vrx::wide {
+
+namespace {
+
+std::vector<std::string> words(std::string_view text)
+{
+    std::vector<std::string> out;
+    std::istringstream in{std::string(text)};
+    for (std::string word; in >> word;)
+        out.push_back(word);
+    return out;
+}
+
+std::optional<int> parse_count(const std::vector<std::string>& w)
+{
+    if (w.size() != 2)
+        return std::nullopt;
+    int value = 0;
+    const char* end = w[1].data() + w[1].size();
+    const auto [ptr, ec] = std::from_chars(w[1].data(), end, value);
+    if (ec != std::errc() || ptr != end || value < 0)
+        return std::nullopt;
+    return value;
+}
+
+bool is_separator(char c) { return c == ' ' || c == '\t' || c == '|' || c == '\r'; }
+
+class Reader {
+public:
+    PlaRead read(std::string_view text)
+    {
+        int number = 0;
+        std::size_t start = 0;
+        while (start <= text.size() && !ended_) {
+            std::size_t end = text.find('\n', start);
+            if (end == std::string_view::npos)
+                end = text.size();
+            ++number;
+            if (!line(text.substr(start, end - start), number))
+                return {std::nullopt, error_};
+            start = end + 1;
+        }
+        if (!partial_.empty())
+            return fail(partial_line_, "the row is incomplete: " + std::to_string(partial_.size()) + " of " +
+                                           std::to_string(width()) + " characters");
+        if (pla_.inputs == 0 || pla_.outputs == 0)
+            return {std::nullopt, "PLA file: .i and .o must declare the numbers of inputs and outputs"};
+        return {std::move(pla_), {}};
+    }
+
+private:
+    int width() const { return pla_.inputs + pla_.outputs; }
+
+    PlaRead fail(int number, const std::string& text)
+    {
+        error(number, text);
+        return {std::nullopt, error_};
+    }
+
+    bool error(int number, const std::string& text)
+    {
+        error_ = "PLA file, line " + std::to_string(number) + ": " + text;
+        return false;
+    }
+
+    bool line(std::string_view text, int number)
+    {
+        if (const auto hash = text.find('#'); hash != std::string_view::npos)
+            text = text.substr(0, hash);
+        const std::vector<std::string> w = words(text);
+        if (w.empty())
+            return true;
+        if (w.front().front() == '.') {
+            if (!partial_.empty())
+                return error(partial_line_, "the row is incomplete");
+            return keyword(w, text, number);
+        }
+        // A title: a bare line before anything else of the file.
+        if (number_of_lines_read_ == 0) {
+            ++number_of_lines_read_;
+            return true;
+        }
+        ++number_of_lines_read_;
+        return row_chars(text, number);
+    }
+
+    bool keyword(const std::vector<std::string>& w, std::string_view text, int number)
+    {
+        ++number_of_lines_read_;
+        const std::string& key = w.front();
+        if (key == ".i" || key == ".o") {
+            const std::optional<int> count = parse_count(w);
+            if (!count || *count == 0)
+                return error(number, key + " needs a positive number");
+            if (rows_ > 0)
+                return error(number, key + " must come before the rows");
+            (key == ".i" ? pla_.inputs : pla_.outputs) = *count;
+            return true;
+        }
+        if (key == ".p")
+            return parse_count(w) ? true : error(number, ".p needs a number");
+        if (key == ".ilb" || key == ".ob") {
+            const auto first = text.find(key) + key.size();
+            (key == ".ilb" ? pla_.input_names : pla_.output_names) = words(text.substr(first));
+            (key == ".ilb" ? pla_.input_names_given : pla_.output_names_given) = true;
+            return true;
+        }
+        if (key == ".type") {
+            if (w.size() != 2)
+                return error(number, ".type needs one of f, fd, fr, fdr");
+            if (w[1] == "f")
+                pla_.type = PlaType::F;
+            else if (w[1] == "fd")
+                pla_.type = PlaType::FD;
+            else if (w[1] == "fr")
+                pla_.type = PlaType::FR;
+            else if (w[1] == "fdr")
+                pla_.type = PlaType::FDR;
+            else
+                return error(number, ".type " + w[1] + " is not supported (f, fd, fr or fdr)");
+            return true;
+        }
+        if (key == ".e" || key == ".end") {
+            ended_ = true;
+            return true;
+        }
+        return error(number, "the keyword " + key + " is not supported");
+    }
+
+    bool row_chars(std::string_view text, int number)
+    {
+        if (pla_.inputs == 0 || pla_.outputs == 0)
+            return error(number, "a row comes before .i and .o");
+        if (partial_.empty())
+            partial_line_ = number;
+        for (char c : text) {
+            if (is_separator(c))
+                continue;
+            if (static_cast<int>(partial_.size()) == width())
+                return error(number, "the row has more than " + std::to_string(width()) + " characters");
+            partial_ += c;
+        }
+        if (static_cast<int>(partial_.size()) == width()) {
+            if (!add_row(partial_, partial_line_))
+                return false;
+            partial_.clear();
+            ++rows_;
+        }
+        return true;
+    }
+
+    bool add_row(const std::string& chars, int number)
+    {
+        const Layout layout = pla_.layout();
+        Cube inputs = layout.universal(false);
+        for (int i = 0; i < pla_.inputs; ++i) {
+            const char c = chars[static_cast<std::size_t>(i)];
+            if (c == '1')
+                layout.set_field(inputs, i, 2);
+            else if (c == '0')
+                layout.set_field(inputs, i, 1);
+            else if (c != '-' && c != '2')
+                return error(number, std::string("'") + c + "' is not an input value (0, 1, - or 2)");
+        }
+        Cube on = inputs;
+        Cube dc = inputs;
+        Cube off = inputs;
+        const bool off_set = pla_.has_off_set();
+        for (int k = 0; k < pla_.outputs; ++k) {
+            const char c = chars[static_cast<std::size_t>(pla_.inputs + k)];
+            if (c == '1' || c == '4')
+                layout.set_output(on, k, true);
+            else if (c == '-' || c == '2')
+                layout.set_output(dc, k, true);
+            else if ((c == '0' || c == '3') && off_set)
+                layout.set_output(off, k, true);
+            else if (c != '0' && c != '~' && c != '3')
+                return error(number, std::string("'") + c + "' is not an output value (1, 0, -, ~, 2, 3 or 4)");
+        }
+        if (!layout.outputs_empty(on))
+            pla_.on.push_back(std::move(on));
+        if (!layout.outputs_empty(dc) && pla_.type != PlaType::F && pla_.type != PlaType::FR)
+            pla_.dont_care.push_back(std::move(dc));
+        if (!layout.outputs_empty(off))
+            pla_.off.push_back(std::move(off));
+        return true;
+    }
+
+    Pla pla_;
+    std::string partial_;
+    int partial_line_ = 0;
+    int rows_ = 0;
+    int number_of_lines_read_ = 0;
+    bool ended_ = false;
+    std::string error_;
+};
+
+Cubes joined(Cubes a, const Cubes& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+std::vector<const Cube*> pointers(const Cubes& a, const Cubes& b)
+{
+    std::vector<const Cube*> out;
+    for (const Cube& c : a)
+        out.push_back(&c);
+    for (const Cube& c : b)
+        out.push_back(&c);
+    return out;
+}
+
+}  // namespace
+
+PlaRead read_pla(std::string_view text) { return Reader().read(text); }
+
+Cubes dont_cares(const Pla& pla)
+{
+    if (!pla.has_off_set())
+        return pla.dont_care;
+    return *complement_per_output(pla.layout(), joined(pla.on, pla.off));
+}
+
+std::string row_text(const Layout& layout, const Cube& c)
+{
+    std::string text;
+    for (int i = 0; i < layout.inputs(); ++i)
+        text += "?01-"[layout.field(c, i)];
+    text += ' ';
+    for (int k = 0; k < layout.outputs(); ++k)
+        text += layout.has_output(c, k) ? '1' : '0';
+    return text;
+}
+
+std::string write_pla(const Pla& header, const Cubes& f)
+{
+    const Layout layout = header.layout();
+    std::string out = ".i " + std::to_string(header.inputs) + "\n.o " + std::to_string(header.outputs) + "\n";
+    const auto list = [&](const char* key, const std::vector<std::string>& names) {
+        out += key;
+        for (const std::string& name : names)
+            out += ' ' + name;
+        out += '\n';
+    };
+    if (header.input_names_given)
+        list(".ilb", header.input_names);
+    if (header.output_names_given)
+        list(".ob", header.output_names);
+    out += ".p " + std::to_string(f.size()) + "\n";
+    for (const Cube& c : f)
+        out += row_text(layout, c) + '\n';
+    out += ".e\n";
+    return out;
+}
+
+bool equal_on_care_set(const Pla& source, const Cubes& result, std::string& problem)
+{
+    const Layout layout = source.layout();
+    const Cubes d = dont_cares(source);
+    const std::vector<const Cube*> on_dc = pointers(source.on, d);
+    const std::vector<const Cube*> result_dc = pointers(result, d);
+    for (const Cube& c : result)
+        if (!is_covered(layout, c, on_dc)) {
+            problem = "the result's cube is not in F or D: " + row_text(layout, c);
+            return false;
+        }
+    for (const Cube& c : source.on)
+        if (!is_covered(layout, c, result_dc)) {
+            problem = "the cube of F is not covered: " + row_text(layout, c);
+            return false;
+        }
+    return true;
+}
+
+std::vector<std::string> cubes_not_prime(const Pla& source, const Cubes& result)
+{
+    const Layout layout = source.layout();
+    const Cubes d = dont_cares(source);
+    const std::vector<const Cube*> on_dc = pointers(source.on, d);
+    std::vector<std::string> rows;
+    for (const Cube& c : result)
+        for (int i = 0; i < layout.inputs(); ++i) {
+            if (layout.field(c, i) == 3)
+                continue;
+            Cube wider = c;
+            layout.set_field(wider, i, 3);
+            if (is_covered(layout, wider, on_dc)) {
+                rows.push_back(row_text(layout, c));
+                break;
+            }
+        }
+    return rows;
+}
+
+}  // namespace vrx::wide

@@ -1,0 +1,21 @@
+#pragma once
+// The unate recursive paradigm on the input parts of wide cubes (outputs ignored): split on
+// the most binate variable until a cover is unate or trivial.
+
+#include <optional>
+
+#include "minimize/wide_cube.h"
+
+namespace vrx::wide {
+
+// The cubes cover every input point.
+bool is_tautology(const Layout& layout, Cubes cubes);
+
+// Input parts whose union is the complement of the cubes' union (outputs 0); nothing when
+// making it takes more than `budget` cubes over all levels of the recursion.
+std::optional<Cubes> complement(const Layout& layout, const Cubes& cubes, std::size_t budget);
+
+// The smallest cube containing the complement; nothing when the cubes are a tautology.
+std::optional<Cube> complement_hull(const Layout& layout, const Cubes& cubes);
+
+}  // namespace vrx::wide

@@ -1,0 +1,180 @@
+// The strong Espresso of vrx-cli: wide cubes, the minimum-cover solver, the exact path and the
+// PLA reading and checks around them.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "minimize/minimum_cover.h"
+#include "minimize/wide_espresso.h"
+#include "minimize/wide_exact.h"
+#include "minimize/wide_pla.h"
+
+namespace vrx::wide {
+namespace {
+
+Pla pla_of(const std::string& text)
+{
+    PlaRead read = read_pla(text);
+    EXPECT_TRUE(read.pla) << read.error;
+    return read.pla ? *read.pla : Pla{};
+}
+
+Cubes minimized(const Pla& pla, const StrongLimits& limits = {})
+{
+    return espresso_strong(pla.layout(), pla.on, dont_cares(pla), pla.has_off_set() ? &pla.off : nullptr, limits);
+}
+
+std::vector<std::string> rows_of(const Pla& pla, const Cubes& cubes)
+{
+    std::vector<std::string> rows;
+    for (const Cube& c : cubes)
+        rows.push_back(row_text(pla.layout(), c));
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+// Whether a cube can leave the cover with the rest and D still covering it.
+bool has_redundant_cube(const Pla& pla, const Cubes& result)
+{
+    const Cubes d = dont_cares(pla);
+    for (std::size_t i = 0; i < result.size(); ++i) {
+        std::vector<const Cube*> others;
+        for (std::size_t j = 0; j < result.size(); ++j)
+            if (j != i)
+                others.push_back(&result[j]);
+        for (const Cube& c : d)
+            others.push_back(&c);
+        if (is_covered(pla.layout(), result[i], others))
+            return true;
+    }
+    return false;
+}
+
+std::string random_pla(std::mt19937& rng, int n, int m, int rows)
+{
+    std::string text = ".i " + std::to_string(n) + "\n.o " + std::to_string(m) + "\n";
+    for (int r = 0; r < rows; ++r) {
+        for (int i = 0; i < n; ++i)
+            text += "01--"[rng() % 4];
+        text += ' ';
+        for (int k = 0; k < m; ++k)
+            text += "1100-"[rng() % 5];
+        text += '\n';
+    }
+    return text;
+}
+
+// Random functions with don't-cares (overlapping the on-set too), small enough for the exact
+// path, with it switched off for the heuristic alone, and with no off-set allowed for the
+// expansion by the covering test: every result equals F on the care set, has only prime
+// cubes and no redundant one, and the exact path never needs more cubes.
+TEST(EspressoStrongTest, ResultsAreCorrectPrimeAndIrredundant)
+{
+    std::mt19937 rng(2024);
+    for (int trial = 0; trial < 200; ++trial) {
+        const int n = 1 + static_cast<int>(rng() % 7);
+        const int m = 1 + static_cast<int>(rng() % 4);
+        const Pla pla = pla_of(random_pla(rng, n, m, 1 + static_cast<int>(rng() % 14)));
+        const Cubes exact = minimized(pla);
+        const Cubes heuristic = minimized(pla, StrongLimits{0, 0});
+        const Cubes without_off_set = minimized(pla, StrongLimits{0, 0, 1});
+        for (const Cubes* result : {&exact, &heuristic, &without_off_set}) {
+            std::string problem;
+            EXPECT_TRUE(equal_on_care_set(pla, *result, problem)) << "trial " << trial << ": " << problem;
+            EXPECT_EQ(cubes_not_prime(pla, *result), std::vector<std::string>{}) << "trial " << trial;
+            EXPECT_FALSE(has_redundant_cube(pla, *result)) << "trial " << trial;
+        }
+        EXPECT_LE(exact.size(), heuristic.size()) << "trial " << trial;
+    }
+}
+
+TEST(EspressoStrongTest, KnownMinimalCovers)
+{
+    // A cyclic function (no essential prime): three cubes, where a greedy cover can take four.
+    const Pla cyclic = pla_of(".i 3\n.o 1\n000 1\n001 1\n010 1\n101 1\n110 1\n111 1\n");
+    EXPECT_EQ(minimized(cyclic).size(), 3U);
+    // ab + a'c + bc: the consensus term goes.
+    const Pla consensus = pla_of(".i 3\n.o 1\n11- 1\n0-1 1\n-11 1\n");
+    EXPECT_EQ(rows_of(consensus, minimized(consensus)), (std::vector<std::string>{"0-1 1", "11- 1"}));
+    // Two functions sharing the term 11 keep one cube with both outputs.
+    const Pla shared = pla_of(".i 2\n.o 2\n11 10\n11 01\n");
+    EXPECT_EQ(rows_of(shared, minimized(shared)), (std::vector<std::string>{"11 11"}));
+    // An empty on-set gives an empty cover.
+    EXPECT_TRUE(minimized(pla_of(".i 2\n.o 1\n11 0\n")).empty());
+}
+
+// Far beyond one machine word: 100 inputs and 70 outputs.
+TEST(EspressoStrongTest, AnyWidth)
+{
+    std::string ones(100, '1');
+    std::string last_zero = ones;
+    last_zero.back() = '0';
+    std::string outputs(70, '0');
+    outputs[69] = '1';
+    const Pla pla = pla_of(".i 100\n.o 70\n" + ones + " " + outputs + "\n" + last_zero + " " + outputs + "\n");
+    const Cubes result = minimized(pla);
+    ASSERT_EQ(result.size(), 1U);
+    EXPECT_EQ(row_text(pla.layout(), result.front()), std::string(99, '1') + "- " + outputs);
+}
+
+TEST(EspressoStrongTest, ReadsTitleLinesOffSetsAndRefusesBadRows)
+{
+    const Pla titled = pla_of("test2\n.i 2\n.o 1\n11 1\n");
+    EXPECT_EQ(titled.on.size(), 1U);
+    const Pla off = pla_of(".i 2\n.o 1\n.type fr\n11 1\n00 0\n");
+    EXPECT_EQ(rows_of(off, dont_cares(off)), (std::vector<std::string>{"01 1", "10 1"}));
+    EXPECT_EQ(read_pla(".i 2\n.o 1\n1x 1\n").error, "PLA file, line 3: 'x' is not an input value (0, 1, - or 2)");
+    EXPECT_EQ(read_pla(".i 2\n.o 1\n11\n").error, "PLA file, line 3: the row is incomplete: 2 of 3 characters");
+}
+
+TEST(EspressoStrongTest, CareSetCheckFindsADifference)
+{
+    const Pla pla = pla_of(".i 2\n.o 1\n11 1\n10 -\n");
+    std::string problem;
+    EXPECT_TRUE(equal_on_care_set(pla, pla_of(".i 2\n.o 1\n1- 1\n").on, problem));
+    EXPECT_FALSE(equal_on_care_set(pla, pla_of(".i 2\n.o 1\n-1 1\n").on, problem));
+    EXPECT_EQ(problem, "the result's cube is not in F or D: -1 1");
+}
+
+// The covering solver against every subset of columns.
+TEST(MinimumCoverTest, MatchesExhaustiveSearch)
+{
+    std::mt19937 rng(7);
+    for (int trial = 0; trial < 500; ++trial) {
+        const int columns = 1 + static_cast<int>(rng() % 10);
+        CoverProblem problem;
+        for (int c = 0; c < columns; ++c)
+            problem.weights.push_back(100 + static_cast<long>(rng() % 5));
+        for (int r = 0; r < 1 + static_cast<int>(rng() % 12); ++r) {
+            std::vector<int> row;
+            for (int c = 0; c < columns; ++c)
+                if (rng() % 3 == 0)
+                    row.push_back(c);
+            if (row.empty())
+                row.push_back(static_cast<int>(rng() % static_cast<unsigned>(columns)));
+            problem.rows.push_back(row);
+        }
+        long best = -1;
+        for (unsigned set = 0; set < (1U << columns); ++set) {
+            const bool covers = std::all_of(problem.rows.begin(), problem.rows.end(), [&](const auto& row) {
+                return std::any_of(row.begin(), row.end(), [&](int c) { return ((set >> c) & 1U) != 0; });
+            });
+            long weight = 0;
+            for (int c = 0; c < columns; ++c)
+                weight += ((set >> c) & 1U) != 0 ? problem.weights[static_cast<std::size_t>(c)] : 0;
+            if (covers && (best < 0 || weight < best))
+                best = weight;
+        }
+        const CoverSolution solution = minimum_cover(problem);
+        long weight = 0;
+        for (int c : solution.columns)
+            weight += problem.weights[static_cast<std::size_t>(c)];
+        EXPECT_TRUE(solution.exact);
+        EXPECT_EQ(weight, best) << "trial " << trial;
+    }
+}
+
+}  // namespace
+}  // namespace vrx::wide
