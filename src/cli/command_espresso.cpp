@@ -4,6 +4,7 @@
 // of small functions); --classic and --single run the desktop's Espresso II routines. Either
 // way the result is compared with its source on the care set before it is written.
 
+#include <ostream>
 
 #include "app/file_io.h"
 #include "base/stop_flag.h"
