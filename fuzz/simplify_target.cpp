@@ -1,6 +1,8 @@
 // Small bodies of the text kinds that pass their check go through the whole Simplification
 // command: every routine, either form, the report written. The first three bytes pick the
 // kind with its counts, the routine and the options; the body is at most 200 characters.
+// Up to five variables: Petrick's method lists every minimal solution, and with six the
+// sanitizers alone make one such run last seconds.
 
 #include "app/document_simplify.h"
 #include "base/stop_flag.h"
@@ -15,8 +17,8 @@ Finding simplify_small_bodies(std::string_view data) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(data[i]); };
     const auto kind = static_cast<DocKind>(1 + byte(0) % 4);
     std::optional<VlxDocument> doc = new_vlx_document(kind);
-    doc->params.variables = static_cast<std::uint8_t>(1 + byte(0) / 4 % 6);
-    doc->params.functions = static_cast<std::uint8_t>(1 + byte(0) / 24 % 3);
+    doc->params.variables = static_cast<std::uint8_t>(1 + byte(0) / 4 % 5);
+    doc->params.functions = static_cast<std::uint8_t>(1 + byte(0) / 20 % 3);
     doc->params.format = static_cast<char>('0' + byte(1) % (kind == DocKind::Equations ? 2 : 4));
     *body_text(*doc) = std::string(data.substr(3));
 
