@@ -40,23 +40,34 @@ test: build asan
 test-fast: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# Reads random bytes as .vlx documents, then as bodies of every text kind, FUZZ_SECONDS each,
-# starting from the golden files.
+# Runs every fuzz target (fuzz/*_target.cpp) FUZZ_SECONDS each, all libraries instrumented,
+# starting from the golden files and the regression corpus tests/data/fuzz/<target>/. A run
+# stops at the first crash, leak, run over 1 s or allocation over 512 MB; the input that
+# caused it is left in $(FUZZ_BUILD)/findings/<target>/.
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
-fuzz: bootstrap
+FUZZ_TARGETS ?= vlx languages berkeley_pla kiss2 out_report jedec_text options simplify setup_inf
+FUZZ_FLAGS   ?= -max_len=4096 -timeout=1 -rss_limit_mb=512 -malloc_limit_mb=512
+FUZZ_SEEDS_vlx          := tests/data/app/*.vlx
+FUZZ_SEEDS_languages    := tests/data/cli/*.txt
+FUZZ_SEEDS_berkeley_pla := tests/data/cli/*.pla
+FUZZ_SEEDS_kiss2        := tests/data/sequential/*.kiss2
+FUZZ_SEEDS_out_report   := tests/data/pal/*.out
+FUZZ_SEEDS_setup_inf    := packaging/SETUP.INF.in
+.PHONY: fuzz-build $(FUZZ_TARGETS:%=fuzz-%)
+fuzz: $(FUZZ_TARGETS:%=fuzz-%)
+
+fuzz-build: bootstrap
 	@tools/bootstrap.sh clang-14 libclang-rt-14-dev
-	@test -f $(FUZZ_BUILD)/build.ninja || CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -G Ninja \
+	@test -f $(FUZZ_BUILD)/build.ninja || CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -G Ninja \
 	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVRX_FUZZ=ON -DVRX_WITH_QT=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target vlx_fuzz languages_fuzz setup_inf_fuzz
-	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/text-corpus
-	cp tests/data/app/*.vlx $(FUZZ_BUILD)/corpus/
-	cp tests/data/cli/*.txt $(FUZZ_BUILD)/text-corpus/
-	$(FUZZ_BUILD)/fuzz/vlx_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -rss_limit_mb=2048 $(FUZZ_BUILD)/corpus
-	$(FUZZ_BUILD)/fuzz/languages_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=2048 -rss_limit_mb=2048 \
-	    -timeout=10 $(FUZZ_BUILD)/text-corpus
-	mkdir -p $(FUZZ_BUILD)/inf-corpus && cp packaging/SETUP.INF.in $(FUZZ_BUILD)/inf-corpus/
-	$(FUZZ_BUILD)/fuzz/setup_inf_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 $(FUZZ_BUILD)/inf-corpus
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS:%=%_fuzz)
+
+$(FUZZ_TARGETS:%=fuzz-%): fuzz-%: fuzz-build
+	@mkdir -p $(FUZZ_BUILD)/corpus/$* $(FUZZ_BUILD)/findings/$*
+	@for f in $(FUZZ_SEEDS_$*) tests/data/fuzz/$*/*; do if [ -f "$$f" ]; then cp "$$f" $(FUZZ_BUILD)/corpus/$*/; fi; done
+	$(FUZZ_BUILD)/fuzz/$*_fuzz -max_total_time=$(FUZZ_SECONDS) $(FUZZ_FLAGS) \
+	    -artifact_prefix=$(FUZZ_BUILD)/findings/$*/ $(FUZZ_BUILD)/corpus/$*
 
 # The distribution folder that build/dist/setup installs from.
 dist: build

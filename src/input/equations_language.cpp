@@ -89,7 +89,7 @@ public:
         if (intake_ && !start_intake()) return done(CheckResult::failure());
         PlacedText placed;
         int line_number = 0;
-        for (const std::string& line : split_lines(text, std::string_view::npos)) placed.append(line, line_number++);
+        for (const std::string& line : split_lines(text)) placed.append(line, line_number++);
         if (placed.empty_after_comments()) return done(CheckResult::success());
         return done(check_block(placed));
     }

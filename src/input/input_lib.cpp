@@ -187,7 +187,7 @@ Token next_token(std::string& text, std::string_view delimiters, TokenOptions op
 }
 
 int count_fields(std::string_view line, std::string_view delimiters, bool count_trailing_tabs) {
-    std::string text(line.substr(0, 1023));
+    std::string text(line);
     std::size_t end = text.find_last_not_of(" \t");
     end = end == std::string::npos ? 0 : end + 1;
     const auto trailing_tabs = std::count(text.begin() + static_cast<std::ptrdiff_t>(end), text.end(), '\t');
@@ -206,7 +206,6 @@ int count_fields(std::string_view line, std::string_view delimiters, bool count_
 int last_content_line(const std::vector<std::string>& lines) {
     for (std::size_t i = lines.size(); i-- > 0;) {
         std::string_view line(lines[i]);
-        line = line.substr(0, kMaxLineLength);
         std::size_t first = line.find_first_not_of(" \t");
         if (first == std::string_view::npos) continue;
         std::size_t last = line.find_last_not_of(" \t");
@@ -252,14 +251,14 @@ int tab_width(std::string_view line, const std::vector<int>& tab_stops) {
     return column;
 }
 
-std::vector<std::string> split_lines(std::string_view text, std::size_t max_length) {
+std::vector<std::string> split_lines(std::string_view text) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = text.find('\n', start);
         std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.emplace_back(line.substr(0, max_length));
+        lines.emplace_back(line);
         if (end == std::string_view::npos) break;
         start = end + 1;
     }

@@ -24,9 +24,6 @@ inline constexpr int StateTables = 32775;
 inline constexpr int PartialGraphChecker = 32784;  // also accepts '#' in binary strings
 }  // namespace read_mode
 
-// Longest line an input text is read with.
-inline constexpr std::size_t kMaxLineLength = 255;
-
 int check_digit(char ch, char format);
 
 struct ValueResult {
@@ -74,7 +71,8 @@ Selection select_token(std::string_view text, std::size_t position, std::string_
 // (in character cells, ascending; past the last stop tabs advance by the last stop's spacing).
 int tab_width(std::string_view line, const std::vector<int>& tab_stops);
 
-// Splits a body text into lines at CR LF or LF; each line cut to kMaxLineLength characters.
-std::vector<std::string> split_lines(std::string_view text, std::size_t max_length = kMaxLineLength);
+// Splits a body text into lines at CR LF or LF. Lines are kept whole, however long: cutting
+// one would change what the text says without a word.
+std::vector<std::string> split_lines(std::string_view text);
 
 }  // namespace vrx

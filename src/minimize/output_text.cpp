@@ -9,8 +9,6 @@ namespace vrx {
 
 namespace {
 
-constexpr std::size_t kLineLength = 255;
-
 std::vector<std::string_view> window_lines(std::string_view text)
 {
     std::vector<std::string_view> lines;
@@ -20,7 +18,7 @@ std::vector<std::string_view> window_lines(std::string_view text)
         std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        lines.push_back(line.substr(0, kLineLength));
+        lines.push_back(line);
         if (end == std::string_view::npos)
             break;
         start = end + 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -67,6 +68,7 @@ std::optional<std::string> state_name_problem(const std::string& name) {
 std::optional<std::string> parse(std::string_view text, Kiss2File& file) {
     std::istringstream in{std::string(text)};
     int number = 0;
+    std::set<std::string> declared;
     for (std::string line; std::getline(in, line);) {
         ++number;
         if (std::size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
@@ -75,6 +77,12 @@ std::optional<std::string> parse(std::string_view text, Kiss2File& file) {
         const std::string& key = f[0];
         if (key[0] == '.') {
             if (key == ".e" || key == ".end" || key == ".end_kiss") break;
+            if (key == ".i" || key == ".o" || key == ".p" || key == ".s" || key == ".r") {
+                // Each declaration once, ahead of the transitions it shapes: a later one would
+                // reinterpret the transitions already read.
+                if (!file.transitions.empty()) return at_line(number, key + " must come before the transitions");
+                if (!declared.insert(key).second) return at_line(number, key + " is given twice");
+            }
             if (key == ".start_kiss" || key == ".model" || key == ".p" || key == ".s") continue;  // counts are derived
             if (key == ".ilb") {
                 file.inputNames.assign(f.begin() + 1, f.end());
@@ -147,7 +155,9 @@ Kiss2Reading ReadKiss2(std::string_view text) {
     const int n = file.inputs;
     const int m = file.outputs;
 
-    // States: the reset state first, then in the order the transitions name them.
+    // States: the reset state first, then the present states in the order the file lists
+    // them, then states that are only ever entered. The rows keep the file's order, so a
+    // table written and read again has its rows where they were.
     NameList states;
     std::map<std::string, int> index;
     auto add_state = [&](const std::string& name) {
@@ -156,10 +166,9 @@ Kiss2Reading ReadKiss2(std::string_view text) {
         states.push_back(name);
     };
     if (!file.reset.empty()) add_state(file.reset);
-    for (const Transition& t : file.transitions) {
-        add_state(t.present);
+    for (const Transition& t : file.transitions) add_state(t.present);
+    for (const Transition& t : file.transitions)
         if (!is_dont_care_next(t.next)) add_state(t.next);
-    }
     if (states.empty()) return {std::nullopt, "KISS2: the machine names no state"};
     for (const std::string& name : states)
         if (std::optional<std::string> problem = state_name_problem(name)) return {std::nullopt, "KISS2: " + *problem};
@@ -270,6 +279,7 @@ std::optional<std::string> WriteKiss2(CState& table, Prompter& prompter) {
     const int m = p.outputCount;
     std::vector<std::string> lines;
     for (const StateRow& row : table.rows) {
+        const std::size_t lines_before = lines.size();
         for (int j = 0; j < p.columnCount; ++j) {
             const int value = p.moore() ? 0 : j;
             std::string output;
@@ -280,7 +290,9 @@ std::optional<std::string> WriteKiss2(CState& table, Prompter& prompter) {
                 else output += TestBit(row.outValue[word], k % 32) ? '1' : '0';
             }
             const int next = row.next[static_cast<std::size_t>(j)];
-            if (next < 0 && output.find_first_not_of('-') == std::string::npos) continue;  // says nothing
+            // A transition that says nothing is left out, unless the row would vanish with it.
+            const bool last_chance = j + 1 == p.columnCount && lines.size() == lines_before;
+            if (next < 0 && output.find_first_not_of('-') == std::string::npos && !last_chance) continue;
             std::string line = table.HeadingText(j);
             if (!line.empty()) line += ' ';
             line += row.name + ' ' + (next < 0 ? std::string("*") : table.rows[static_cast<std::size_t>(next)].name);

@@ -14,7 +14,6 @@ namespace vrx {
 namespace {
 
 constexpr std::string_view kCodeDelimiters = "\t\r\n";
-constexpr std::size_t kCodeEditorLineLength = 40;
 
 NameList default_state_var_names(int count) {
     NameList names;
@@ -303,7 +302,7 @@ Selection CodeEditorTab(std::string_view text, Selection selection, bool shift) 
 
 std::optional<std::vector<std::uint16_t>> ReadCodeEditor(std::string_view text, int states, char format, int nbits,
                                                          Prompter& prompter) {
-    const std::vector<std::string> lines = split_lines(text, kCodeEditorLineLength);
+    const std::vector<std::string> lines = split_lines(text);
     std::vector<std::uint16_t> codes;
     for (int i = 0; i < states; ++i) {
         const auto at = static_cast<std::size_t>(i);

@@ -18,9 +18,6 @@ namespace vrx {
 
 namespace {
 
-// Lines of the table text are read with at most this many characters.
-constexpr std::size_t kCheckLineLength = 1023;
-
 bool is_ascii_alnum(char ch) {
     return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
 }
@@ -178,7 +175,7 @@ CheckResult CState::ReadRows(StateTableSink* sink, OutputLayout layout, int comm
         return CheckResult::failure(at);
     };
 
-    const std::vector<std::string> lines = split_lines(text, kCheckLineLength);
+    const std::vector<std::string> lines = split_lines(text);
     if (lines.size() > static_cast<std::size_t>(kMaxTableLines)) return fail(state_msg::TooManyRows);
 
     rows.clear();
@@ -239,7 +236,7 @@ CheckResult CState::ReadRows(StateTableSink* sink, OutputLayout layout, int comm
 }
 
 CheckResult CState::ResolveNextStates(StateTableSink* /*sink*/, int command, Prompter& prompter) {
-    const std::vector<std::string> lines = split_lines(text, kCheckLineLength);
+    const std::vector<std::string> lines = split_lines(text);
     std::size_t row_index = 0;
     for (std::size_t n = 0; n < lines.size() && row_index < rows.size(); ++n) {
         const int line_number = static_cast<int>(n);

@@ -54,7 +54,7 @@ std::string format_line(std::string_view line) {
 
 }  // namespace
 
-std::vector<std::string> split_text(std::string_view text) { return split_lines(text, std::string::npos); }
+std::vector<std::string> split_text(std::string_view text) { return split_lines(text); }
 
 std::string join_lines(const std::vector<std::string>& lines) {
     std::string out;

@@ -163,10 +163,9 @@ TEST(TextHelpers, CountFieldsLastContentLineSelectTokenTabWidth) {
     EXPECT_EQ(tab_width("abc", {}), 3);
 }
 
-TEST(SplitLines, CrLfAndCut) {
-    auto lines = split_lines("a\r\nb\nc", 255);
-    EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "c"}));
-    EXPECT_EQ(split_lines(std::string(300, 'x'))[0].size(), 255u);
+TEST(SplitLines, CrLfAndWholeLines) {
+    EXPECT_EQ(split_lines("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(split_lines(std::string(300, 'x') + "\r\ny"), (std::vector<std::string>{std::string(300, 'x'), "y"}));
 }
 
 }  // namespace

@@ -71,6 +71,15 @@ TEST(Kiss2, RefusesWhatAStateTableCannotHold) {
         {".i 33\n.o 1\n", "KISS2 line 1: a state table has at most 32 input variables"},
         {"0 A A 0\n", "KISS2 line 1: .i and .o must come before the transitions"},
         {".i 1\n.o 1\n.e\n", "KISS2: the machine has no transitions"},
+        // A declaration after the transitions would reinterpret the ones already read.
+        {".i 1\n.o 1\n0 a a 1\n.o 32\n.e\n", "KISS2 line 4: .o must come before the transitions"},
+        {".i 1\n.o 1\n0 a a 1\n.i 3\n", "KISS2 line 4: .i must come before the transitions"},
+        {".i 1\n.o 1\n0 a a 1\n.r a\n", "KISS2 line 4: .r must come before the transitions"},
+        {".i 1\n.o 1\n0 a a 1\n.s 1\n", "KISS2 line 4: .s must come before the transitions"},
+        {".i 1\n.o 1\n0 a a 1\n.p 1\n", "KISS2 line 4: .p must come before the transitions"},
+        {".i 1\n.o 1\n.i 2\n00 a a 1\n", "KISS2 line 3: .i is given twice"},
+        {".i 1\n.o 1\n.r a\n.r b\n0 a b 1\n", "KISS2 line 4: .r is given twice"},
+        {".i 1\n.p 2\n.o 1\n.p 2\n0 a a 1\n", "KISS2 line 4: .p is given twice"},
     };
     for (const Case& c : cases) {
         const Kiss2Reading read = ReadKiss2(c.text);
@@ -119,6 +128,22 @@ TEST(Kiss2, WritesTransitionsThatSaySomething) {
     ScriptedPrompter refused;
     EXPECT_FALSE(WriteKiss2(wrong, refused));
     EXPECT_EQ(refused.only_text(), "Illegal next state name--undefined name");
+}
+
+TEST(Kiss2, RowsKeepTheFileOrderAndNoStateIsLost) {
+    // C is entered before B is listed: the rows still follow the present states.
+    const Kiss2Reading read = ReadKiss2(".i 1\n.o 1\n0 A C 1\n1 A A 0\n- B A 0\n- C B 1\n");
+    ASSERT_TRUE(read.table) << read.error;
+    EXPECT_EQ(read.table->text, "A\tC\tA\t1\t0\r\nB\tA\tA\t0\t0\r\nC\tB\tB\t1\t1\r\n");
+
+    // A row that specifies nothing keeps one transition, or a write and read would drop it.
+    CState quiet = test::make_table("A\tB\tA\t1\t0\r\nB\t-\t-\t-\t-\r\n");
+    ScriptedPrompter prompter;
+    const std::optional<std::string> written = WriteKiss2(quiet, prompter);
+    ASSERT_TRUE(written) << prompter.only_text();
+    EXPECT_EQ(*written, ".i 1\n.o 1\n.p 3\n.s 2\n.r A\n0 A B 1\n1 A A 0\n1 B * -\n.e\n");
+    ASSERT_TRUE(ReadKiss2(*written).table);
+    EXPECT_EQ(ReadKiss2(*written).table->stateCount, 2);
 }
 
 TEST(Kiss2, FileRoundTripKeepsTheTable) {
