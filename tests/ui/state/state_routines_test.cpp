@@ -274,6 +274,54 @@ private slots:
         QVERIFY(gui.prompter.prompts.empty());
     }
 
+    void headingsDialogRefusesOverlapsAndAsksBeforeDefaults() {
+        GuiFixture gui;
+        vrx::Cin* window = newTable(gui, QString(), table_format(2, 2, 1));
+        QVERIFY(window);
+        DialogScript script;
+        script.expect("INPUT STATE TABLE FORMAT", [](QDialog& dialog) {
+            vrx::test::click(dialog, "ctl516");  // enter headings
+            dialog.accept();
+        });
+        script.expect("COLUMN HEADINGS", [](QDialog& dialog) {
+            QVERIFY(!dialog.findChild<QLineEdit*>("ctl1239"));  // one box per column
+            QCOMPARE(dialog.findChild<QLineEdit*>("ctl1237")->maxLength(), 2);
+            QCOMPARE(field(dialog, "ctl1238"), QStringLiteral("01"));
+            vrx::test::set_field(dialog, "ctl1237", "1-");
+            vrx::test::set_field(dialog, "ctl1238", "11");
+            dialog.accept();
+        });
+        script.expect("COLUMN HEADINGS", [](QDialog& dialog) {
+            QCOMPARE(field(dialog, "ctl1237"), QStringLiteral("1-"));  // the entries are kept
+            vrx::test::set_field(dialog, "ctl1238", "0-");
+            dialog.accept();
+        });
+        run(gui, vrx::cmd::ChangeParameters);
+        QVERIFY2(script.done(), qPrintable(script.seen.join(',')));
+        QCOMPARE(gui.prompter.only_text(), std::string("This term contains common minterms with a previous term"));
+        const vrx::CState& table = window->state_view()->state();
+        QCOMPARE(table.HeadingText(0), std::string("1-"));
+        QCOMPARE(table.HeadingText(1), std::string("0-"));
+        QVERIFY(window->header_pane()->toPlainText().contains(QStringLiteral("\t1\t0\t")));
+
+        // Overlapping headings typed into the file's table make Cancel ask before the defaults.
+        window->state_view()->state().headingValues = {3, 3};
+        window->state_view()->state().headingMasks = {3, 3};
+        gui.prompter = vrx::test::ScriptedPrompter({vrx::Answer::Cancel, vrx::Answer::Ok});
+        DialogScript again;
+        again.expect("INPUT STATE TABLE FORMAT", [](QDialog& dialog) {
+            vrx::test::click(dialog, "ctl516");
+            dialog.accept();
+        });
+        again.expect("COLUMN HEADINGS", [](QDialog& dialog) { dialog.reject(); });
+        again.expect("COLUMN HEADINGS", [](QDialog& dialog) { dialog.reject(); });  // back after Cancel
+        run(gui, vrx::cmd::ChangeParameters);
+        QVERIFY2(again.done(), qPrintable(again.seen.join(',')));
+        QCOMPARE(gui.prompter.texts(), (std::vector<std::string>(2, "Cancellation would result in using the default headings")));
+        QCOMPARE(table.HeadingText(0), std::string("00"));
+        QCOMPARE(table.HeadingText(1), std::string("01"));
+    }
+
     void editingKeysTypeATable() {
         GuiFixture gui;
         vrx::Cin* window = newTable(gui, QString());
