@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 
 #include "app/state_table_document.h"
-#include "app/vlx_payload.h"
 #include "app/vrx_doc.h"
 #include "base/prompter.h"
 #include "input/input_lib.h"
@@ -74,23 +73,6 @@ private:
     };
     CVrxApp& app_;
 };
-
-// The PLA Table document of a conversion: binary rows, don't cares for the rows not listed, the
-// first inputs and outputs the state variables.
-VlxDocument pla_document(const PlaConversion& pla) {
-    VlxDocument doc = *new_vlx_document(DocKind::PlaTable);
-    doc.params.variables = static_cast<std::uint8_t>(pla.inputs);
-    doc.params.functions = static_cast<std::uint8_t>(pla.outputs);
-    doc.params.format = format_code::Binary;
-    doc.params.names = names_code::Entered;
-    doc.names = {pla.inputNames, pla.outputNames};
-    auto& payload = std::get<PlaTablePayload>(doc.payload);
-    payload.output_format = format_code::Binary;
-    payload.remaining_rows = remaining_rows::DontCares;
-    payload.state_vars = static_cast<std::uint16_t>(pla.stateVars);
-    for (const std::string& line : pla.lines) payload.text += line + "\r\n";
-    return doc;
-}
 
 }  // namespace
 
@@ -260,7 +242,7 @@ void Cin::convert_to_pla() {
     std::optional<CVrxDoc> document = CVrxDoc::new_document(DocKind::PlaTable);
     Cin* window = nullptr;
     if (colour && document) {
-        *document->input() = pla_document(*pla);
+        *document->input() = pla_conversion_document(*pla);
         window = create_opened(app_, std::move(*document), *colour);
     }
     if (!window) {
