@@ -139,8 +139,13 @@ void CStateView::keyPressEvent(QKeyEvent* event) {
         run_key([](CState& table) { PressOpenBrace(table); });
     } else {
         CInputView::keyPressEvent(event);
-        // Only the first line is aligned; elsewhere the key's own selection is left as it is.
-        if (textCursor().blockNumber() == 0) run_key([](CState& table) { table.AlignFirstLine(); });
+        // Only the first line is aligned, and the view is touched only when that changed its
+        // text, so the key's own selection is kept.
+        if (textCursor().blockNumber() != 0) return;
+        pull();
+        const std::string before = model_.text;
+        model_.AlignFirstLine();
+        if (model_.text != before) show_model_text();
     }
 }
 
