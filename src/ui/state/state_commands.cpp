@@ -85,8 +85,9 @@ std::optional<bool> Cin::state_command_enabled(int id) const {
     case cmd::ConvertToPla:
         return table && body_->has_text() && table->state().params.headingMode != heading_mode::Entered;
     case cmd::ConvertToStateTable: {
+        // A table made from a state machine: its first inputs and outputs are state variables.
         const TableSettings* settings = table ? nullptr : body_->table();
-        return settings && settings->kind == TableKind::Pla && settings->state_variables > 0 && body_->has_text();
+        return settings && settings->state_variables > 0 && body_->has_text();
     }
     default: return std::nullopt;
     }
@@ -107,9 +108,8 @@ void Cin::add_state_menu_commands(std::set<int>& commands) const {
     if (state_view()) {
         commands.insert({cmd::StateReduction, cmd::StateAssignment, cmd::FlipFlopEquations, cmd::StateChecker,
                          cmd::ConvertToPla});
-    } else if (const TableSettings* settings = body_ ? body_->table() : nullptr;
-               settings && settings->kind == TableKind::Pla && settings->state_variables > 0) {
-        commands.insert(cmd::ConvertToStateTable);
+    } else if (body_ && body_->table()) {
+        commands.insert(cmd::ConvertToStateTable);  // disabled unless the table holds a state machine
     }
 }
 

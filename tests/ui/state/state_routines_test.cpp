@@ -200,6 +200,12 @@ private slots:
         QVERIFY(pla->header_pane()->toPlainText().contains(QStringLiteral("D(Q1)")));
         QVERIFY(pla->isWindowModified());
         QVERIFY(!gui.frame()->command(vrx::cmd::ConvertToPla)->isVisible());
+        // An ordinary PLA table offers Convert to State Table, disabled.
+        pla->body()->table()->state_variables = 0;
+        gui.frame()->update_command_ui();
+        QVERIFY(gui.frame()->command(vrx::cmd::ConvertToStateTable)->isVisible());
+        QVERIFY(!gui.frame()->command(vrx::cmd::ConvertToStateTable)->isEnabled());
+        pla->body()->table()->state_variables = 1;
 
         // Back to a state table: one column per PLA row, states named after their codes.
         gui.prompter.prompts.clear();
