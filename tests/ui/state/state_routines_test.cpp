@@ -177,6 +177,28 @@ private slots:
         QVERIFY(gui.prompter.prompts.empty());
     }
 
+    void flipFlopDialogCanOpenTheAssignmentDialog() {
+        GuiFixture gui;
+        vrx::Cin* window = newTable(gui, QString::fromLatin1(kFiveStates));
+        QVERIFY(window);
+        DialogScript script;
+        script.expect("FLIP-FLOP EQUATIONS OPTIONS", [](QDialog& dialog) {
+            vrx::test::click(dialog, "ctl1507");
+            vrx::test::click(dialog, "ctl1511");  // display the assignment dialog
+            QVERIFY(!enabled(dialog, "ctl1504"));
+            dialog.accept();
+        });
+        script.expect("STATE ASSIGNMENT OPTIONS:", [](QDialog& dialog) {
+            vrx::test::click(dialog, "ctl1430");  // hexadecimal
+            dialog.accept();
+        });
+        run(gui, vrx::cmd::FlipFlopEquations);
+        QVERIFY2(script.done(), qPrintable(script.seen.join(',')));
+        QCOMPARE(row(window, 4), QStringLiteral("004\tE\tA\tD\t0\t1"));
+        QCOMPARE(window->state_view()->state().flipFlopType, '0');  // no equations, type unchanged
+        QVERIFY(!window->output_window());
+    }
+
     void assignmentStopsOnAFailedCheck() {
         GuiFixture gui;
         vrx::Cin* window = newTable(gui, "A Q A 0 1");
