@@ -1,5 +1,6 @@
 #include <ostream>
 
+#include "app/state_table_document.h"
 #include "app/vrx_doc.h"
 #include "cli/cli.h"
 #include "cli/document_source.h"
@@ -30,21 +31,6 @@ private:
     std::optional<Answer> answer_;
 };
 
-VlxDocument pla_document(const PlaConversion& pla) {
-    VlxDocument doc = *new_vlx_document(DocKind::PlaTable);
-    doc.params.variables = static_cast<std::uint8_t>(pla.inputs);
-    doc.params.functions = static_cast<std::uint8_t>(pla.outputs);
-    doc.params.format = format_code::Binary;
-    doc.params.names = names_code::Entered;
-    doc.names = {pla.inputNames, pla.outputNames};
-    auto& payload = std::get<PlaTablePayload>(doc.payload);
-    payload.output_format = format_code::Binary;
-    payload.remaining_rows = remaining_rows::DontCares;
-    payload.state_vars = static_cast<std::uint16_t>(pla.stateVars);
-    for (const std::string& line : pla.lines) payload.text += line + "\r\n";
-    return doc;
-}
-
 }  // namespace
 
 int run_to_pla(Context& context) {
@@ -65,7 +51,7 @@ int run_to_pla(Context& context) {
     std::optional<PlaConversion> pla = ConvertStateTableToPla(*table, prompter);
     if (!pla) return kRefused;
 
-    VlxDocument doc = pla_document(*pla);
+    VlxDocument doc = pla_conversion_document(*pla);
     if (auto out = context.options.value("o")) {
         return save_document(context, std::move(doc), *out);
     }

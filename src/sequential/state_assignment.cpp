@@ -218,11 +218,11 @@ bool ApplyAssignmentDialog(GraphAssignment& fields, CNames& names, const NameLis
     return false;
 }
 
-bool CheckForAssignment(CState& table, Prompter& prompter) {
+CheckResult CheckForAssignment(CState& table, Prompter& prompter) {
     CheckResult read = table.ReadRows(nullptr, OutputLayout::Packed, check_command::Plain, prompter);
     if (read) read = table.ResolveNextStates(nullptr, check_command::Plain, prompter);
     if (!read) table.FreeRows();
-    return read.ok;
+    return read;
 }
 
 bool RunStateAssignment(CState& table, const AssignmentChoice& choice, StateDialogHost& host, Prompter& prompter) {

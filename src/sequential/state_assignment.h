@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "input/check_result.h"
 #include "input/input_lib.h"
 #include "input/names.h"
 
@@ -74,7 +75,7 @@ bool ApplyAssignmentDialog(GraphAssignment& fields, CNames& names, const NameLis
 
 // The first step of the State Assignment command: both passes of the check (no formatting yet). The
 // caller then opens dialog 123 (AssignmentDialog::ForTable), applies it on OK and frees the rows.
-bool CheckForAssignment(CState& table, Prompter& prompter);
+CheckResult CheckForAssignment(CState& table, Prompter& prompter);
 
 // What is chosen in dialog 123 without a window (vrx-cli): a routine click first, then the
 // fields; unset fields keep the dialog's values.

@@ -175,10 +175,10 @@ std::string ReducedTableText(const CState& table) {
     return out;
 }
 
-bool CheckForReduction(CState& table, Prompter& prompter) {
-    if (table.CheckTable(nullptr, OutputLayout::Packed, check_command::Reduction, prompter)) return true;
-    table.FreeRows();
-    return false;
+CheckResult CheckForReduction(CState& table, Prompter& prompter) {
+    CheckResult checked = table.CheckTable(nullptr, OutputLayout::Packed, check_command::Reduction, prompter);
+    if (!checked) table.FreeRows();
+    return checked;
 }
 
 ReductionOutcome FinishStateReduction(CState& table, char target, std::string_view sourceTitle, bool colourFree,

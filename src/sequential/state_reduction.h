@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "input/check_result.h"
 #include "sequential/state_table.h"
 
 namespace vrx {
@@ -34,7 +35,7 @@ bool ReduceRows(std::vector<StateRow>& rows, const StateTableParams& params, Sto
 std::string ReducedTableText(const CState& table);
 
 // The first step of the command: the check with command 32796. The caller then shows dialog 124.
-bool CheckForReduction(CState& table, Prompter& prompter);
+CheckResult CheckForReduction(CState& table, Prompter& prompter);
 
 struct ReductionOutcome {
     bool done = false;

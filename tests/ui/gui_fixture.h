@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -66,7 +67,8 @@ private:
 
     QTimer timer_;
     std::deque<std::pair<QString, Step>> steps_;
-    QDialog* last_ = nullptr;
+    // Guarded: a dialog run again after a refusal may be a new object at the old one's address.
+    QPointer<QDialog> last_;
     int waiting_ = 0;
 };
 

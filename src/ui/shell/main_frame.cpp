@@ -164,10 +164,11 @@ void CMainFrame::update_command_ui() {
     const std::set<int> carried = target ? target->menu_commands() : std::set<int>{};
     bool anyRoutine = false;
     for (int id : {cmd::CheckSyntax, cmd::ChangeParameters, cmd::Simplification, cmd::StateReduction, cmd::MakeJedec, cmd::DownloadJedec,
-                   cmd::ConvertToPla}) {
+                   cmd::ConvertToPla, cmd::StateAssignment, cmd::FlipFlopEquations, cmd::StateChecker,
+                   cmd::ConvertToStateTable}) {
         const bool shown = carried.count(id) != 0;
         if (QAction* action = command(id)) action->setVisible(shown);
-        if (shown && id != cmd::ConvertToPla) anyRoutine = true;
+        if (shown && id != cmd::ConvertToPla && id != cmd::ConvertToStateTable) anyRoutine = true;
     }
     if (routineMenu_) routineMenu_->menuAction()->setVisible(anyRoutine);
     const bool document = active_document_window() != nullptr;
@@ -220,6 +221,7 @@ void CMainFrame::create_menus() {
     for (const InputCommand& entry : kInputCommands)
         input->addAction(add_command(entry.id, QString::fromLatin1(entry.text), entry.key));
     input->addAction(add_command(cmd::ConvertToPla, tr("&Convert to PLA Table")));
+    input->addAction(add_command(cmd::ConvertToStateTable, tr("&Convert to State Table")));
 
     // The Routine menu shows the commands of the active window's kind.
     routineMenu_ = add_menu(tr("&Routine"));
@@ -229,6 +231,12 @@ void CMainFrame::create_menus() {
     routineMenu_->addAction(add_command(cmd::Simplification, tr("S&implification..."), QKeySequence(Qt::CTRL | Qt::Key_I)));
     // Ctrl+R is taken by the Terms command: State Reduction runs by Ctrl+U.
     routineMenu_->addAction(add_command(cmd::StateReduction, tr("State &Reduction...\tCtrl+R"), QKeySequence(Qt::CTRL | Qt::Key_U)));
+    routineMenu_->addAction(
+        add_command(cmd::StateAssignment, tr("State &Assignment...\tCtrl+A"), QKeySequence(Qt::CTRL | Qt::Key_A)));
+    routineMenu_->addAction(
+        add_command(cmd::FlipFlopEquations, tr("&Flip-Flop Equations...\tCtrl+F"), QKeySequence(Qt::CTRL | Qt::Key_F)));
+    routineMenu_->addAction(add_command(cmd::StateChecker, tr("StateTable Chec&ker ...\tCtrl+Shift+K"),
+                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K)));
     routineMenu_->addAction(add_command(cmd::MakeJedec, tr("Make &Jedec File"), QKeySequence(Qt::CTRL | Qt::Key_J)));
     routineMenu_->addAction(add_command(cmd::DownloadJedec, tr("&Download Jedec File"), QKeySequence(Qt::CTRL | Qt::Key_D)));
 

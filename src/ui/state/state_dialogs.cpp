@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -209,6 +210,94 @@ CFlipFlopDialog::CFlipFlopDialog(const FlipFlopDialog& values, bool assignmentDi
     layout->addWidget(ok_cancel(this));
 }
 
+// --- 123 ------------------------------------------------------------------------------------
+
+CAssignmentDialog::CAssignmentDialog(const AssignmentDialog& values, Prompter& prompter, QWidget* parent)
+    : QDialog(parent), values_(values), prompter_(prompter) {
+    setWindowTitle(QStringLiteral("STATE ASSIGNMENT OPTIONS:"));
+    auto* layout = new QVBoxLayout(this);
+    auto* counts = new QFormLayout;
+    count_ = count_edit(this, 1404, values.count);
+    counts->addRow(tr("Number of State Variables:"), count_);
+    layout->addLayout(counts);
+    names_ = radio_group(this, layout, tr("State Variable Names:"), 1408,
+                         {tr("Use Default Names (Do Not Enter)"), tr("Enter Names"), tr("Use Current Names")},
+                         values.namesMode);
+    names_->button(2)->setEnabled(values.currentNamesEnabled);
+    routines_ = radio_group(this, layout, tr("Assignment Routines:"), 1412,
+                            {tr("Display or Change State Assignment"), tr("Use Default Straight-Binary Assignment"),
+                             tr("Hide State Assignment")},
+                            values.routine);
+    routines_->button(1)->setEnabled(values.defaultRoutineEnabled);
+    routines_->button(2)->setEnabled(values.hideEnabled);
+    formats_ = radio_group(this, layout, tr("Format for Input Assigment:"), 1428,
+                           {tr("Decimal"), tr("Binary (0,1)"), tr("Hexadecimal"), tr("Octal")}, values.format);
+    connect(routines_, &QButtonGroup::idClicked, this, &CAssignmentDialog::click_routine);
+    layout->addWidget(ok_cancel(this));
+    show_values();
+    count_->setFocus();
+}
+
+void CAssignmentDialog::take_count() {
+    bool ok = false;
+    const int count = count_->text().trimmed().toInt(&ok);
+    values_.count = ok ? count : -1;  // not a number reads as out of range
+}
+
+void CAssignmentDialog::click_routine(int id) {
+    take_count();
+    if (!values_.ClickRoutine(static_cast<char>('0' + id), prompter_)) {
+        // Refused: the radio of the routine in force stays checked.
+        routines_->button(values_.routine - '0')->setChecked(true);
+        return;
+    }
+    show_values();
+}
+
+void CAssignmentDialog::show_values() {
+    count_->setText(QString::number(values_.count));
+    for (QAbstractButton* radio : formats_->buttons()) radio->setEnabled(values_.formatEnabled);
+}
+
+void CAssignmentDialog::accept() {
+    take_count();
+    if (std::optional<std::string> error = values_.RangeError()) {
+        prompter_.show(*error, Icon::Warning);
+        return;
+    }
+    values_.namesMode = chosen(names_, values_.namesMode);
+    values_.format = chosen(formats_, values_.format);
+    QDialog::accept();
+}
+
+// --- 121 ------------------------------------------------------------------------------------
+
+CStateVarNamesDialog::CStateVarNamesDialog(const StateVarNamesDialogValues& values, QWidget* parent)
+    : QDialog(parent) {
+    setWindowTitle(QStringLiteral("STATE VARIABLE NAMES"));
+    auto* layout = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    for (std::size_t i = 0; i < values.names.size() && i < kMaxStateVariables; ++i) {
+        auto* edit = new QLineEdit(QString::fromStdString(values.names[i]), this);
+        edit->setObjectName(control_name(1137 + static_cast<int>(i)));
+        edit->setMaxLength(values.maxLength);
+        const int row = static_cast<int>(i) / 4;
+        const int column = static_cast<int>(i) % 4;
+        grid->addWidget(new QLabel(QString::number(i + 1), this), row, 2 * column);
+        grid->addWidget(edit, row, 2 * column + 1);
+        edits_.push_back(edit);
+    }
+    layout->addLayout(grid);
+    layout->addWidget(ok_cancel(this));
+    if (!edits_.empty()) edits_.front()->setFocus();
+}
+
+NameList CStateVarNamesDialog::names() const {
+    NameList names;
+    for (const QLineEdit* edit : edits_) names.push_back(edit->text().toStdString());
+    return names;
+}
+
 // --- host -----------------------------------------------------------------------------------
 
 bool QtStateDialogHost::run_names(NamesDialogValues& values) {
@@ -221,6 +310,13 @@ bool QtStateDialogHost::run_names(NamesDialogValues& values) {
     if (dialog.exec() != QDialog::Accepted) return false;
     values.variables = names.names(names_list::Variables);
     values.functions = names.names(names_list::Functions);
+    return true;
+}
+
+bool QtStateDialogHost::run_state_var_names(StateVarNamesDialogValues& values) {
+    CStateVarNamesDialog dialog(values, parent_);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    values.names = dialog.names();
     return true;
 }
 

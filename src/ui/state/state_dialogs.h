@@ -1,6 +1,7 @@
 #pragma once
 // The dialogs of State Table windows: 107 "INPUT STATE TABLE FORMAT", 122 (column headings),
-// 102 (password), 124 "STATE REDUCTION OPTION:" and 115 "FLIP-FLOP EQUATIONS OPTIONS", and
+// 102 (password), 124 "STATE REDUCTION OPTION:", 115 "FLIP-FLOP EQUATIONS OPTIONS",
+// 123 "STATE ASSIGNMENT OPTIONS:" and 121 "STATE VARIABLE NAMES", and
 // the host through which the sequential routines open their nested dialogs. Controls are named
 // "ctl" followed by their control number.
 
@@ -12,6 +13,7 @@
 #include "sequential/dialog_host.h"
 #include "sequential/flip_flops.h"
 #include "sequential/format_dialog.h"
+#include "sequential/state_assignment.h"
 #include "sequential/state_reduction.h"
 #include "sequential/table_storage.h"
 
@@ -90,6 +92,41 @@ private:
     QButtonGroup* types_ = nullptr;
 };
 
+// Dialog 123: the count 1404, names radios 1408..1410, routine radios 1412..1414 and format
+// radios 1428..1431, with the enabling rules of the values.
+class CAssignmentDialog : public QDialog {
+    Q_OBJECT
+public:
+    CAssignmentDialog(const AssignmentDialog& values, Prompter& prompter, QWidget* parent = nullptr);
+    const AssignmentDialog& values() const { return values_; }
+    // Refuses a count out of range with the standard range message; the dialog stays open.
+    void accept() override;
+
+private:
+    // The count field into the values; a field that is not a number reads as out of range.
+    void take_count();
+    void click_routine(int id);
+    void show_values();
+
+    AssignmentDialog values_;
+    Prompter& prompter_;
+    QLineEdit* count_ = nullptr;
+    QButtonGroup* names_ = nullptr;
+    QButtonGroup* routines_ = nullptr;
+    QButtonGroup* formats_ = nullptr;
+};
+
+// Dialog 121: edits 1137..1152, four per row, the first `names.size()` shown.
+class CStateVarNamesDialog : public QDialog {
+    Q_OBJECT
+public:
+    CStateVarNamesDialog(const StateVarNamesDialogValues& values, QWidget* parent = nullptr);
+    NameList names() const;
+
+private:
+    std::vector<QLineEdit*> edits_;
+};
+
 // Asks for a password with dialog 102.
 class QtPasswordSource final : public PasswordSource {
 public:
@@ -100,14 +137,14 @@ private:
     QWidget* parent_;
 };
 
-// The nested dialogs of the sequential routines as Qt dialogs. The state-variable names and the
-// graph code editor belong to commands this window does not offer; they answer Cancel.
+// The nested dialogs of the sequential routines as Qt dialogs. The graph code editor belongs to
+// graph windows; here it answers Cancel.
 class QtStateDialogHost final : public StateDialogHost {
 public:
     QtStateDialogHost(Prompter& prompter, QWidget* parent) : prompter_(prompter), parent_(parent) {}
     bool run_names(NamesDialogValues& values) override;
     bool run_headings(HeadingsDialogValues& values) override;
-    bool run_state_var_names(StateVarNamesDialogValues&) override { return false; }
+    bool run_state_var_names(StateVarNamesDialogValues& values) override;
     bool run_code_editor(CodeEditorValues&) override { return false; }
 
 private:

@@ -2,6 +2,9 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextOption>
 
@@ -9,6 +12,7 @@
 
 #include "app/state_table_document.h"
 #include "sequential/table_storage.h"
+#include "sequential/table_text.h"
 #include "ui/shell/main_frame.h"
 #include "ui/shell/text_convert.h"
 #include "ui/shell/vrx_app.h"
@@ -86,6 +90,73 @@ void CStateView::apply_tab_stops(QPlainTextEdit& pane) const {
     QTextOption option = pane.document()->defaultTextOption();
     option.setTabs(tabs);
     pane.document()->setDefaultTextOption(option);
+}
+
+void CStateView::attach_header(QPlainTextEdit& header) {
+    if (header_ != &header) {
+        // The header shows the columns of the body, so it is cut, not wrapped, and follows the
+        // body's horizontal scrolling.
+        header.setLineWrapMode(QPlainTextEdit::NoWrap);
+        connect(horizontalScrollBar(), &QScrollBar::valueChanged, header.horizontalScrollBar(), &QScrollBar::setValue);
+        header_ = &header;
+    }
+    align_header();
+}
+
+void CStateView::align_header() {
+    if (!header_) return;
+    apply_tab_stops(*header_);
+    header_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+}
+
+bool CStateView::event(QEvent* event) {
+    // Ctrl+A is State Assignment in a table window, not Select All.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_A && key->modifiers() == Qt::ControlModifier) {
+            event->ignore();
+            return false;
+        }
+    }
+    return CInputView::event(event);
+}
+
+template <typename Key>
+void CStateView::run_key(Key key) {
+    pull();
+    key(model_);
+    show_model_text();
+    ensureCursorVisible();
+}
+
+void CStateView::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Tab && modifiers == Qt::NoModifier) {
+        run_key([](CState& table) { PressTab(table); });
+    } else if (event->key() == Qt::Key_Backspace && modifiers == Qt::NoModifier) {
+        run_key([this](CState& table) { PressBackspace(table, window_.app().prompter()); });
+    } else if (event->text() == QStringLiteral("{")) {
+        run_key([](CState& table) { PressOpenBrace(table); });
+    } else {
+        CInputView::keyPressEvent(event);
+        // Only the first line is aligned, and the view is touched only when that changed its
+        // text, so the key's own selection is kept.
+        if (textCursor().blockNumber() != 0) return;
+        pull();
+        const std::string before = model_.text;
+        model_.AlignFirstLine();
+        if (model_.text != before) show_model_text();
+    }
+}
+
+void CStateView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) align_header();
+    CInputView::mousePressEvent(event);
+}
+
+bool CStateView::show_check(const CheckResult& result) {
+    show_model_text();
+    return finish(result);
 }
 
 bool CStateView::check(TermIntake*, Prompter& prompter) {

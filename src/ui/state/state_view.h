@@ -3,6 +3,8 @@
 // table model that every sequential routine works on. The view keeps the model's text in step
 // with what is typed and shows what the routines write back.
 
+#include <QPointer>
+
 #include <functional>
 #include <memory>
 #include <utility>
@@ -15,6 +17,7 @@ class QPlainTextEdit;
 
 namespace vrx {
 
+class Cin;
 class PasswordSource;
 
 class CStateView final : public CInputView {
@@ -32,8 +35,15 @@ public:
     // Shows the model's text when a routine changed it, the caret kept at the model's selection;
     // the change counts as an edit.
     void show_model_text();
+    // Shows the model's text after a routine's check; a failed check puts the caret at the
+    // offending text. Answers whether the check passed.
+    bool show_check(const CheckResult& result);
     // Tab stops of the model on a pane (the body and the header pane share them).
     void apply_tab_stops(QPlainTextEdit& pane) const;
+    // The header pane of the window: it takes the body's tab stops and scrolls sideways with it.
+    void attach_header(QPlainTextEdit& header);
+    // The header's tab stops and scroll position follow the body (the right mouse button).
+    void align_header();
 
     bool check(TermIntake* intake, Prompter& prompter) override;
     FormatDialogValues format_dialog() const override { return {}; }
@@ -55,10 +65,23 @@ public:
     std::function<std::unique_ptr<PasswordSource>()> passwords;
     std::function<bool()> control_down;
 
+    // The PLA Table window made by the last Convert to PLA Table of this table (cleared when it closes).
+    QPointer<Cin> conversionWindow;
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
 private:
+    // Runs a key of the table's own handling on the model and shows the result.
+    template <typename Key>
+    void run_key(Key key);
+
     CState model_;
     bool updating_ = false;  // the view's text is being set from the model
     bool modifiedAfterSave_ = false;
+    QPlainTextEdit* header_ = nullptr;
 };
 
 }  // namespace vrx

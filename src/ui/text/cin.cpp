@@ -173,7 +173,7 @@ void Cin::write_header() {
     if (std::optional<QString> header = body_->header_text()) {
         header_->setPlainText(*header);
         if (footer_) footer_->setPlainText(body_->footer_text().value_or(QString()));
-        if (CStateView* table = state_view()) table->apply_tab_stops(*header_);
+        if (CStateView* table = state_view()) table->attach_header(*header_);
         rearrange();
         return;
     }
@@ -249,6 +249,11 @@ std::optional<bool> Cin::command_enabled(int id) const {
     case cmd::Simplification: return body_ && body_->has_text();
     case cmd::ChangeParameters: return true;
     case cmd::StateReduction: return state_view() && body_->has_text();
+    case cmd::StateAssignment:
+    case cmd::FlipFlopEquations:
+    case cmd::StateChecker:
+    case cmd::ConvertToPla:
+    case cmd::ConvertToStateTable: return body_ && state_command_enabled(id).value_or(false);
     case cmd::EndAutoEntry: {
         auto* table = dynamic_cast<CTruth*>(body_);
         return table && table->auto_entry_active();
@@ -263,6 +268,11 @@ void Cin::on_command(int id) {
     case cmd::ChangeParameters: change_parameters(); break;
     case cmd::Simplification: simplification(); break;
     case cmd::StateReduction: state_reduction(); break;
+    case cmd::StateAssignment:
+    case cmd::FlipFlopEquations:
+    case cmd::StateChecker:
+    case cmd::ConvertToPla:
+    case cmd::ConvertToStateTable: run_state_command(id); break;
     case cmd::EndAutoEntry:
         if (auto* table = dynamic_cast<CTruth*>(body_)) table->end_auto_entry(app_.prompter());
         break;
@@ -272,7 +282,7 @@ void Cin::on_command(int id) {
 
 std::set<int> Cin::menu_commands() const {
     std::set<int> commands{cmd::CheckSyntax, cmd::ChangeParameters, cmd::Simplification};
-    if (state_view()) commands.insert(cmd::StateReduction);
+    add_state_menu_commands(commands);
     return commands;
 }
 

@@ -6,6 +6,8 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
+#include <set>
 
 #include "input/format_dialogs.h"
 #include "input/names.h"
@@ -66,8 +68,15 @@ public:
     bool check_syntax();
     bool change_parameters();
     void simplification();
-    // State Table windows: State Reduction (dialog 124).
+    // State Table windows: State Reduction (dialog 124), State Assignment (dialog 123), Flip-Flop
+    // Equations (dialog 115), the StateTable Checker and Convert to PLA Table; PLA Table windows
+    // made from a state machine: Convert to State Table. Their routing is in state_commands.cpp.
     void state_reduction();
+    void state_assignment();
+    void flip_flop_equations();
+    void state_checker();
+    void convert_to_pla();
+    void convert_to_state_table();
     // The State Table body, or nullptr for other kinds.
     CStateView* state_view() const;
     // Runs the names dialog on the names; true on OK.
@@ -88,6 +97,9 @@ private:
     void write_view(VlxDocument& doc) const;
     void write_view_names(VlxDocument& doc) const;
     bool change_state_parameters();
+    std::optional<bool> state_command_enabled(int id) const;
+    bool run_state_command(int id);
+    void add_state_menu_commands(std::set<int>& commands) const;
     void simplify_table();
 
     std::unique_ptr<CNames> names_;

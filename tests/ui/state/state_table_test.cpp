@@ -173,7 +173,8 @@ private slots:
                  QStringLiteral("Illegal next state name--undefined name"));
         QCOMPARE(window->body()->textCursor().blockNumber(), 1);
         QCOMPARE(window->body()->textCursor().positionInBlock(), 2);
-        QCOMPARE(window->body()->toPlainText(), QStringLiteral("A A A 0 1\nB C A 1 0"));  // unchanged
+        // Unchanged: the padding tabs typing left behind the first line's row stay where they are.
+        QCOMPARE(without_trailing_tabs(window->body()->toPlainText()), QStringLiteral("A A A 0 1\nB C A 1 0"));
 
         gui.prompter.prompts.clear();
         window->body()->selectAll();
@@ -346,14 +347,12 @@ private slots:
         vrx::Cin* window = checkedMachine(gui);
         QVERIFY(window);
         DialogScript script;
-        script.expect("SIMPLIFICATION OPTIONS:", [](QDialog& dialog) { dialog.accept(); });
         script.expect("FLIP-FLOP EQUATIONS OPTIONS", [](QDialog& dialog) {
-            auto* display = dialog.findChild<QRadioButton*>("ctl1511");
-            QVERIFY(display && !display->isEnabled());
             vrx::test::click(dialog, "ctl1507");  // JK
             dialog.accept();
         });
-        gui.key(QKeySequence("Ctrl+I"));
+        script.expect("SIMPLIFICATION OPTIONS:", [](QDialog& dialog) { dialog.accept(); });
+        gui.key(QKeySequence("Ctrl+F"));
         QVERIFY(script.done());
         vrx::COutWnd* output = window->output_window();
         QVERIFY(output);
