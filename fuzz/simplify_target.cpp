@@ -1,8 +1,11 @@
 // Small bodies of the text kinds that pass their check go through the whole Simplification
 // command: every routine, either form, the report written. The first three bytes pick the
 // kind with its counts, the routine and the options; the body is at most 200 characters.
-// Up to five variables: Petrick's method lists every minimal solution, and with six the
-// sanitizers alone make one such run last seconds.
+// Up to five variables, four for Petrick's method: its product of sums grows exponentially,
+// and a cyclic chart of five variables (0.1 s in a release build, thousands of minimal
+// solutions) takes the sanitizers past a second.
+
+#include <algorithm>
 
 #include "app/document_simplify.h"
 #include "base/stop_flag.h"
@@ -24,6 +27,8 @@ Finding simplify_small_bodies(std::string_view data) {
 
     SimplifyOptions options;
     options.routine = static_cast<Routine>('0' + byte(1) / 4 % 5);
+    if (options.routine == Routine::PetrickAll || options.routine == Routine::Petrick5)
+        doc->params.variables = std::min<std::uint8_t>(doc->params.variables, 4);
     options.form = byte(1) & 0x40 ? EquationForm::ProductOfSums : EquationForm::SumOfProducts;
     options.output_format = static_cast<OutputFormat>('0' + byte(2) % 3);
     options.complemented = (byte(2) & 0x08) != 0;
