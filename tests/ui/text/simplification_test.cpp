@@ -113,6 +113,25 @@ private slots:
         QVERIFY(output->isVisible());
     }
 
+    // A line longer than 255 characters is read whole by Check Syntax and by Simplification alike.
+    void longLinesAreCheckedAndSimplifiedWhole() {
+        GuiFixture gui;
+        QStringList minterms;
+        for (int m = 0; m < 128; ++m) minterms << QString::number(m);
+        const QString line = minterms.join(' ');
+        QCOMPARE(line.size(), 401);
+        vrx::Cin* window = vrx::test::new_terms_window(gui, 8, line + "\n.");
+        QVERIFY(window);
+        QVERIFY(window->check_syntax());
+        QVERIFY(gui.prompter.prompts.empty());
+        simplify(gui, window);
+        vrx::COutWnd* output = window->output_window();
+        QVERIFY(output);
+        QVERIFY(finish(output));
+        const std::string report = output->view()->output().text();
+        QVERIFY2(report.find("Z1  =  X1' ") != std::string::npos && report.find("X3") == std::string::npos, report.c_str());
+    }
+
     void outputWindowsAreSavedAndOpenedAsText() {
         GuiFixture gui;
         vrx::Cin* window = vrx::test::new_terms_window(gui, 2, "1 2.");
