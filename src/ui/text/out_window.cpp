@@ -22,6 +22,15 @@ constexpr int kColourBarWidth = 18;
 // The bar of an output window that belongs to no group (an opened ".out" file).
 const QColor kNoGroup(192, 192, 192);
 
+// The text of output bytes as the view shows it: the JEDEC start and end characters (STX, ETX)
+// appear as their visible control pictures; the output itself keeps the bytes.
+QString shown_text(std::string_view bytes) {
+    QString text = view_text(bytes);
+    text.replace(QChar(0x02), QChar(0x2402));
+    text.replace(QChar(0x03), QChar(0x2403));
+    return text;
+}
+
 }  // namespace
 
 // --- Cout -------------------------------------------------------------------------------------
@@ -39,7 +48,7 @@ void Cout::set_input_window(Cin* window) { input_ = window; }
 
 void Cout::set_output(OutputText output) {
     output_ = std::move(output);
-    set_text(view_text(output_.text()));
+    set_text(shown_text(output_.text()));
     shown_ = output_.text().size();
     shownText_ = output_.text();
 }
@@ -54,9 +63,9 @@ void Cout::show_written() {
     if (appended) {
         QTextCursor cursor(document());
         cursor.movePosition(QTextCursor::End);
-        cursor.insertText(view_text(std::string_view(text).substr(shownBefore)));
+        cursor.insertText(shown_text(std::string_view(text).substr(shownBefore)));
     } else {
-        setPlainText(view_text(text));
+        setPlainText(shown_text(text));
     }
     shown_ = text.size();
     shownText_ = text;
