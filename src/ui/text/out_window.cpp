@@ -22,14 +22,14 @@ constexpr int kColourBarWidth = 18;
 // The bar of an output window that belongs to no group (an opened ".out" file).
 const QColor kNoGroup(192, 192, 192);
 
-// The text of output bytes as the view shows it: the JEDEC start and end characters (STX, ETX)
-// appear as their visible control pictures; the output itself keeps the bytes.
-QString shown_text(std::string_view bytes) {
-    QString text = view_text(bytes);
-    text.replace(QChar(0x02), QChar(0x2402));
-    text.replace(QChar(0x03), QChar(0x2403));
-    return text;
-}
+// The JEDEC start and end characters (STX, ETX) have no glyph: the view shows them as their
+// control pictures where the font has those, else by name.
+struct ControlPicture {
+    QChar byte;
+    char32_t picture;
+    const char* name;
+};
+constexpr ControlPicture kControlPictures[] = {{QChar(0x02), 0x2402, "<STX>"}, {QChar(0x03), 0x2403, "<ETX>"}};
 
 }  // namespace
 
@@ -41,6 +41,18 @@ Cout::Cout(const QFont& font, QWidget* parent) : CEditView(font, parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+QString Cout::shown_text(std::string_view bytes) const {
+    // The output itself keeps the bytes; only the view shows them this way.
+    QString text = view_text(bytes);
+    const QFontMetrics metrics(font());
+    for (const ControlPicture& control : kControlPictures) {
+        const QString shown = metrics.inFontUcs4(control.picture) ? QString(QChar(static_cast<char16_t>(control.picture)))
+                                                                 : QString::fromLatin1(control.name);
+        text.replace(control.byte, shown);
+    }
+    return text;
 }
 
 Cin* Cout::input_window() const { return input_; }

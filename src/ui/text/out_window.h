@@ -50,6 +50,9 @@ public:
     void set_help_context(int context) { helpContext_ = context; }
 
 private:
+    // The output bytes as the view shows them.
+    QString shown_text(std::string_view bytes) const;
+
     OutputText output_;
     std::size_t shown_ = 0;   // bytes of the output the view shows
     std::string shownText_;   // those bytes

@@ -104,6 +104,15 @@ class JedecTest : public QObject {
         return gui.app().jedec().results_window();
     }
 
+    // A short JEDEC result written to result_J.out and opened: the current JEDEC object's results.
+    static bool openResults(GuiFixture& gui) {
+        QFile file(gui.path("result_J.out"));
+        if (!file.open(QIODevice::WriteOnly)) return false;
+        file.write("\x02\r\nPAL22V10*\r\n\x03" "0000\r\n");
+        file.close();
+        return gui.app().OpenDocumentFile(gui.path("result_J.out")) != nullptr;
+    }
+
     static bool enabled(GuiFixture& gui, int id) {
         gui.frame()->update_command_ui();
         return gui.frame()->command(id)->isEnabled();
@@ -255,8 +264,10 @@ private slots:
         file.close();
         auto* results = dynamic_cast<vrx::COutWnd*>(gui.app().OpenDocumentFile(gui.path("r_J.out")));
         QVERIFY(results);
-        const QString shown = results->view()->toPlainText();
-        QCOMPARE(shown, QString::fromUtf8("\u2402\nPAL22V10\nr_J*\n\u24030000\n\npins\n"));
+        // STX and ETX show as their control pictures, or by name where the font has none.
+        QString shown = results->view()->toPlainText();
+        shown.replace(QChar(0x2402), "<STX>").replace(QChar(0x2403), "<ETX>");
+        QCOMPARE(shown, QStringLiteral("<STX>\nPAL22V10\nr_J*\n<ETX>0000\n\npins\n"));
         QCOMPARE(results->view()->output().text(), bytes.toStdString());
         QVERIFY(results->save_to(gui.path("copy_J.out")));
         QFile copy(gui.path("copy_J.out"));
@@ -282,11 +293,7 @@ private slots:
 
     void commDialogRemembersTheDeviceOfEachPort() {
         GuiFixture gui;
-        QFile file(gui.path("result_J.out"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("\x02\r\nPAL22V10*\r\n\x03" "0000\r\n");
-        file.close();
-        QVERIFY(gui.app().OpenDocumentFile(gui.path("result_J.out")));
+        QVERIFY(openResults(gui));
         const QString device = gui.path("no-such-tty");
         DialogScript first;
         first.expect("Communication Configuration", [&](QDialog& dialog) {
@@ -318,11 +325,7 @@ private slots:
 
     void downloadReportsAPortThatCannotBeOpened() {
         GuiFixture gui;
-        QFile file(gui.path("result_J.out"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("\x02\r\nPAL22V10*\r\n\x03" "0000\r\n");
-        file.close();
-        QVERIFY(gui.app().OpenDocumentFile(gui.path("result_J.out")));
+        QVERIFY(openResults(gui));
         DialogScript script;
         script.expect("Communication Configuration", [&](QDialog& dialog) {
             QVERIFY(dialog.findChild<QAbstractButton*>("ctl2707")->isChecked());

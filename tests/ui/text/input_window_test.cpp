@@ -52,6 +52,20 @@ class InputWindowTest : public QObject {
         return script.done() ? active_input(gui) : nullptr;
     }
 
+    // A new truth table of 2 variables and 1 function in automatic entry (the dialog's default format).
+    vrx::Cin* newAutoEntryTable(GuiFixture& gui) {
+        DialogScript script;
+        bool automatic = false;
+        script.expect("INPUT TRUTH TABLE FORMAT", [&](QDialog& dialog) {
+            vrx::test::set_field(dialog, "ctl404", "2");
+            vrx::test::set_field(dialog, "ctl406", "1");
+            automatic = dialog.findChild<QRadioButton*>("ctl416")->isChecked();
+            dialog.accept();
+        });
+        gui.key(QKeySequence("Ctrl+T"));
+        return script.done() && automatic ? active_input(gui) : nullptr;
+    }
+
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
@@ -330,16 +344,7 @@ private slots:
 
     void truthTableAutomaticEntryWritesTheLabels() {
         GuiFixture gui;
-        DialogScript script;
-        script.expect("INPUT TRUTH TABLE FORMAT", [](QDialog& dialog) {
-            vrx::test::set_field(dialog, "ctl404", "2");
-            vrx::test::set_field(dialog, "ctl406", "1");
-            QVERIFY(dialog.findChild<QRadioButton*>("ctl416")->isChecked());  // automatic entry
-            dialog.accept();
-        });
-        gui.key(QKeySequence("Ctrl+T"));
-        QVERIFY(script.done());
-        vrx::Cin* window = active_input(gui);
+        vrx::Cin* window = newAutoEntryTable(gui);
         QVERIFY(window);
         QCOMPARE(window->body()->toPlainText(), QStringLiteral("00  "));
         QTest::keyClick(window->body(), Qt::Key_1);
@@ -354,15 +359,7 @@ private slots:
 
     void f12InTheMiddleOfARowDropsTheUnfinishedLabel() {
         GuiFixture gui;
-        DialogScript script;
-        script.expect("INPUT TRUTH TABLE FORMAT", [](QDialog& dialog) {
-            vrx::test::set_field(dialog, "ctl404", "2");
-            vrx::test::set_field(dialog, "ctl406", "1");
-            dialog.accept();
-        });
-        gui.key(QKeySequence("Ctrl+T"));
-        QVERIFY(script.done());
-        vrx::Cin* window = active_input(gui);
+        vrx::Cin* window = newAutoEntryTable(gui);
         QVERIFY(window);
         for (Qt::Key key : {Qt::Key_1, Qt::Key_Return, Qt::Key_0, Qt::Key_Return}) QTest::keyClick(window->body(), key);
         QCOMPARE(window->body()->toPlainText(), QStringLiteral("00  1\n01  0\n10  "));
