@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPointer>
@@ -58,6 +59,10 @@ private:
         auto step = std::move(steps_.front().second);
         steps_.pop_front();
         last_ = dialog;
+        // A dialog made later at the same address (a box on the stack, asked again) is a new one.
+        connect(dialog, &QObject::destroyed, this, [this, dialog] {
+            if (last_ == dialog) last_ = nullptr;
+        });
         seen << dialog->windowTitle();
         step(*dialog);
         if (dialog->isVisible() && dialog->result() == QDialog::Accepted) return;
@@ -83,6 +88,15 @@ inline void click(QDialog& dialog, const char* name) {
     auto* button = dialog.findChild<QAbstractButton*>(QString::fromLatin1(name));
     QVERIFY2(button, name);
     button->click();
+}
+
+// A step for the question the exit asks of a modified document ("Save changes to ...?"): records
+// its text and clicks a button: "yes", "no", "saveAll", "discardAll" or "cancel".
+inline DialogScript::Step exit_answer(const char* button, QStringList& questions) {
+    return [button, &questions](QDialog& dialog) {
+        if (auto* text = dialog.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) questions << text->text();
+        click(dialog, button);
+    };
 }
 
 class GuiFixture {

@@ -39,7 +39,7 @@ constexpr int kFirstBaudId = 2711;
 
 }  // namespace
 
-CCommDialog::CCommDialog(QWidget* parent) : QDialog(parent) {
+CCommDialog::CCommDialog(const PortMap& devices, QWidget* parent) : QDialog(parent), ports_(devices) {
     setWindowTitle(QString::fromLatin1(kCommDialogCaption.data(), static_cast<qsizetype>(kCommDialogCaption.size())));
     auto* groups = new QHBoxLayout;
     std::vector<Choice> ports;
@@ -53,12 +53,18 @@ CCommDialog::CCommDialog(QWidget* parent) : QDialog(parent) {
     parity_ = radio_group(*this, tr("Parity"), {{2717, tr("None")}, {2715, tr("Even")}, {2716, tr("Odd")}}, groups);
     dataBits_ = radio_group(*this, tr("Data Bits"), {{2718, QStringLiteral("8")}, {2719, QStringLiteral("7")}}, groups);
 
-    // Another serial device than the four mapped ones can be named directly.
-    device_ = new QLineEdit(this);
+    // The device behind the chosen port; what is typed is kept per port.
+    device_ = new QLineEdit(QString::fromStdString(ports_.devices[0]), this);
     device_->setObjectName(QStringLiteral("device"));
     device_->setPlaceholderText(tr("e.g. /dev/ttyUSB0"));
+    connect(port_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (!checked) return;
+        ports_.devices[shownPort_] = typed_device(shownPort_);
+        shownPort_ = port_index();
+        device_->setText(QString::fromStdString(ports_.devices[shownPort_]));
+    });
     auto* deviceRow = new QFormLayout;
-    deviceRow->addRow(tr("Other serial device:"), device_);
+    deviceRow->addRow(tr("Serial device of the port:"), device_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -82,10 +88,23 @@ CommSettings CCommDialog::settings() const {
     return settings;
 }
 
+std::size_t CCommDialog::port_index() const { return static_cast<std::size_t>(port_->checkedId() - kFirstPortId); }
+
+std::string CCommDialog::typed_device(std::size_t port) const {
+    const QString typed = device_->text().trimmed();
+    return typed.isEmpty() ? PortMap{}.devices[port] : typed.toStdString();
+}
+
 QString CCommDialog::port_name() const {
-    const QString device = device_->text().trimmed();
-    if (!device.isEmpty()) return device;
-    return QString::fromLatin1(kPortNames[static_cast<std::size_t>(port_->checkedId() - kFirstPortId)].data(), 4);
+    return QString::fromLatin1(kPortNames[port_index()].data(), static_cast<qsizetype>(kPortNames[port_index()].size()));
+}
+
+std::string CCommDialog::device() const { return port_map().devices[port_index()]; }
+
+PortMap CCommDialog::port_map() const {
+    PortMap map = ports_;
+    map.devices[shownPort_] = typed_device(shownPort_);
+    return map;
 }
 
 }  // namespace vrx

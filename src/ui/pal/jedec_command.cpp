@@ -13,6 +13,7 @@
 #include "ui/pal/comm_dialog.h"
 #include "ui/pal/jedec_dialogs.h"
 #include "ui/pal/serial_port.h"
+#include "ui/shell/help_browser.h"
 #include "ui/shell/main_frame.h"
 #include "ui/text/cin.h"
 #include "ui/text/out_window.h"
@@ -120,6 +121,7 @@ void CJedecCommands::adopt_opened(COutWnd& window) {
 void CJedecCommands::attach(std::unique_ptr<CJedec> jedec, COutWnd& window) {
     jedec_ = std::move(jedec);
     results_ = &window;
+    window.view()->set_help_context(kJedecHelpContext);
     connect(&window, &QObject::destroyed, this, [this] {
         jedec_.reset();
         results_ = nullptr;
@@ -132,10 +134,12 @@ bool CJedecCommands::can_download() const { return jedec_ && jedec_->has_results
 
 void CJedecCommands::download() {
     if (!can_download()) return;
-    CCommDialog dialog(&host_.mainFrame);
+    CCommDialog dialog(read_port_map(host_.settings), &host_.mainFrame);
     if (dialog.exec() != QDialog::Accepted) return;
+    // The devices typed for the ports are remembered for the next download.
+    write_port_map(host_.settings, dialog.port_map());
     const std::string portName = dialog.port_name().toStdString();
-    const std::string device = read_port_map(host_.settings).device_for(portName);
+    const std::string device = dialog.device();
     // Download sends what the results window holds at this moment.
     const std::string text = results_->view()->output().text();
     std::unique_ptr<SerialLink> port = make_serial_port();

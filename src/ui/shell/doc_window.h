@@ -13,6 +13,7 @@
 namespace vrx {
 
 class CEditView;
+class CMainFrame;
 class CVrxApp;
 
 class CDocWindow : public QMdiSubWindow, public GroupColoured, public CommandTarget {
@@ -70,6 +71,7 @@ protected:
 
 private:
     bool ask_to_save();
+    bool ask_to_save_on_exit(CMainFrame& frame, const std::string& text);
 
     CVrxDoc document_;
     QString untitledTitle_;

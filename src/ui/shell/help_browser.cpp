@@ -43,11 +43,15 @@ const std::vector<HelpTopic>& help_topics() {
         {"truth_table.html", "Truth Table documents", 0x20003},
         {"pla_table.html", "PLA Table documents", 0x20004},
         {"state_table.html", "State Table documents", 0x20005},
+        {"state_table_syntax.html", "State table syntax", 0},
         {"state_graph.html", "State Graph documents", 0x20006},
         {"sm_chart.html", "SM Chart documents", 0x20007},
         {"kmap.html", "Karnaugh maps", 0x20008},
         {"simplification.html", "Simplification", 0},
         {"output.html", "Output and text windows", 0},
+        {"jedec.html", "JEDEC files", kJedecHelpContext},
+        {"pal_options.html", "PAL options and pins", 0},
+        {"download.html", "Download Jedec File", 0},
     };
     return topics;
 }

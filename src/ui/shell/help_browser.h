@@ -11,6 +11,9 @@ class QTextBrowser;
 
 namespace vrx {
 
+// The help context of the JEDEC results window (0x20000 plus the JEDEC kind code, 24).
+inline constexpr int kJedecHelpContext = 0x20018;
+
 struct HelpTopic {
     const char* page;   // resource file under :/help/, with an optional #anchor
     const char* title;

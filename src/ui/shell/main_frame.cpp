@@ -8,10 +8,14 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 
+#include <algorithm>
 #include <vector>
 
 #include "base/messages.h"
@@ -62,6 +66,7 @@ std::optional<QColor> input_window_colour(QMdiSubWindow* window) {
 CMainFrame::CMainFrame(Prompter& prompter, QSettings& settings, std::chrono::milliseconds startupTime, QWidget* parent)
     : QMainWindow(parent),
       prompter_(prompter),
+      settings_(settings),
       mdi_(new QMdiArea(this)),
       recentFiles_(settings),
       displayFont_(fixed_pitch_font()) {
@@ -70,6 +75,7 @@ CMainFrame::CMainFrame(Prompter& prompter, QSettings& settings, std::chrono::mil
     mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(mdi_, &QMdiArea::subWindowActivated, this, &CMainFrame::update_command_ui);
+    connect(mdi_, &QMdiArea::subWindowActivated, this, &CMainFrame::leave_close_key_to_frame);
     setAcceptDrops(true);
 
     create_menus();
@@ -89,7 +95,9 @@ CMainFrame::~CMainFrame() {
 }
 
 QAction* CMainFrame::add_command(int id, const QString& text, const QKeySequence& key) {
-    auto* action = new QAction(text, this);
+    // The menu shows the key from the action's shortcut, so the key shown is always the one that
+    // works: a key written into the text after a tab would hide it.
+    auto* action = new QAction(text.section(QLatin1Char('\t'), 0, 0), this);
     if (!key.isEmpty()) action->setShortcut(key);
     connect(action, &QAction::triggered, this, [this, id, action] {
         // A command started by its accelerator, not by the menu or the toolbar.
@@ -176,6 +184,7 @@ void CMainFrame::update_command_ui() {
     for (QAction* action : documentActions_) action->setVisible(document);
 
     for (auto& [id, command] : commands_) command.action->setEnabled(is_enabled(id, command));
+    update_window_commands();
     const bool canOpenRecent = openRecent_ && (!openRecentEnabled_ || openRecentEnabled_());
     for (QAction* action : recentActions_)
         action->setEnabled(canOpenRecent && !action->data().toString().isEmpty());
@@ -230,12 +239,12 @@ void CMainFrame::create_menus() {
         add_command(cmd::ChangeParameters, tr("Change &Parameters"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)));
     routineMenu_->addAction(add_command(cmd::Simplification, tr("S&implification..."), QKeySequence(Qt::CTRL | Qt::Key_I)));
     // Ctrl+R is taken by the Terms command: State Reduction runs by Ctrl+U.
-    routineMenu_->addAction(add_command(cmd::StateReduction, tr("State &Reduction...\tCtrl+R"), QKeySequence(Qt::CTRL | Qt::Key_U)));
+    routineMenu_->addAction(add_command(cmd::StateReduction, tr("State &Reduction..."), QKeySequence(Qt::CTRL | Qt::Key_U)));
     routineMenu_->addAction(
-        add_command(cmd::StateAssignment, tr("State &Assignment...\tCtrl+A"), QKeySequence(Qt::CTRL | Qt::Key_A)));
+        add_command(cmd::StateAssignment, tr("State &Assignment..."), QKeySequence(Qt::CTRL | Qt::Key_A)));
     routineMenu_->addAction(
-        add_command(cmd::FlipFlopEquations, tr("&Flip-Flop Equations...\tCtrl+F"), QKeySequence(Qt::CTRL | Qt::Key_F)));
-    routineMenu_->addAction(add_command(cmd::StateChecker, tr("StateTable Chec&ker ...\tCtrl+Shift+K"),
+        add_command(cmd::FlipFlopEquations, tr("&Flip-Flop Equations..."), QKeySequence(Qt::CTRL | Qt::Key_F)));
+    routineMenu_->addAction(add_command(cmd::StateChecker, tr("StateTable Chec&ker ..."),
                                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K)));
     routineMenu_->addAction(add_command(cmd::MakeJedec, tr("Make &Jedec File"), QKeySequence(Qt::CTRL | Qt::Key_J)));
     routineMenu_->addAction(add_command(cmd::DownloadJedec, tr("&Download Jedec File"), QKeySequence(Qt::CTRL | Qt::Key_D)));
@@ -255,7 +264,8 @@ void CMainFrame::create_menus() {
     window->addAction(add_command(cmd::WindowCascade, tr("&Cascade")));
     window->addAction(add_command(cmd::WindowTile, tr("&Tile")));
     window->addAction(add_command(cmd::WindowArrange, tr("&Arrange Icons")));
-    set_command_handler(cmd::WindowCascade, [this] { mdi_->cascadeSubWindows(); });
+    set_command_handler(cmd::WindowCascade, [this] { cascade_windows(); });
+    create_window_list(window);
     set_command_handler(cmd::WindowTile, [this] { mdi_->tileSubWindows(); });
     set_command_handler(cmd::WindowArrange, [this] { arrange_icons(); });
 
@@ -353,6 +363,104 @@ void CMainFrame::add_recent_file(const QString& path) {
     rebuild_recent_menu();
 }
 
+void CMainFrame::create_window_list(QMenu* menu) {
+    // Every open document window can be reached from here, even one hidden under others.
+    menu->addSeparator();
+    closeWindow_ = menu->addAction(tr("C&lose Window"));
+    closeWindow_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+    connect(closeWindow_, &QAction::triggered, this, [this] {
+        if (QMdiSubWindow* active = active_document_window()) active->close();
+    });
+    nextWindow_ = menu->addAction(tr("&Next Window"));
+    nextWindow_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab));
+    connect(nextWindow_, &QAction::triggered, mdi_, &QMdiArea::activateNextSubWindow);
+    previousWindow_ = menu->addAction(tr("&Previous Window"));
+    previousWindow_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab));
+    connect(previousWindow_, &QAction::triggered, mdi_, &QMdiArea::activatePreviousSubWindow);
+    windowListAnchor_ = menu->addSeparator();
+    windowMenu_ = menu;
+    connect(menu, &QMenu::aboutToShow, this, &CMainFrame::update_window_list);
+}
+
+void CMainFrame::leave_close_key_to_frame(QMdiSubWindow* window) {
+    // A document window's own system menu also claims Ctrl+F4; two owners of one key make it do
+    // nothing, so the Window menu's Close Window keeps it.
+    if (!window || !window->systemMenu()) return;
+    for (QAction* action : window->systemMenu()->actions()) {
+        QList<QKeySequence> keys = action->shortcuts();
+        if (keys.removeAll(closeWindow_->shortcut()) > 0) action->setShortcuts(keys);
+    }
+}
+
+QString CMainFrame::shown_title(const QMdiSubWindow* window) {
+    QString title = window->windowTitle();
+    return title.remove(QStringLiteral("[*]"));
+}
+
+void CMainFrame::update_window_list() {
+    for (QAction* action : windowListActions_) {
+        windowMenu_->removeAction(action);
+        delete action;
+    }
+    windowListActions_.clear();
+    const QList<QMdiSubWindow*> windows = mdi_->subWindowList();
+    for (int i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow* window = windows[i];
+        QString title = shown_title(window);
+        title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        auto* action = new QAction(i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(title) : title, windowMenu_);
+        action->setCheckable(true);
+        action->setChecked(window == active_document_window());
+        connect(action, &QAction::triggered, this, [this, window = QPointer<QMdiSubWindow>(window)] {
+            if (!window) return;
+            if (window->isMinimized()) window->showNormal();
+            activate_document_window(window);
+        });
+        windowListActions_.append(action);
+    }
+    windowMenu_->addActions(windowListActions_);
+    windowListAnchor_->setVisible(!windows.isEmpty());
+}
+
+void CMainFrame::update_window_commands() {
+    if (!windowMenu_) return;
+    QMdiSubWindow* active = active_document_window();
+    const bool several = mdi_->subWindowList().size() > 1;
+    closeWindow_->setEnabled(active != nullptr);
+    nextWindow_->setEnabled(several);
+    previousWindow_->setEnabled(several);
+
+    // The main title names the active document and follows its title (Save As).
+    const QString app = QString::fromLatin1(kAppTitle);
+    if (active) connect(active, &QWidget::windowTitleChanged, this, &CMainFrame::update_command_ui, Qt::UniqueConnection);
+    const QString document = active ? shown_title(active) : QString();
+    setWindowTitle(document.isEmpty() ? app : app + QStringLiteral(" - ") + document);
+}
+
+void CMainFrame::cascade_windows() {
+    // Each window a title bar below and right of the one under it, the active one on top. The
+    // windows keep a readable size (two thirds of the client area at least); where the steps
+    // would leave the area they start again at its corner.
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : mdi_->subWindowList(QMdiArea::StackingOrder))
+        if (window->isVisible() && !window->isMinimized()) windows << window;
+    if (windows.isEmpty()) return;
+    const QSize area = mdi_->viewport()->size();
+    const int step = std::max(16, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.front()) + 4);
+    const int spread = step * static_cast<int>(windows.size() - 1);
+    const QSize size(std::max(area.width() * 2 / 3, area.width() - spread), std::max(area.height() * 2 / 3, area.height() - spread));
+    const int room = std::min(area.width() - size.width(), area.height() - size.height());
+    QMdiSubWindow* active = active_document_window();
+    for (int i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow* window = windows[i];
+        if (window->isMaximized()) window->showNormal();
+        const int offset = room > 0 ? (i * step) % (room + 1) : 0;
+        window->setGeometry(QRect(QPoint(offset, offset), size));
+        window->raise();
+    }
+    if (active && !active->isMinimized()) activate_document_window(active);
+}
+
 void CMainFrame::arrange_icons() {
     // Minimized windows line up along the bottom edge of the client area, left to right.
     int x = 0;
@@ -377,9 +485,36 @@ void CMainFrame::show_status(int stringId) { show_status(QString::fromLatin1(mes
 
 QString CMainFrame::status_text() const { return messagePane_->text(); }
 
+void CMainFrame::flash_status(const QString& text) { statusBar()->showMessage(text, 4000); }
+
 void CMainFrame::error_box(const std::string& text, unsigned long code) {
     std::string caption = code != 0 ? "Error Code: " + std::to_string(code) : std::string();
     prompter_.ask(Prompt{text, Buttons::Ok, Icon::Error, std::move(caption), Answer::Ok});
+}
+
+namespace {
+const QString kGeometryKey = QStringLiteral("MainWindow/geometry");
+const QString kStateKey = QStringLiteral("MainWindow/state");
+}  // namespace
+
+void CMainFrame::show_restored() {
+    if (restoreGeometry(settings_.value(kGeometryKey).toByteArray())) {
+        restoreState(settings_.value(kStateKey).toByteArray());
+        show();
+        return;
+    }
+    // The first start: maximized, over a normal size that is most of the screen, centred, for
+    // when the window manager leaves it normal or the user restores it.
+    const QRect screen = this->screen()->availableGeometry();
+    QRect normal(QPoint(), screen.size() * 0.85);
+    normal.moveCenter(screen.center());
+    setGeometry(normal);
+    showMaximized();
+}
+
+void CMainFrame::save_layout() {
+    settings_.setValue(kGeometryKey, saveGeometry());
+    settings_.setValue(kStateKey, saveState());
 }
 
 void CMainFrame::show_startup() {
@@ -410,13 +545,16 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     // Each document window, top of the window order first, decides in its own close whether it
     // may go (asking to save a modified document); a refusal stops the exit at once.
     const QList<QMdiSubWindow*> windows = mdi_->subWindowList(QMdiArea::StackingOrder);
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        if (!(*it)->close()) {
-            event->ignore();
-            return;
-        }
+    exiting_ = true;
+    exitRule_ = ExitRule::Ask;
+    const bool allClosed = std::all_of(windows.rbegin(), windows.rend(), [](QMdiSubWindow* window) { return window->close(); });
+    exiting_ = false;
+    if (!allClosed) {
+        event->ignore();
+        return;
     }
     remove_startup();
+    save_layout();
     event->accept();
 }
 

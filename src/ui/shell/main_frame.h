@@ -39,7 +39,7 @@ public:
     using Handler = std::function<void()>;
     using EnableRule = std::function<bool()>;
 
-    // `prompter` shows the frame's messages; `settings` holds the recent-file list; the start-up
+    // `prompter` shows the frame's messages; `settings` holds the recent-file list and the window's geometry; the start-up
     // view lives `startupTime` after show_startup(). Both references must outlive the frame.
     CMainFrame(Prompter& prompter, QSettings& settings, std::chrono::milliseconds startupTime, QWidget* parent = nullptr);
     ~CMainFrame() override;
@@ -75,6 +75,8 @@ public:
     void show_status(const QString& text);
     void show_status(int stringId);
     QString status_text() const;
+    // A passing note in the status bar: shown for a few seconds over the message pane.
+    void flash_status(const QString& text);
     CLockIndicators* lock_indicators() const { return lockIndicators_; }
 
     // An error message box; its caption is "Error Code: <code>" when the code is not 0, else empty.
@@ -82,6 +84,17 @@ public:
 
     // The fixed-pitch font of every text view.
     const QFont& display_font() const { return displayFont_; }
+
+    // While the main window closes, the first answer "Save All" or "Discard All" to a document's
+    // question settles the documents after it.
+    enum class ExitRule { Ask, SaveAll, DiscardAll };
+    bool exiting() const { return exiting_; }
+    ExitRule exit_rule() const { return exitRule_; }
+    void set_exit_rule(ExitRule rule) { exitRule_ = rule; }
+
+    // Shows the window with the geometry and toolbar state it had when it was last closed; the
+    // first time maximized over a normal size of most of the screen.
+    void show_restored();
 
     // Creates the start-up view over the client area and starts its timer; called once the
     // frame is shown.
@@ -111,10 +124,20 @@ private:
     void create_tool_bar();
     void create_status_bar();
     void rebuild_recent_menu();
+    void save_layout();
     void arrange_icons();
+    void cascade_windows();
+    void create_window_list(QMenu* menu);
+    // The Window menu's list of the open windows, the active one checked (made when it opens).
+    void update_window_list();
+    // The enabled state of the window commands and the main title.
+    void update_window_commands();
+    void leave_close_key_to_frame(QMdiSubWindow* window);
+    static QString shown_title(const QMdiSubWindow* window);
     QMenu* add_menu(const QString& title);
 
     Prompter& prompter_;
+    QSettings& settings_;  // the window's geometry and state
     QMdiArea* mdi_;
     QToolBar* toolBar_ = nullptr;
     QLabel* messagePane_ = nullptr;
@@ -122,6 +145,12 @@ private:
     QMenu* fileMenu_ = nullptr;
     QMenu* editMenu_ = nullptr;
     QMenu* routineMenu_ = nullptr;
+    QMenu* windowMenu_ = nullptr;
+    QAction* closeWindow_ = nullptr;     // Ctrl+F4
+    QAction* nextWindow_ = nullptr;      // Ctrl+Tab
+    QAction* previousWindow_ = nullptr;  // Ctrl+Shift+Tab
+    QAction* windowListAnchor_ = nullptr;
+    QList<QAction*> windowListActions_;
     QList<QAction*> documentActions_;  // shown only while a document window is active
     QAction* recentAnchor_ = nullptr;  // the separator below the recent files, above Exit
     QList<QAction*> recentActions_;
@@ -134,6 +163,8 @@ private:
     QTimer startupTimer_;
     QAction* shortcutAction_ = nullptr;  // the action whose accelerator was just pressed
     bool byAccelerator_ = false;
+    bool exiting_ = false;
+    ExitRule exitRule_ = ExitRule::Ask;
 };
 
 }  // namespace vrx

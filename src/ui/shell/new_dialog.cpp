@@ -20,7 +20,10 @@ CNewDialog::CNewDialog(const QStringList& names, QWidget* parent) : QDialog(pare
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("&New"), this));
+    // The label's mnemonic (Alt+N) leads to the list; without a buddy the '&' would be shown as is.
+    auto* label = new QLabel(tr("&New"), this);
+    label->setBuddy(list_);
+    layout->addWidget(label);
     layout->addWidget(list_);
     layout->addWidget(buttons);
 }

@@ -90,7 +90,7 @@ bool CVrxApp::InitInstance(const QStringList& arguments) {
 
     pendingOpenPath_ = arguments.join(QLatin1Char(' ')).trimmed();
 
-    mainFrame_->showMaximized();
+    mainFrame_->show_restored();
     mainFrame_->show_startup();
     if (!pendingOpenPath_.isEmpty()) OpenDocumentFile(pendingOpenPath_);
     return true;

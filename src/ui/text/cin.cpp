@@ -264,7 +264,10 @@ std::optional<bool> Cin::command_enabled(int id) const {
 
 void Cin::on_command(int id) {
     switch (id) {
-    case cmd::CheckSyntax: check_syntax(); break;
+    case cmd::CheckSyntax:
+        // A clean check has no message of its own: the status bar says so for a moment.
+        if (check_syntax()) app_.mainFrame()->flash_status(tr("No errors"));
+        break;
     case cmd::ChangeParameters: change_parameters(); break;
     case cmd::Simplification: simplification(); break;
     case cmd::StateReduction: state_reduction(); break;

@@ -130,8 +130,26 @@ void CTruth::leave_auto_entry() {
 
 void CTruth::end_auto_entry(Prompter& prompter) {
     if (!auto_entry_active()) return;
+    drop_unfinished_label();
     autoEntry_->finish(prompter);
     leave_auto_entry();
+}
+
+void CTruth::drop_unfinished_label() {
+    // The label written for the next row has no output yet: left in, it would make the table
+    // fail its check. Only the label goes; a row the user began typing stays as typed.
+    // Each line's label is that line's row number.
+    QTextCursor cursor(document()->lastBlock());
+    const auto row = static_cast<std::uint64_t>(cursor.blockNumber());
+    if (row >= autoEntry_->labels_written() || cursor.block().text() != QString::fromLatin1(autoEntry_->label(row))) return;
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    if (cursor.block().previous().isValid()) {
+        // Also the line end that led to it.
+        cursor.movePosition(QTextCursor::StartOfBlock);
+        cursor.movePosition(QTextCursor::PreviousCharacter);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    }
+    cursor.removeSelectedText();
 }
 
 void CTruth::saved(const VlxDocument& doc) {

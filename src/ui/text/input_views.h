@@ -99,6 +99,7 @@ protected:
 
 private:
     void leave_auto_entry();
+    void drop_unfinished_label();
 
     TableSettings table_;
     std::optional<AutoEntry> autoEntry_;

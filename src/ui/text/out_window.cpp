@@ -22,6 +22,15 @@ constexpr int kColourBarWidth = 18;
 // The bar of an output window that belongs to no group (an opened ".out" file).
 const QColor kNoGroup(192, 192, 192);
 
+// The JEDEC start and end characters (STX, ETX) have no glyph: the view shows them as their
+// control pictures where the font has those, else by name.
+struct ControlPicture {
+    QChar byte;
+    char32_t picture;
+    const char* name;
+};
+constexpr ControlPicture kControlPictures[] = {{QChar(0x02), 0x2402, "<STX>"}, {QChar(0x03), 0x2403, "<ETX>"}};
+
 }  // namespace
 
 // --- Cout -------------------------------------------------------------------------------------
@@ -34,12 +43,24 @@ Cout::Cout(const QFont& font, QWidget* parent) : CEditView(font, parent) {
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
+QString Cout::shown_text(std::string_view bytes) const {
+    // The output itself keeps the bytes; only the view shows them this way.
+    QString text = view_text(bytes);
+    const QFontMetrics metrics(font());
+    for (const ControlPicture& control : kControlPictures) {
+        const QString shown = metrics.inFontUcs4(control.picture) ? QString(QChar(static_cast<char16_t>(control.picture)))
+                                                                 : QString::fromLatin1(control.name);
+        text.replace(control.byte, shown);
+    }
+    return text;
+}
+
 Cin* Cout::input_window() const { return input_; }
 void Cout::set_input_window(Cin* window) { input_ = window; }
 
 void Cout::set_output(OutputText output) {
     output_ = std::move(output);
-    set_text(view_text(output_.text()));
+    set_text(shown_text(output_.text()));
     shown_ = output_.text().size();
     shownText_ = output_.text();
 }
@@ -54,9 +75,9 @@ void Cout::show_written() {
     if (appended) {
         QTextCursor cursor(document());
         cursor.movePosition(QTextCursor::End);
-        cursor.insertText(view_text(std::string_view(text).substr(shownBefore)));
+        cursor.insertText(shown_text(std::string_view(text).substr(shownBefore)));
     } else {
-        setPlainText(view_text(text));
+        setPlainText(shown_text(text));
     }
     shown_ = text.size();
     shownText_ = text;

@@ -45,14 +45,21 @@ public:
     // True when the last report was made by the PI chart routine (the JEDEC maker asks).
     bool pi_chart_report() const { return piChart_; }
     void set_pi_chart_report(bool piChart) { piChart_ = piChart; }
+    // F1: the help topic of what the view holds (JEDEC results have one), 0 for none.
+    int help_context() const override { return helpContext_; }
+    void set_help_context(int context) { helpContext_ = context; }
 
 private:
+    // The output bytes as the view shows them.
+    QString shown_text(std::string_view bytes) const;
+
     OutputText output_;
     std::size_t shown_ = 0;   // bytes of the output the view shows
     std::string shownText_;   // those bytes
     QPointer<Cin> input_;
     int inputKind_ = 0;
     bool piChart_ = false;
+    int helpContext_ = 0;
 };
 
 class COutWnd final : public CDocWindow {

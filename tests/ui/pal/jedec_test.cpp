@@ -13,9 +13,11 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTextBrowser>
 
 #include "ui/gui_fixture.h"
 #include "ui/pal/jedec_command.h"
+#include "ui/shell/help_browser.h"
 #include "ui/shell/command_ids.h"
 #include "ui/text/cin.h"
 #include "ui/text/input_views.h"
@@ -100,6 +102,15 @@ class JedecTest : public QObject {
         gui.key(QKeySequence("Ctrl+J"));
         if (!optionsScript.done() || !pinScript.done()) return nullptr;
         return gui.app().jedec().results_window();
+    }
+
+    // A short JEDEC result written to result_J.out and opened: the current JEDEC object's results.
+    static bool openResults(GuiFixture& gui) {
+        QFile file(gui.path("result_J.out"));
+        if (!file.open(QIODevice::WriteOnly)) return false;
+        file.write("\x02\r\nPAL22V10*\r\n\x03" "0000\r\n");
+        file.close();
+        return gui.app().OpenDocumentFile(gui.path("result_J.out")) != nullptr;
     }
 
     static bool enabled(GuiFixture& gui, int id) {
@@ -244,13 +255,77 @@ private slots:
         QVERIFY(gui.app().jedec().current());
     }
 
+    void resultsWindowShowsStxAndEtxAndKeepsTheBytes() {
+        GuiFixture gui;
+        const QByteArray bytes("\x02\r\nPAL22V10\r\nr_J*\r\n\x03" "0000\r\n\r\npins\r\n");
+        QFile file(gui.path("r_J.out"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        auto* results = dynamic_cast<vrx::COutWnd*>(gui.app().OpenDocumentFile(gui.path("r_J.out")));
+        QVERIFY(results);
+        // STX and ETX show as their control pictures, or by name where the font has none.
+        QString shown = results->view()->toPlainText();
+        shown.replace(QChar(0x2402), "<STX>").replace(QChar(0x2403), "<ETX>");
+        QCOMPARE(shown, QStringLiteral("<STX>\nPAL22V10\nr_J*\n<ETX>0000\n\npins\n"));
+        QCOMPARE(results->view()->output().text(), bytes.toStdString());
+        QVERIFY(results->save_to(gui.path("copy_J.out")));
+        QFile copy(gui.path("copy_J.out"));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), bytes);
+
+        // F1 in the results opens the page on JEDEC files.
+        gui.frame()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(gui.frame()));
+        results->view()->setFocus();
+        QTRY_VERIFY(results->view()->hasFocus());
+        gui.key(QKeySequence(Qt::Key_F1));
+        QVERIFY(gui.prompter.prompts.empty());
+        vrx::CHelpBrowser* help = gui.app().help_browser();
+        QVERIFY(help && help->isVisible());
+        QVERIFY(help->browser()->source().toString().endsWith("jedec.html"));
+        QVERIFY(help->browser()->toPlainText().contains("QF5828"));
+        QVERIFY(help->find("Synchronous Preset").contains("PAL options and pins"));
+        QVERIFY(help->find("ttyUSB0").contains("Download Jedec File"));
+        QVERIFY(help->find("Duplicate present-state name").contains("State table syntax"));
+        help->close();
+    }
+
+    void commDialogRemembersTheDeviceOfEachPort() {
+        GuiFixture gui;
+        QVERIFY(openResults(gui));
+        const QString device = gui.path("no-such-tty");
+        DialogScript first;
+        first.expect("Communication Configuration", [&](QDialog& dialog) {
+            auto* field = dialog.findChild<QLineEdit*>("device");
+            QCOMPARE(field->text(), QStringLiteral("/dev/ttyS0"));
+            dialog.findChild<QAbstractButton*>("ctl2709")->click();  // COM3
+            QCOMPARE(field->text(), QStringLiteral("/dev/ttyS2"));
+            field->setText(device);
+            dialog.accept();
+        });
+        gui.key(QKeySequence("Ctrl+D"));
+        QVERIFY(first.done());
+        QCOMPARE(gui.prompter.texts().front(), std::string("Error opening comm port!"));
+        QCOMPARE(gui.app().settings().value("SerialPorts/COM3").toString(), device);
+        QCOMPARE(gui.app().settings().value("SerialPorts/COM1").toString(), QStringLiteral("/dev/ttyS0"));
+
+        // The next download starts at COM1 again and shows the device kept for COM3.
+        DialogScript second;
+        second.expect("Communication Configuration", [&](QDialog& dialog) {
+            QVERIFY(dialog.findChild<QAbstractButton*>("ctl2707")->isChecked());
+            auto* field = dialog.findChild<QLineEdit*>("device");
+            dialog.findChild<QAbstractButton*>("ctl2709")->click();
+            QCOMPARE(field->text(), device);
+            dialog.reject();
+        });
+        gui.key(QKeySequence("Ctrl+D"));
+        QVERIFY(second.done());
+    }
+
     void downloadReportsAPortThatCannotBeOpened() {
         GuiFixture gui;
-        QFile file(gui.path("result_J.out"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("\x02\r\nPAL22V10*\r\n\x03" "0000\r\n");
-        file.close();
-        QVERIFY(gui.app().OpenDocumentFile(gui.path("result_J.out")));
+        QVERIFY(openResults(gui));
         DialogScript script;
         script.expect("Communication Configuration", [&](QDialog& dialog) {
             QVERIFY(dialog.findChild<QAbstractButton*>("ctl2707")->isChecked());

@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -76,6 +77,27 @@ private:
         auto* window = new FakeWindow(colour, input);
         frame->mdi_area()->addSubWindow(window)->show();
         return window;
+    }
+
+    QMdiSubWindow* addNamed(vrx::CMainFrame* frame, const QString& title) {
+        QMdiSubWindow* window = frame->mdi_area()->addSubWindow(new FakeWindow(kCyan, false));
+        window->setAttribute(Qt::WA_DeleteOnClose);  // as document windows do
+        window->setWindowTitle(title);
+        window->show();
+        frame->activate_document_window(window);
+        return window;
+    }
+    // The window list at the end of the Window menu, as it shows when the menu opens.
+    static QList<QAction*> windowList(vrx::CMainFrame* frame) {
+        QMenu* menu = nullptr;
+        for (QAction* action : frame->menuBar()->actions())
+            if (action->text() == "&Window") menu = action->menu();
+        if (!menu) return {};
+        emit menu->aboutToShow();
+        QList<QAction*> entries;
+        for (QAction* action : menu->actions())
+            if (action->isCheckable()) entries << action;
+        return entries;
     }
 
     vrx::test::ScriptedPrompter prompter_;
@@ -357,6 +379,107 @@ private slots:
         refusing->refuseClose = false;
         QVERIFY(frame->close());
         QVERIFY(bottom->closed);
+    }
+
+    void menusShowTheKeysThatWork() {
+        // Qt shows an action's shortcut beside its text; a key written into the text would hide it.
+        vrx::CMainFrame* frame = start();
+        for (QAction* menu : frame->menuBar()->actions())
+            for (QAction* action : menu->menu()->actions())
+                QVERIFY2(!action->text().contains('\t'), qPrintable(action->text()));
+        QAction* reduction = frame->command(vrx::cmd::StateReduction);
+        QCOMPARE(reduction->text(), QStringLiteral("State &Reduction..."));
+        QCOMPARE(reduction->shortcut(), QKeySequence("Ctrl+U"));
+    }
+
+    void cascadeKeepsAUsableSize() {
+        vrx::CMainFrame* frame = start();
+        frame->showNormal();
+        frame->resize(1000, 700);
+        QTRY_VERIFY(frame->mdi_area()->viewport()->width() > 800);
+        const QList<QMdiSubWindow*> windows{addNamed(frame, "A"), addNamed(frame, "B"), addNamed(frame, "C")};
+        windows[0]->showMaximized();
+        frame->activate_document_window(windows[1]);
+        frame->command(vrx::cmd::WindowCascade)->trigger();
+
+        const QRect area = frame->mdi_area()->viewport()->rect();
+        QPoint previous(-1, -1);
+        for (QMdiSubWindow* window : frame->mdi_area()->subWindowList(QMdiArea::StackingOrder)) {
+            const QRect at = window->geometry();
+            QVERIFY2(at.width() >= area.width() * 2 / 3 && at.height() >= area.height() * 2 / 3,
+                     qPrintable(QStringLiteral("%1x%2").arg(at.width()).arg(at.height())));
+            QVERIFY(area.contains(at));
+            QVERIFY(at.topLeft().x() > previous.x() && at.topLeft().y() > previous.y());
+            QVERIFY(!window->isMaximized());
+            previous = at.topLeft();
+        }
+        // The active window stays active, on top.
+        QCOMPARE(frame->active_document_window(), windows[1]);
+        QCOMPARE(frame->mdi_area()->subWindowList(QMdiArea::StackingOrder).last(), windows[1]);
+    }
+
+    void windowMenuListsTheOpenWindows() {
+        vrx::CMainFrame* frame = start();
+        QMdiSubWindow* first = addNamed(frame, "Terms1[*]");
+        QMdiSubWindow* second = addNamed(frame, "Terms1_O[*]");
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Vorlix - Terms1_O"));
+        first->showMinimized();
+        frame->activate_document_window(second);
+
+        QList<QAction*> entries = windowList(frame);
+        QStringList texts;
+        for (QAction* entry : entries) texts << entry->text() + (entry->isChecked() ? "*" : "");
+        QCOMPARE(texts, (QStringList{"&1 Terms1", "&2 Terms1_O*"}));
+
+        // Choosing a minimized window brings it back and activates it.
+        entries[0]->trigger();
+        QCOMPARE(frame->active_document_window(), first);
+        QVERIFY(!first->isMinimized());
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Vorlix - Terms1"));
+        entries = windowList(frame);
+        QVERIFY(entries[0]->isChecked() && !entries[1]->isChecked());
+
+        first->setWindowTitle(QStringLiteral("adder.vlx[*]"));
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Vorlix - adder.vlx"));
+        first->close();
+        second->close();
+        QTRY_COMPARE(frame->windowTitle(), QStringLiteral("Vorlix"));
+        QVERIFY(windowList(frame).isEmpty());
+    }
+
+    void ctrlTabCyclesAndCtrlF4Closes() {
+        vrx::CMainFrame* frame = activeFrame();
+        QVERIFY(frame);
+        QMdiSubWindow* a = addNamed(frame, "A");
+        QMdiSubWindow* b = addNamed(frame, "B");
+        frame->activate_document_window(a);
+        QTest::keySequence(frame, QKeySequence("Ctrl+Tab"));
+        QCOMPARE(frame->active_document_window(), b);
+        QTest::keySequence(frame, QKeySequence("Ctrl+Tab"));
+        QCOMPARE(frame->active_document_window(), a);
+        QTest::keySequence(frame, QKeySequence("Ctrl+F4"));
+        QTRY_COMPARE(frame->mdi_area()->subWindowList().size(), 1);
+        QCOMPARE(frame->mdi_area()->subWindowList().front(), b);
+    }
+
+    void geometryIsRestoredAtTheNextStart() {
+        vrx::CMainFrame* frame = start();
+        // The first start: maximized, over a normal size of most of the screen.
+        QVERIFY(frame->isMaximized());
+        const QSize screen = frame->screen()->availableGeometry().size();
+        QVERIFY(frame->normalGeometry().width() >= screen.width() * 3 / 4);
+        QVERIFY(frame->normalGeometry().height() >= screen.height() * 3 / 4);
+
+        frame->showNormal();
+        frame->setGeometry(60, 70, 640, 480);
+        frame->tool_bar()->hide();
+        QVERIFY(frame->close());
+        app_.reset();
+
+        frame = start();
+        QVERIFY(!frame->isMaximized());
+        QCOMPARE(frame->size(), QSize(640, 480));
+        QVERIFY(frame->tool_bar()->isHidden());
     }
 
     void colourBarHatchesOnlyRunningOutputWindows() {

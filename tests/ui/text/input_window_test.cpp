@@ -1,7 +1,10 @@
 // Text input windows driven through their commands, keys and dialogs: creating, typing,
 // checking, changing parameters, names, saving, reopening, closing and the window limit.
 
+#include <QFile>
+#include <QLabel>
 #include <QListWidget>
+#include <QStatusBar>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -47,6 +50,20 @@ class InputWindowTest : public QObject {
         script.expect("INPUT TERMS FORMAT", counts(variables, functions));
         gui.key(QKeySequence("Ctrl+R"));
         return script.done() ? active_input(gui) : nullptr;
+    }
+
+    // A new truth table of 2 variables and 1 function in automatic entry (the dialog's default format).
+    vrx::Cin* newAutoEntryTable(GuiFixture& gui) {
+        DialogScript script;
+        bool automatic = false;
+        script.expect("INPUT TRUTH TABLE FORMAT", [&](QDialog& dialog) {
+            vrx::test::set_field(dialog, "ctl404", "2");
+            vrx::test::set_field(dialog, "ctl406", "1");
+            automatic = dialog.findChild<QRadioButton*>("ctl416")->isChecked();
+            dialog.accept();
+        });
+        gui.key(QKeySequence("Ctrl+T"));
+        return script.done() && automatic ? active_input(gui) : nullptr;
     }
 
 private slots:
@@ -287,9 +304,12 @@ private slots:
         GuiFixture gui;
         DialogScript script;
         QStringList kinds;
+        QString labelBuddy;
         script.expect("New", [&](QDialog& dialog) {
             auto* list = dialog.findChild<QListWidget*>("kinds");
             for (int i = 0; i < list->count(); ++i) kinds << list->item(i)->text();
+            for (QLabel* label : dialog.findChildren<QLabel*>())
+                if (label->text() == "&New" && label->buddy()) labelBuddy = label->buddy()->objectName();
             QCOMPARE(list->currentRow(), 0);
             list->setCurrentRow(1);
             dialog.accept();
@@ -298,6 +318,8 @@ private slots:
         gui.key(QKeySequence("Ctrl+N"));
         QVERIFY(script.done());
         QCOMPARE(kinds, (QStringList{"Terms", "Equations", "Truth Table", "PLA Table", "State Table"}));
+        QCOMPARE(labelBuddy, QStringLiteral("kinds"));  // "&New" is a mnemonic, not a literal '&'
+
         QCOMPARE(active_input(gui)->title(), QStringLiteral("Equations1"));
     }
 
@@ -322,16 +344,7 @@ private slots:
 
     void truthTableAutomaticEntryWritesTheLabels() {
         GuiFixture gui;
-        DialogScript script;
-        script.expect("INPUT TRUTH TABLE FORMAT", [](QDialog& dialog) {
-            vrx::test::set_field(dialog, "ctl404", "2");
-            vrx::test::set_field(dialog, "ctl406", "1");
-            QVERIFY(dialog.findChild<QRadioButton*>("ctl416")->isChecked());  // automatic entry
-            dialog.accept();
-        });
-        gui.key(QKeySequence("Ctrl+T"));
-        QVERIFY(script.done());
-        vrx::Cin* window = active_input(gui);
+        vrx::Cin* window = newAutoEntryTable(gui);
         QVERIFY(window);
         QCOMPARE(window->body()->toPlainText(), QStringLiteral("00  "));
         QTest::keyClick(window->body(), Qt::Key_1);
@@ -342,6 +355,91 @@ private slots:
         QCOMPARE(gui.prompter.only_text(), std::string("End of Auto-input"));
         QCOMPARE(window->params().format, '1');
         QVERIFY(window->check_syntax());
+    }
+
+    void f12InTheMiddleOfARowDropsTheUnfinishedLabel() {
+        GuiFixture gui;
+        vrx::Cin* window = newAutoEntryTable(gui);
+        QVERIFY(window);
+        for (Qt::Key key : {Qt::Key_1, Qt::Key_Return, Qt::Key_0, Qt::Key_Return}) QTest::keyClick(window->body(), key);
+        QCOMPARE(window->body()->toPlainText(), QStringLiteral("00  1\n01  0\n10  "));
+        gui.key(QKeySequence(Qt::Key_F12));
+        QCOMPARE(window->body()->toPlainText(), QStringLiteral("00  1\n01  0"));
+        QVERIFY(window->check_syntax());
+        QCOMPARE(gui.prompter.only_text(), std::string("End of Auto-input"));
+    }
+
+    void cleanCheckSyntaxSaysNoErrorsInTheStatusBar() {
+        GuiFixture gui;
+        vrx::Cin* window = newTerms(gui);
+        QVERIFY(window);
+        window->body()->setPlainText("1 3 5, 0 2, 7.");
+        gui.key(QKeySequence("Ctrl+Y"));
+        QVERIFY(gui.prompter.prompts.empty());  // no dialog
+        QCOMPARE(gui.frame()->statusBar()->currentMessage(), QStringLiteral("No errors"));
+        QTRY_VERIFY_WITH_TIMEOUT(gui.frame()->statusBar()->currentMessage().isEmpty(), 8000);
+
+        // A failed check shows its message and no note.
+        window->body()->setPlainText("1 3 9.");
+        gui.key(QKeySequence("Ctrl+Y"));
+        QCOMPARE(gui.prompter.prompts.size(), std::size_t{1});
+        QVERIFY(gui.frame()->statusBar()->currentMessage().isEmpty());
+    }
+
+    void mainTitleNamesTheActiveDocument() {
+        GuiFixture gui;
+        QVERIFY(newTerms(gui));
+        QCOMPARE(gui.frame()->windowTitle(), QStringLiteral("Vorlix - Terms1"));
+        QVERIFY(newTerms(gui));
+        QCOMPARE(gui.frame()->windowTitle(), QStringLiteral("Vorlix - Terms2"));
+    }
+
+    void exitOffersSaveAllAndDiscardAll_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("savedFiles");
+        QTest::newRow("discard all") << "discardAll" << 0;
+        QTest::newRow("save all") << "saveAll" << 3;
+    }
+    void exitOffersSaveAllAndDiscardAll() {
+        QFETCH(QString, button);
+        QFETCH(int, savedFiles);
+        GuiFixture gui;
+        for (int i = 0; i < 3; ++i) {
+            vrx::Cin* window = newTerms(gui);
+            QVERIFY(window);
+            QTest::keyClicks(window->body(), "1.");
+        }
+        gui.filePaths = {gui.path("a.vlx"), gui.path("b.vlx"), gui.path("c.vlx")};
+        DialogScript script;
+        QStringList questions;
+        const QByteArray name = button.toLatin1();
+        script.expect("Vorlix", vrx::test::exit_answer(name.constData(), questions));
+        QVERIFY(gui.frame()->close());
+        QVERIFY(script.done());
+        QCOMPARE(questions, QStringList{"Save changes to Terms3?"});  // asked once, for the top window
+        QVERIFY(gui.prompter.prompts.empty());
+        int saved = 0;
+        for (const char* name : {"a.vlx", "b.vlx", "c.vlx"}) saved += QFile::exists(gui.path(name)) ? 1 : 0;
+        QCOMPARE(saved, savedFiles);
+    }
+
+    void exitQuestionCancelKeepsEverythingOpen() {
+        GuiFixture gui;
+        for (int i = 0; i < 2; ++i) {
+            vrx::Cin* window = newTerms(gui);
+            QVERIFY(window);
+            QTest::keyClicks(window->body(), "1.");
+        }
+        DialogScript script;
+        QStringList questions;
+        script.expect("Vorlix", vrx::test::exit_answer("cancel", questions));
+        QVERIFY(!gui.frame()->close());
+        QVERIFY(script.done());
+        QCOMPARE(gui.frame()->mdi_area()->subWindowList().size(), 2);
+        // The next single close asks the plain question again.
+        gui.prompter = vrx::test::ScriptedPrompter({vrx::Answer::No});
+        QVERIFY(gui.frame()->active_document_window()->close());
+        QVERIFY(gui.prompter.prompts[0].buttons == vrx::Buttons::YesNoCancel);
     }
 
     void plaTableDialogHasItsTitleAndFixedFields() {

@@ -310,13 +310,18 @@ private slots:
         simplify(gui, window);
         QVERIFY(finish(window->output_window()));
         QTest::keyClicks(window->body(), " ");
-        gui.prompter = vrx::test::ScriptedPrompter({vrx::Answer::No, vrx::Answer::Cancel});
+        QStringList questions;
+        DialogScript script;
+        script.expect("Vorlix", vrx::test::exit_answer("no", questions));
+        script.expect("Vorlix", vrx::test::exit_answer("cancel", questions));
         QVERIFY(!gui.frame()->close());
-        QCOMPARE(gui.prompter.texts(), (std::vector<std::string>{"Save changes to Terms1_O?", "Save changes to Terms1?"}));
+        QVERIFY(script.done());
+        QCOMPARE(questions, (QStringList{"Save changes to Terms1_O?", "Save changes to Terms1?"}));
         QCOMPARE(gui.frame()->mdi_area()->subWindowList().size(), 1);  // the output window went, the input stayed
 
-        gui.prompter = vrx::test::ScriptedPrompter({vrx::Answer::Cancel});
+        script.expect("Vorlix", vrx::test::exit_answer("cancel", questions));
         QVERIFY(!gui.frame()->close());
+        QVERIFY(script.done());
         QVERIFY(window->isVisible());
     }
 
