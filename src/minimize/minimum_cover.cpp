@@ -143,22 +143,39 @@ public:
             });
             rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
             if (rows.size() <= 3000) {
-                Rows kept;
-                for (Row& row : rows) {
-                    const bool dominated = std::any_of(kept.begin(), kept.end(), [&](const Row& small) {
-                        return std::includes(row.begin(), row.end(), small.begin(), small.end());
-                    });
-                    if (!dominated)
-                        kept.push_back(std::move(row));
-                }
-                changed = kept.size() != rows.size();
-                work_ += rows.size() * kept.size() / 16;
-                rows = std::move(kept);
+                const std::size_t before = rows.size();
+                drop_dominated_rows(rows);
+                changed = rows.size() != before;
             }
             changed = drop_dominated_columns(rows) || changed;
             work_ += rows.size();
         }
         return true;
+    }
+
+    // Drops every row that contains another (rows sorted by size). A row inside `row` has
+    // its first column in `row`, so only the kept rows filed under one of row's columns
+    // are compared.
+    void drop_dominated_rows(Rows& rows)
+    {
+        by_first_.resize(weights_.size());
+        Rows kept;
+        for (Row& row : rows) {
+            const bool dominated = std::any_of(row.begin(), row.end(), [&](int c) {
+                const std::vector<std::size_t>& filed = by_first_[static_cast<std::size_t>(c)];
+                work_ += filed.size();
+                return std::any_of(filed.begin(), filed.end(), [&](std::size_t k) {
+                    return std::includes(row.begin(), row.end(), kept[k].begin(), kept[k].end());
+                });
+            });
+            if (!dominated) {
+                by_first_[static_cast<std::size_t>(row.front())].push_back(kept.size());
+                kept.push_back(std::move(row));
+            }
+        }
+        for (const Row& row : kept)
+            by_first_[static_cast<std::size_t>(row.front())].clear();
+        rows = std::move(kept);
     }
 
     // A column that covers every row of another, at no greater weight, makes the other
@@ -259,6 +276,7 @@ public:
     bool first_descent_ = true;
     std::vector<int> best_;
     long best_cost_ = 0;
+    std::vector<std::vector<std::size_t>> by_first_;  // kept rows by first column, reused
 };
 
 }  // namespace

@@ -22,6 +22,17 @@ std::vector<int> outputs_of(const Layout& layout, const Cube& c)
     return out;
 }
 
+// The cubes that meet c's inputs and share one of its outputs: the only ones any cofactor
+// with respect to c takes. One pass over a long list, then every output scans the short one.
+std::vector<const Cube*> meeting(const Layout& layout, const Cube& c, const std::vector<const Cube*>& cubes)
+{
+    std::vector<const Cube*> out;
+    for (const Cube* g : cubes)
+        if (layout.share_output(*g, c) && !layout.disjoint_inputs(*g, c))
+            out.push_back(g);
+    return out;
+}
+
 // The cofactors with respect to c of the cubes having output k that meet c's inputs.
 Cubes cofactors_for_output(const Layout& layout, const Cube& c, int k, const std::vector<const Cube*>& cubes)
 {
@@ -68,7 +79,7 @@ public:
     {
         std::optional<Cubes> exact;
         if (layout_.inputs() <= limits.exact_inputs)
-            exact = exact_cover(layout_, f, d_, limits.exact_primes);
+            exact = exact_cover(layout_, f, d_, limits.exact_primes, limits.exact_effort);
         Cubes heuristic = minimize(std::move(f));
         if (exact) {
             make_sparse(*exact);
@@ -122,26 +133,40 @@ private:
         return out;
     }
 
+    // Word w of the fields where a and b do not meet, as low bits.
+    Word conflict_word(const Cube& a, const Cube& b, std::size_t w) const
+    {
+        const Word x = a[w] & b[w];
+        return ~(x | (x >> 1)) & low_[w];
+    }
+
     // The fields where a and b do not meet, as low bits.
     std::vector<Word> conflict_fields(const Cube& a, const Cube& b) const
     {
         std::vector<Word> out(low_.size());
-        for (std::size_t w = 0; w < low_.size(); ++w) {
-            const Word x = a[w] & b[w];
-            out[w] = ~(x | (x >> 1)) & low_[w];
-        }
+        for (std::size_t w = 0; w < low_.size(); ++w)
+            out[w] = conflict_word(a, b, w);
         return out;
     }
 
-    // The fields c must raise to contain g, as low bits.
-    std::vector<Word> raised_fields(const Cube& c, const Cube& g) const
+    // Whether r meets the smallest cube containing a and b, inputs and outputs.
+    bool meets_union(const Cube& r, const Cube& a, const Cube& b) const
     {
-        std::vector<Word> out(low_.size());
+        bool output = false;
         for (std::size_t w = 0; w < low_.size(); ++w) {
-            const Word x = g[w] & ~c[w];
-            out[w] = (x | (x >> 1)) & low_[w];
+            const Word x = r[w] & (a[w] | b[w]);
+            if (((x | (x >> 1)) & low_[w]) != low_[w])
+                return false;
+            output = output || (x & layout_.output_mask()[w]) != 0;
         }
-        return out;
+        return output;
+    }
+
+    // Word w of the fields c must raise to contain g, as low bits.
+    Word raised_word(const Cube& c, const Cube& g, std::size_t w) const
+    {
+        const Word x = g[w] & ~c[w];
+        return (x | (x >> 1)) & low_[w];
     }
 
     // Raises c to a prime. First c grows, one other cube at a time, to the smallest cube
@@ -174,30 +199,30 @@ private:
             // for good: off-set cubes that conflict with c there can never be met, and cubes
             // that need it raised can never be taken.
             for (const Cube* r : live)
-                if (layout_.share_output(*r, c) && layout_.input_distance(c, *r) == 1) {
-                    const std::vector<Word> conflict = conflict_fields(c, *r);
+                if (layout_.share_output(*r, c) && layout_.input_distance(c, *r) == 1)
                     for (std::size_t w = 0; w < lowered.size(); ++w)
-                        lowered[w] |= conflict[w];
-                }
-            const auto meets_lowered = [&](const std::vector<Word>& fields) {
-                for (std::size_t w = 0; w < fields.size(); ++w)
-                    if ((fields[w] & lowered[w]) != 0)
+                        lowered[w] |= conflict_word(c, *r, w);
+            std::erase_if(live, [&](const Cube* r) {
+                for (std::size_t w = 0; w < lowered.size(); ++w)
+                    if ((conflict_word(c, *r, w) & lowered[w]) != 0)
                         return true;
                 return false;
-            };
-            std::erase_if(live, [&](const Cube* r) { return meets_lowered(conflict_fields(c, *r)); });
-            std::erase_if(open, [&](const Cube* g) { return meets_lowered(raised_fields(c, *g)); });
+            });
+            std::erase_if(open, [&](const Cube* g) {
+                for (std::size_t w = 0; w < lowered.size(); ++w)
+                    if ((raised_word(c, *g, w) & lowered[w]) != 0)
+                        return true;
+                return false;
+            });
 
             std::vector<Cube> unions;
             std::vector<const Cube*> takers;
             for (const Cube* g : open) {
-                Cube u = c;
-                unite(u, *g);
-                const bool feasible = std::none_of(live.begin(), live.end(), [&](const Cube* r) {
-                    return layout_.share_output(*r, u) && !layout_.disjoint_inputs(*r, u);
-                });
+                const bool feasible =
+                    std::none_of(live.begin(), live.end(), [&](const Cube* r) { return meets_union(*r, c, *g); });
                 if (feasible) {
-                    unions.push_back(std::move(u));
+                    unions.push_back(c);
+                    unite(unions.back(), *g);
                     takers.push_back(g);
                 }
             }
@@ -444,8 +469,9 @@ private:
         Cube inputs(layout_.words());
         Cube result = intersection(c, layout_.input_mask());
         bool any = false;
+        const std::vector<const Cube*> near = meeting(layout_, c, others);
         for (int k : outputs_of(layout_, c)) {
-            const std::optional<Cube> hull = complement_hull(layout_, cofactors_for_output(layout_, c, k, others));
+            const std::optional<Cube> hull = complement_hull(layout_, cofactors_for_output(layout_, c, k, near));
             if (!hull)
                 continue;
             unite(inputs, *hull);
@@ -509,8 +535,9 @@ private:
                          [&](const Cube& a, const Cube& b) { return layout_.literals(a) > layout_.literals(b); });
         std::vector<bool> gone(f.size(), false);
         for (std::size_t i = 0; i < f.size(); ++i) {
+            const std::vector<const Cube*> near = meeting(layout_, f[i], others_and_d(f, i, &gone));
             for (int k : outputs_of(layout_, f[i]))
-                if (is_covered(layout_, layout_.with_output(f[i], k), others_and_d(f, i, &gone)))
+                if (is_covered(layout_, layout_.with_output(f[i], k), near))
                     layout_.set_output(f[i], k, false);
             gone[i] = layout_.outputs_empty(f[i]);
         }
@@ -553,8 +580,9 @@ private:
 
 bool is_covered(const Layout& layout, const Cube& c, const std::vector<const Cube*>& cubes)
 {
+    const std::vector<const Cube*> near = meeting(layout, c, cubes);
     for (int k : outputs_of(layout, c))
-        if (!is_tautology(layout, cofactors_for_output(layout, c, k, cubes)))
+        if (!is_tautology(layout, cofactors_for_output(layout, c, k, near)))
             return false;
     return true;
 }

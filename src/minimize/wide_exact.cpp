@@ -122,7 +122,8 @@ void for_each_point(const Layout& layout, const Cube& c, Visit visit)
 
 }  // namespace
 
-std::optional<Cubes> exact_cover(const Layout& layout, const Cubes& f, const Cubes& d, std::size_t max_primes)
+std::optional<Cubes> exact_cover(const Layout& layout, const Cubes& f, const Cubes& d, std::size_t max_primes,
+                                 std::size_t effort)
 {
     if (layout.inputs() > 20)
         return std::nullopt;
@@ -171,7 +172,7 @@ std::optional<Cubes> exact_cover(const Layout& layout, const Cubes& f, const Cub
     }
     if (problem.rows.empty())
         return Cubes{};
-    const CoverSolution solution = minimum_cover(problem, 20000000);
+    const CoverSolution solution = minimum_cover(problem, effort);
     Cubes cover;
     for (int column : solution.columns)
         cover.push_back(prime_cubes[static_cast<std::size_t>(column)]);
