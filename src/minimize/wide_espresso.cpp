@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <numeric>
 #include <optional>
 
@@ -73,6 +74,8 @@ public:
             function_.push_back(&c);
         for (const Cube& c : d_)
             function_.push_back(&c);
+        for (const Cube& c : r_)
+            r_flat_.insert(r_flat_.end(), c.data(), c.data() + layout_.words());
     }
 
     Cubes run(Cubes f, const StrongLimits& limits)
@@ -124,51 +127,6 @@ private:
         return best;
     }
 
-    // The fields where c has a literal, as low bits.
-    std::vector<Word> literal_fields(const Cube& c) const
-    {
-        std::vector<Word> out(low_.size());
-        for (std::size_t w = 0; w < low_.size(); ++w)
-            out[w] = ~(c[w] & (c[w] >> 1)) & low_[w];
-        return out;
-    }
-
-    // Word w of the fields where a and b do not meet, as low bits.
-    Word conflict_word(const Cube& a, const Cube& b, std::size_t w) const
-    {
-        const Word x = a[w] & b[w];
-        return ~(x | (x >> 1)) & low_[w];
-    }
-
-    // The fields where a and b do not meet, as low bits.
-    std::vector<Word> conflict_fields(const Cube& a, const Cube& b) const
-    {
-        std::vector<Word> out(low_.size());
-        for (std::size_t w = 0; w < low_.size(); ++w)
-            out[w] = conflict_word(a, b, w);
-        return out;
-    }
-
-    // Whether r meets the smallest cube containing a and b, inputs and outputs.
-    bool meets_union(const Cube& r, const Cube& a, const Cube& b) const
-    {
-        bool output = false;
-        for (std::size_t w = 0; w < low_.size(); ++w) {
-            const Word x = r[w] & (a[w] | b[w]);
-            if (((x | (x >> 1)) & low_[w]) != low_[w])
-                return false;
-            output = output || (x & layout_.output_mask()[w]) != 0;
-        }
-        return output;
-    }
-
-    // Word w of the fields c must raise to contain g, as low bits.
-    Word raised_word(const Cube& c, const Cube& g, std::size_t w) const
-    {
-        const Word x = g[w] & ~c[w];
-        return (x | (x >> 1)) & low_[w];
-    }
-
     // Raises c to a prime. First c grows, one other cube at a time, to the smallest cube
     // containing both, choosing among the cubes it can take without meeting the off-set the
     // one whose union takes in the most other such cubes; then the literals that no off-set
@@ -181,80 +139,172 @@ private:
             expand_by_covering(c, raise_outputs);
             return;
         }
-        std::vector<const Cube*> open;
+        // The inner loops run over flat word arrays; one or two words a cube (up to 32
+        // inputs and outputs together, or 64) get loops the compiler unrolls.
+        if (layout_.words() == 1)
+            grow<1>(c, targets, raise_outputs);
+        else if (layout_.words() == 2)
+            grow<2>(c, targets, raise_outputs);
+        else
+            grow<0>(c, targets, raise_outputs);
+        if (raise_outputs)
+            raise_free_outputs(c);
+    }
+
+    // Word operations on cubes stored as `words` consecutive words (input bits as in Cube).
+    struct Words {
+        std::size_t words;
+        const Word* low;      // bit 2i of every input
+        const Word* outputs;  // every output bit
+
+        bool share_output(const Word* a, const Word* b) const
+        {
+            for (std::size_t w = 0; w < words; ++w)
+                if ((a[w] & b[w] & outputs[w]) != 0)
+                    return true;
+            return false;
+        }
+        Word conflict(const Word* a, const Word* b, std::size_t w) const  // fields where a, b do not meet
+        {
+            const Word x = a[w] & b[w];
+            return ~(x | (x >> 1)) & low[w];
+        }
+        int distance(const Word* a, const Word* b) const
+        {
+            int d = 0;
+            for (std::size_t w = 0; w < words; ++w)
+                d += std::popcount(conflict(a, b, w));
+            return d;
+        }
+        Word raised(const Word* c, const Word* g, std::size_t w) const  // fields c must raise to hold g
+        {
+            const Word x = g[w] & ~c[w];
+            return (x | (x >> 1)) & low[w];
+        }
+        // Whether r meets the smallest cube containing a and b, inputs and outputs.
+        bool meets_union(const Word* r, const Word* a, const Word* b) const
+        {
+            bool output = false;
+            for (std::size_t w = 0; w < words; ++w) {
+                const Word x = r[w] & (a[w] | b[w]);
+                if (((x | (x >> 1)) & low[w]) != low[w])
+                    return false;
+                output = output || (x & outputs[w]) != 0;
+            }
+            return output;
+        }
+        bool contains(const Word* a, const Word* b) const
+        {
+            for (std::size_t w = 0; w < words; ++w)
+                if ((b[w] & ~a[w]) != 0)
+                    return false;
+            return true;
+        }
+        int literals(const Word* a) const
+        {
+            int count = 0;
+            for (std::size_t w = 0; w < words; ++w)
+                count += std::popcount(~(a[w] & (a[w] >> 1)) & low[w]);
+            return count;
+        }
+    };
+
+    // Keeps the cubes of a flat array whose predicate holds, in order.
+    template <class Keep>
+    static void keep_flat(std::vector<Word>& cubes, std::size_t words, Keep keep)
+    {
+        std::size_t kept = 0;
+        for (std::size_t at = 0; at < cubes.size(); at += words)
+            if (keep(&cubes[at])) {
+                std::copy_n(&cubes[at], words, &cubes[kept]);
+                kept += words;
+            }
+        cubes.resize(kept);
+    }
+
+    template <std::size_t Fixed>
+    void grow(Cube& c, const std::vector<const Cube*>& targets, bool raise_outputs) const
+    {
+        const std::size_t words = Fixed != 0 ? Fixed : layout_.words();
+        const Words ops{words, low_.data(), layout_.output_mask().data()};
+        Word* const cw = c.data();
+        std::vector<Word> open;
         for (const Cube* g : targets) {
             bool outputs_inside = true;
-            for (std::size_t w = 0; w < c.size(); ++w)
-                if (((*g)[w] & ~c[w] & layout_.output_mask()[w]) != 0)
+            for (std::size_t w = 0; w < words; ++w)
+                if (((*g)[w] & ~cw[w] & ops.outputs[w]) != 0)
                     outputs_inside = false;
-            if ((raise_outputs || outputs_inside) && !contains(c, *g))
-                open.push_back(g);
+            if ((raise_outputs || outputs_inside) && !ops.contains(cw, g->data()))
+                open.insert(open.end(), g->data(), g->data() + words);
         }
-        std::vector<const Cube*> live;  // off-set cubes a growing c could still meet
-        for (const Cube& r : r_)
-            live.push_back(&r);
-        std::vector<Word> lowered(low_.size(), 0);
+        std::vector<Word> live = r_flat_;  // off-set cubes a growing c could still meet
+        std::vector<Word> lowered(words, 0);
+        std::vector<std::size_t> takers;  // open cubes c can take, by their first word
+        std::vector<Word> u(words);
         for (;;) {
             // An input that an off-set cube of c's outputs conflicts with alone stays lowered
             // for good: off-set cubes that conflict with c there can never be met, and cubes
             // that need it raised can never be taken.
-            for (const Cube* r : live)
-                if (layout_.share_output(*r, c) && layout_.input_distance(c, *r) == 1)
-                    for (std::size_t w = 0; w < lowered.size(); ++w)
-                        lowered[w] |= conflict_word(c, *r, w);
-            std::erase_if(live, [&](const Cube* r) {
-                for (std::size_t w = 0; w < lowered.size(); ++w)
-                    if ((conflict_word(c, *r, w) & lowered[w]) != 0)
-                        return true;
-                return false;
+            for (std::size_t at = 0; at < live.size(); at += words) {
+                const Word* r = &live[at];
+                if (ops.share_output(r, cw) && ops.distance(cw, r) == 1)
+                    for (std::size_t w = 0; w < words; ++w)
+                        lowered[w] |= ops.conflict(cw, r, w);
+            }
+            keep_flat(live, words, [&](const Word* r) {
+                for (std::size_t w = 0; w < words; ++w)
+                    if ((ops.conflict(cw, r, w) & lowered[w]) != 0)
+                        return false;
+                return true;
             });
-            std::erase_if(open, [&](const Cube* g) {
-                for (std::size_t w = 0; w < lowered.size(); ++w)
-                    if ((raised_word(c, *g, w) & lowered[w]) != 0)
-                        return true;
-                return false;
+            keep_flat(open, words, [&](const Word* g) {
+                for (std::size_t w = 0; w < words; ++w)
+                    if ((ops.raised(cw, g, w) & lowered[w]) != 0)
+                        return false;
+                return true;
             });
 
-            std::vector<Cube> unions;
-            std::vector<const Cube*> takers;
-            for (const Cube* g : open) {
-                const bool feasible =
-                    std::none_of(live.begin(), live.end(), [&](const Cube* r) { return meets_union(*r, c, *g); });
-                if (feasible) {
-                    unions.push_back(c);
-                    unite(unions.back(), *g);
-                    takers.push_back(g);
-                }
+            takers.clear();
+            for (std::size_t at = 0; at < open.size(); at += words) {
+                const Word* g = &open[at];
+                bool feasible = true;
+                for (std::size_t r = 0; r < live.size() && feasible; r += words)
+                    feasible = !ops.meets_union(&live[r], cw, g);
+                if (feasible)
+                    takers.push_back(at);
             }
-            if (unions.empty())
+            if (takers.empty())
                 break;
-            std::size_t best = 0;
-            long best_score = -1;
-            const bool count_all = unions.size() <= 64;
-            for (std::size_t i = 0; i < unions.size(); ++i) {
-                long score = 0;
+            std::size_t best = takers.front();
+            long best_score = std::numeric_limits<long>::min();
+            const int now = ops.literals(cw);
+            const bool count_all = takers.size() <= 64;
+            for (std::size_t at : takers) {
+                for (std::size_t w = 0; w < words; ++w)
+                    u[w] = cw[w] | open[at + w];
+                long score = -(now - ops.literals(u.data()));
                 if (count_all) {
-                    for (const Cube* h : takers)
-                        score += contains(unions[i], *h) ? 1 : 0;
-                    score = score * 1024 - (layout_.literals(c) - layout_.literals(unions[i]));
-                } else {
-                    score = -(layout_.literals(c) - layout_.literals(unions[i]));
+                    long held = 0;
+                    for (std::size_t h : takers)
+                        held += ops.contains(u.data(), &open[h]) ? 1 : 0;
+                    score += held * 1024;
                 }
                 if (score > best_score) {
                     best_score = score;
-                    best = i;
+                    best = at;
                 }
             }
-            c = std::move(unions[best]);
-            std::erase_if(open, [&](const Cube* g) { return contains(c, *g); });
+            for (std::size_t w = 0; w < words; ++w)
+                cw[w] |= open[best + w];
             // Cubes that could not be taken with the old c cannot be taken with a larger one.
-            std::erase_if(open, [&](const Cube* g) {
-                return std::find(takers.begin(), takers.end(), g) == takers.end();
-            });
+            std::vector<Word> still;
+            for (std::size_t at : takers)
+                if (!ops.contains(cw, &open[at]))
+                    still.insert(still.end(), open.begin() + static_cast<std::ptrdiff_t>(at),
+                                 open.begin() + static_cast<std::ptrdiff_t>(at + words));
+            open = std::move(still);
         }
-        keep_fewest_literals(c, lowered, live);
-        if (raise_outputs)
-            raise_free_outputs(c);
+        keep_fewest_literals(c, ops, lowered, live);
     }
 
     // Without an off-set: each literal in turn is dropped when the wider cube still lies in
@@ -279,22 +329,23 @@ private:
     // Sets every output whose off-set c does not meet.
     void raise_free_outputs(Cube& c) const
     {
-        std::vector<bool> blocked(static_cast<std::size_t>(layout_.outputs()), false);
+        Cube blocked(layout_.words());
         for (const Cube& r : r_)
             if (!layout_.disjoint_inputs(r, c))
-                for (int k : outputs_of(layout_, r))
-                    blocked[static_cast<std::size_t>(k)] = true;
-        for (int k = 0; k < layout_.outputs(); ++k)
-            if (!blocked[static_cast<std::size_t>(k)])
-                layout_.set_output(c, k, true);
+                unite(blocked, r);
+        for (std::size_t w = 0; w < layout_.words(); ++w)
+            c[w] |= layout_.output_mask()[w] & ~blocked[w];
     }
 
     // Drops every literal of c that a minimum set of literals blocking each off-set cube of
-    // c's outputs does not need. The `lowered` literals stay in any case; `live` holds the
-    // off-set cubes they do not block already.
-    void keep_fewest_literals(Cube& c, const std::vector<Word>& lowered, const std::vector<const Cube*>& live) const
+    // c's outputs does not need. The `lowered` literals stay in any case; `live` (flat)
+    // holds the off-set cubes they do not block already.
+    void keep_fewest_literals(Cube& c, const Words& ops, const std::vector<Word>& lowered,
+                              const std::vector<Word>& live) const
     {
-        const std::vector<Word> literals = literal_fields(c);
+        std::vector<Word> literals(ops.words);
+        for (std::size_t w = 0; w < ops.words; ++w)
+            literals[w] = ~(c[w] & (c[w] >> 1)) & low_[w];
         std::vector<int> position;  // column -> input
         std::vector<int> column_of(static_cast<std::size_t>(layout_.inputs()), -1);
         for_each_field(literals, [&](int j) {
@@ -306,11 +357,15 @@ private:
         CoverProblem problem;
         problem.weights.assign(position.size(), 1);
         for_each_field(lowered, [&](int j) { problem.rows.push_back({column_of[static_cast<std::size_t>(j)]}); });
-        for (const Cube* r : live) {
-            if (!layout_.share_output(*r, c))
+        std::vector<Word> conflict(ops.words);
+        for (std::size_t at = 0; at < live.size(); at += ops.words) {
+            const Word* r = &live[at];
+            if (!ops.share_output(r, c.data()))
                 continue;
+            for (std::size_t w = 0; w < ops.words; ++w)
+                conflict[w] = ops.conflict(c.data(), r, w);
             std::vector<int> row;
-            for_each_field(conflict_fields(c, *r), [&](int j) { row.push_back(column_of[static_cast<std::size_t>(j)]); });
+            for_each_field(conflict, [&](int j) { row.push_back(column_of[static_cast<std::size_t>(j)]); });
             if (!row.empty())  // an off-set cube c meets: the input contradicts itself
                 problem.rows.push_back(std::move(row));
         }
@@ -574,6 +629,7 @@ private:
     Cubes r_;
     std::vector<const Cube*> function_;  // F ∪ D as given
     std::vector<Word> low_;
+    std::vector<Word> r_flat_;  // the off-set's words, cube after cube
 };
 
 }  // namespace

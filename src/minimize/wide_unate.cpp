@@ -233,6 +233,13 @@ std::optional<Cube> complement_hull(const Layout& layout, const Cubes& cubes)
     }
     const int j = choose_split(count_literals(layout, cubes)).variable;
     std::optional<Cube> low = complement_hull(layout, cofactor(layout, cubes, j, 0));
+    if (low && layout.inputs_universal(*low)) {
+        // Any point of the other half makes the hull universal: a tautology test decides.
+        if (!is_tautology(layout, cofactor(layout, cubes, j, 1)))
+            return low;
+        layout.set_field(*low, j, 1);
+        return low;
+    }
     std::optional<Cube> high = complement_hull(layout, cofactor(layout, cubes, j, 1));
     if (low)
         layout.set_field(*low, j, 1);
