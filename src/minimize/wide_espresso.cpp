@@ -228,16 +228,31 @@ private:
         const std::size_t words = Fixed != 0 ? Fixed : layout_.words();
         const Words ops{words, low_.data(), layout_.output_mask().data()};
         Word* const cw = c.data();
-        std::vector<Word> open;
+        std::vector<Word> open = std::move(open_);  // the buffers come back at the end
+        open.clear();
         for (const Cube* g : targets) {
             bool outputs_inside = true;
             for (std::size_t w = 0; w < words; ++w)
                 if (((*g)[w] & ~cw[w] & ops.outputs[w]) != 0)
                     outputs_inside = false;
             if ((raise_outputs || outputs_inside) && !ops.contains(cw, g->data()))
-                open.insert(open.end(), g->data(), g->data() + words);
+                for (std::size_t w = 0; w < words; ++w)
+                    open.push_back((*g)[w]);
         }
-        std::vector<Word> live = r_flat_;  // off-set cubes a growing c could still meet
+        // Off-set cubes a growing c could still meet: those of the outputs c has or may take.
+        std::vector<Word> reachable(c.data(), c.data() + words);
+        for (std::size_t at = 0; at < open.size(); at += words)
+            for (std::size_t w = 0; w < words; ++w)
+                reachable[w] |= open[at + w];
+        std::vector<Word> live = std::move(live_);
+        live.resize(r_flat_.size());
+        std::size_t kept = 0;
+        for (std::size_t at = 0; at < r_flat_.size(); at += words)
+            if (ops.share_output(&r_flat_[at], reachable.data())) {
+                std::copy_n(&r_flat_[at], words, &live[kept]);
+                kept += words;
+            }
+        live.resize(kept);
         std::vector<Word> lowered(words, 0);
         std::vector<std::size_t> takers;  // open cubes c can take, by their first word
         std::vector<Word> u(words);
@@ -297,14 +312,17 @@ private:
             for (std::size_t w = 0; w < words; ++w)
                 cw[w] |= open[best + w];
             // Cubes that could not be taken with the old c cannot be taken with a larger one.
-            std::vector<Word> still;
-            for (std::size_t at : takers)
-                if (!ops.contains(cw, &open[at]))
-                    still.insert(still.end(), open.begin() + static_cast<std::ptrdiff_t>(at),
-                                 open.begin() + static_cast<std::ptrdiff_t>(at + words));
-            open = std::move(still);
+            kept = 0;
+            for (std::size_t at : takers)  // ascending, so the kept cubes move down in place
+                if (!ops.contains(cw, &open[at])) {
+                    std::copy_n(&open[at], words, &open[kept]);
+                    kept += words;
+                }
+            open.resize(kept);
         }
         keep_fewest_literals(c, ops, lowered, live);
+        live_ = std::move(live);
+        open_ = std::move(open);
     }
 
     // Without an off-set: each literal in turn is dropped when the wider cube still lies in
@@ -630,6 +648,9 @@ private:
     std::vector<const Cube*> function_;  // F ∪ D as given
     std::vector<Word> low_;
     std::vector<Word> r_flat_;  // the off-set's words, cube after cube
+    // EXPAND's working copies of the off-set and of the cubes to take, kept for their capacity.
+    mutable std::vector<Word> live_;
+    mutable std::vector<Word> open_;
 };
 
 }  // namespace
