@@ -180,16 +180,30 @@ public:
 
     // A column that covers every row of another, at no greater weight, makes the other
     // useless. Only the columns of one row of b can cover all of b's rows.
-    bool drop_dominated_columns(Rows& rows) const
+    bool drop_dominated_columns(Rows& rows)
     {
+        // The columns in use, ascending, and each one's place among them.
+        slot_.resize(weights_.size());
         std::vector<int> columns;
         for (const Row& row : rows)
-            columns.insert(columns.end(), row.begin(), row.end());
+            for (int c : row)
+                if (slot_[static_cast<std::size_t>(c)] == 0) {
+                    slot_[static_cast<std::size_t>(c)] = 1;
+                    columns.push_back(c);
+                }
         std::sort(columns.begin(), columns.end());
-        columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
-        const auto index = [&](int c) {
-            return static_cast<std::size_t>(std::lower_bound(columns.begin(), columns.end(), c) - columns.begin());
-        };
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            slot_[static_cast<std::size_t>(columns[i])] = i + 1;
+        const auto index = [&](int c) { return slot_[static_cast<std::size_t>(c)] - 1; };
+        struct Clear {  // slot_ is all zero again however the function returns
+            std::vector<std::size_t>& slots;
+            const std::vector<int>& used;
+            ~Clear()
+            {
+                for (int c : used)
+                    slots[static_cast<std::size_t>(c)] = 0;
+            }
+        } clear{slot_, columns};
         const std::size_t words = (rows.size() + 63) / 64;
         std::vector<std::vector<std::uint64_t>> covers(columns.size(), std::vector<std::uint64_t>(words));
         std::vector<const Row*> some_row(columns.size(), nullptr);
@@ -277,6 +291,7 @@ public:
     std::vector<int> best_;
     long best_cost_ = 0;
     std::vector<std::vector<std::size_t>> by_first_;  // kept rows by first column, reused
+    std::vector<std::size_t> slot_;  // per column: 1 + its place among the columns in use, or 0
 };
 
 }  // namespace

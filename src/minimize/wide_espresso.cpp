@@ -80,6 +80,7 @@ public:
 
     Cubes run(Cubes f, const StrongLimits& limits)
     {
+        irredundant_effort_ = limits.irredundant_effort;
         std::optional<Cubes> exact;
         if (layout_.inputs() <= limits.exact_inputs)
             exact = exact_cover(layout_, f, d_, limits.exact_primes, limits.exact_effort);
@@ -530,7 +531,7 @@ private:
         for (std::size_t i : essential)
             keep[i] = true;
         if (!redundant.empty())
-            for (int t : minimum_cover(problem).columns)
+            for (int t : minimum_cover(problem, irredundant_effort_).columns)
                 keep[redundant[static_cast<std::size_t>(t)]] = true;
         keep_only(f, keep, true);
     }
@@ -647,6 +648,7 @@ private:
     Cubes r_;
     std::vector<const Cube*> function_;  // F ∪ D as given
     std::vector<Word> low_;
+    std::size_t irredundant_effort_ = StrongLimits{}.irredundant_effort;
     std::vector<Word> r_flat_;  // the off-set's words, cube after cube
     // EXPAND's working copies of the off-set and of the cubes to take, kept for their capacity.
     mutable std::vector<Word> live_;

@@ -172,6 +172,9 @@ std::optional<Cubes> exact_cover(const Layout& layout, const Cubes& f, const Cub
     }
     if (problem.rows.empty())
         return Cubes{};
+    // Points covered by the same primes make the same row; the solver needs each once.
+    std::sort(problem.rows.begin(), problem.rows.end());
+    problem.rows.erase(std::unique(problem.rows.begin(), problem.rows.end()), problem.rows.end());
     const CoverSolution solution = minimum_cover(problem, effort);
     Cubes cover;
     for (int column : solution.columns)
