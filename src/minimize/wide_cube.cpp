@@ -47,11 +47,6 @@ Cube Layout::with_output(const Cube& c, int k) const
     return out;
 }
 
-void Layout::set_field(Cube& c, int i, unsigned value) const
-{
-    set_bit(c, static_cast<std::size_t>(2 * i), (value & 1U) != 0);
-    set_bit(c, static_cast<std::size_t>(2 * i + 1), (value & 2U) != 0);
-}
 
 void Layout::set_output(Cube& c, int k, bool on) const { set_bit(c, static_cast<std::size_t>(2 * n_ + k), on); }
 

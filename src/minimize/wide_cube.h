@@ -72,7 +72,12 @@ public:
         const auto bit = static_cast<std::size_t>(2 * i);
         return static_cast<unsigned>((c[bit / 64] >> (bit % 64)) & 3U);
     }
-    void set_field(Cube& c, int i, unsigned value) const;
+    void set_field(Cube& c, int i, unsigned value) const
+    {
+        const auto bit = static_cast<std::size_t>(2 * i);
+        Word& word = c[bit / 64];
+        word = (word & ~(Word{3} << (bit % 64))) | (Word{value & 3U} << (bit % 64));
+    }
     bool has_output(const Cube& c, int k) const
     {
         const auto bit = static_cast<std::size_t>(2 * n_ + k);

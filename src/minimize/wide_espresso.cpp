@@ -455,25 +455,7 @@ private:
             rows.push_back(std::move(row));
             return;
         }
-        int split = -1;
-        int most = 0;
-        std::vector<int> zeros(static_cast<std::size_t>(layout_.inputs()));
-        std::vector<int> ones(zeros.size());
-        for (const Cube& c : cubes)
-            for (int i = 0; i < layout_.inputs(); ++i) {
-                const unsigned f = layout_.field(c, i);
-                if (f == 1)
-                    ++zeros[static_cast<std::size_t>(i)];
-                else if (f == 2)
-                    ++ones[static_cast<std::size_t>(i)];
-            }
-        for (std::size_t i = 0; i < zeros.size(); ++i) {
-            const int weight = zeros[i] + ones[i] + (zeros[i] > 0 && ones[i] > 0 ? 1 << 20 : 0);
-            if (zeros[i] + ones[i] > 0 && weight > most) {
-                most = weight;
-                split = static_cast<int>(i);
-            }
-        }
+        const int split = split_input(layout_, cubes);
         if (split < 0) {
             rows.push_back({self});
             return;

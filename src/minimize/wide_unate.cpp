@@ -101,6 +101,8 @@ void append_complement_of_cube(const Layout& layout, const Cube& c, Cubes& out)
 
 }  // namespace
 
+int split_input(const Layout& layout, const Cubes& cubes) { return choose_split(count_literals(layout, cubes)).variable; }
+
 bool is_tautology(const Layout& layout, Cubes cubes)
 {
     for (;;) {
