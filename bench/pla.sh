@@ -37,6 +37,13 @@ reference_of() {
         }' "$2"
 }
 
+# What starting any process costs here, to read the whole-process seconds against: the
+# classic tool's figures were taken on a quieter machine.
+start=$(date +%s.%N)
+for _ in 1 2 3 4 5 6 7 8 9 10; do /bin/true; done
+end=$(date +%s.%N)
+printf 'process start-up on this machine: %.4f s a run (/bin/true)\n\n' "$(echo "($end - $start) / 10" | bc -l)"
+
 for dir in "$@"; do
     ref=$dir/espresso-reference.csv
     echo "== $dir"

@@ -143,17 +143,9 @@ public:
             });
             rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
             if (rows.size() <= 3000) {
-                Rows kept;
-                for (Row& row : rows) {
-                    const bool dominated = std::any_of(kept.begin(), kept.end(), [&](const Row& small) {
-                        return std::includes(row.begin(), row.end(), small.begin(), small.end());
-                    });
-                    if (!dominated)
-                        kept.push_back(std::move(row));
-                }
-                changed = kept.size() != rows.size();
-                work_ += rows.size() * kept.size() / 16;
-                rows = std::move(kept);
+                const std::size_t before = rows.size();
+                drop_dominated_rows(rows);
+                changed = rows.size() != before;
             }
             changed = drop_dominated_columns(rows) || changed;
             work_ += rows.size();
@@ -161,18 +153,57 @@ public:
         return true;
     }
 
+    // Drops every row that contains another (rows sorted by size). A row inside `row` has
+    // its first column in `row`, so only the kept rows filed under one of row's columns
+    // are compared.
+    void drop_dominated_rows(Rows& rows)
+    {
+        by_first_.resize(weights_.size());
+        Rows kept;
+        for (Row& row : rows) {
+            const bool dominated = std::any_of(row.begin(), row.end(), [&](int c) {
+                const std::vector<std::size_t>& filed = by_first_[static_cast<std::size_t>(c)];
+                work_ += filed.size();
+                return std::any_of(filed.begin(), filed.end(), [&](std::size_t k) {
+                    return std::includes(row.begin(), row.end(), kept[k].begin(), kept[k].end());
+                });
+            });
+            if (!dominated) {
+                by_first_[static_cast<std::size_t>(row.front())].push_back(kept.size());
+                kept.push_back(std::move(row));
+            }
+        }
+        for (const Row& row : kept)
+            by_first_[static_cast<std::size_t>(row.front())].clear();
+        rows = std::move(kept);
+    }
+
     // A column that covers every row of another, at no greater weight, makes the other
     // useless. Only the columns of one row of b can cover all of b's rows.
-    bool drop_dominated_columns(Rows& rows) const
+    bool drop_dominated_columns(Rows& rows)
     {
+        // The columns in use, ascending, and each one's place among them.
+        slot_.resize(weights_.size());
         std::vector<int> columns;
         for (const Row& row : rows)
-            columns.insert(columns.end(), row.begin(), row.end());
+            for (int c : row)
+                if (slot_[static_cast<std::size_t>(c)] == 0) {
+                    slot_[static_cast<std::size_t>(c)] = 1;
+                    columns.push_back(c);
+                }
         std::sort(columns.begin(), columns.end());
-        columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
-        const auto index = [&](int c) {
-            return static_cast<std::size_t>(std::lower_bound(columns.begin(), columns.end(), c) - columns.begin());
-        };
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            slot_[static_cast<std::size_t>(columns[i])] = i + 1;
+        const auto index = [&](int c) { return slot_[static_cast<std::size_t>(c)] - 1; };
+        struct Clear {  // slot_ is all zero again however the function returns
+            std::vector<std::size_t>& slots;
+            const std::vector<int>& used;
+            ~Clear()
+            {
+                for (int c : used)
+                    slots[static_cast<std::size_t>(c)] = 0;
+            }
+        } clear{slot_, columns};
         const std::size_t words = (rows.size() + 63) / 64;
         std::vector<std::vector<std::uint64_t>> covers(columns.size(), std::vector<std::uint64_t>(words));
         std::vector<const Row*> some_row(columns.size(), nullptr);
@@ -259,6 +290,8 @@ public:
     bool first_descent_ = true;
     std::vector<int> best_;
     long best_cost_ = 0;
+    std::vector<std::vector<std::size_t>> by_first_;  // kept rows by first column, reused
+    std::vector<std::size_t> slot_;  // per column: 1 + its place among the columns in use, or 0
 };
 
 }  // namespace

@@ -47,11 +47,6 @@ Cube Layout::with_output(const Cube& c, int k) const
     return out;
 }
 
-void Layout::set_field(Cube& c, int i, unsigned value) const
-{
-    set_bit(c, static_cast<std::size_t>(2 * i), (value & 1U) != 0);
-    set_bit(c, static_cast<std::size_t>(2 * i + 1), (value & 2U) != 0);
-}
 
 void Layout::set_output(Cube& c, int k, bool on) const { set_bit(c, static_cast<std::size_t>(2 * n_ + k), on); }
 
@@ -81,43 +76,9 @@ bool Layout::inputs_universal(const Cube& c) const
     return true;
 }
 
-bool Layout::disjoint_inputs(const Cube& a, const Cube& b) const
-{
-    for (std::size_t w = 0; w < words_; ++w) {
-        const Word x = a[w] & b[w] & inputs_[w];
-        if (((x | (x >> 1)) & low_[w]) != low_[w])
-            return true;
-    }
-    return false;
-}
 
-bool Layout::share_output(const Cube& a, const Cube& b) const
-{
-    for (std::size_t w = 0; w < words_; ++w)
-        if ((a[w] & b[w] & outputs_[w]) != 0)
-            return true;
-    return false;
-}
 
-int Layout::input_distance(const Cube& a, const Cube& b) const
-{
-    int d = 0;
-    for (std::size_t w = 0; w < words_; ++w) {
-        const Word x = a[w] & b[w] & inputs_[w];
-        d += std::popcount(~(x | (x >> 1)) & low_[w]);
-    }
-    return d;
-}
 
-int Layout::literals(const Cube& c) const
-{
-    int count = 0;
-    for (std::size_t w = 0; w < words_; ++w) {
-        const Word x = c[w] & inputs_[w];
-        count += std::popcount(~(x & (x >> 1)) & low_[w]);
-    }
-    return count;
-}
 
 int Layout::output_count(const Cube& c) const
 {

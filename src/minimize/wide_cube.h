@@ -4,6 +4,10 @@
 // a literal is 01 or 10 and 00 makes the cube empty; output k is bit 2n + k. Intersection is
 // then a word-wise AND and containment a word-wise test, whatever the number of inputs.
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -11,7 +15,42 @@
 namespace vrx::wide {
 
 using Word = std::uint64_t;
-using Cube = std::vector<Word>;
+
+// The words of one cube. Up to `kInline` words (384 bits: 130 inputs and 109 outputs, as
+// wide as the field's benchmarks go) live inside the object, so that copying, cofactoring
+// and intersecting cubes never allocate; wider cubes keep their words on the heap.
+class Cube {
+public:
+    static constexpr std::size_t kInline = 6;
+
+    Cube() = default;
+    explicit Cube(std::size_t words) : size_(words)
+    {
+        if (words > kInline)
+            heap_.assign(words, 0);
+    }
+
+    std::size_t size() const { return size_; }
+    Word* data() { return size_ > kInline ? heap_.data() : local_.data(); }
+    const Word* data() const { return size_ > kInline ? heap_.data() : local_.data(); }
+    Word& operator[](std::size_t w) { return data()[w]; }
+    Word operator[](std::size_t w) const { return data()[w]; }
+
+    friend bool operator==(const Cube& a, const Cube& b)
+    {
+        return std::equal(a.data(), a.data() + a.size_, b.data(), b.data() + b.size_);
+    }
+    friend std::strong_ordering operator<=>(const Cube& a, const Cube& b)
+    {
+        return std::lexicographical_compare_three_way(a.data(), a.data() + a.size_, b.data(), b.data() + b.size_);
+    }
+
+private:
+    std::array<Word, kInline> local_{};
+    std::size_t size_ = 0;
+    std::vector<Word> heap_;
+};
+
 using Cubes = std::vector<Cube>;
 
 // The shape shared by every cube of a cover, with the masks the word operations need.
@@ -33,7 +72,12 @@ public:
         const auto bit = static_cast<std::size_t>(2 * i);
         return static_cast<unsigned>((c[bit / 64] >> (bit % 64)) & 3U);
     }
-    void set_field(Cube& c, int i, unsigned value) const;
+    void set_field(Cube& c, int i, unsigned value) const
+    {
+        const auto bit = static_cast<std::size_t>(2 * i);
+        Word& word = c[bit / 64];
+        word = (word & ~(Word{3} << (bit % 64))) | (Word{value & 3U} << (bit % 64));
+    }
     bool has_output(const Cube& c, int k) const
     {
         const auto bit = static_cast<std::size_t>(2 * n_ + k);
@@ -44,11 +88,43 @@ public:
     bool inputs_empty(const Cube& c) const;  // some input field is 00
     bool outputs_empty(const Cube& c) const;
     bool inputs_universal(const Cube& c) const;
-    bool disjoint_inputs(const Cube& a, const Cube& b) const;  // a ∩ b has an empty field
-    bool share_output(const Cube& a, const Cube& b) const;
+    // Whether a ∩ b has an empty input field.
+    bool disjoint_inputs(const Cube& a, const Cube& b) const
+    {
+        for (std::size_t w = 0; w < words_; ++w) {
+            const Word x = a[w] & b[w] & inputs_[w];
+            if (((x | (x >> 1)) & low_[w]) != low_[w])
+                return true;
+        }
+        return false;
+    }
+    bool share_output(const Cube& a, const Cube& b) const
+    {
+        for (std::size_t w = 0; w < words_; ++w)
+            if ((a[w] & b[w] & outputs_[w]) != 0)
+                return true;
+        return false;
+    }
     // The number of input fields where a ∩ b is empty.
-    int input_distance(const Cube& a, const Cube& b) const;
-    int literals(const Cube& c) const;     // input fields that are not don't care
+    int input_distance(const Cube& a, const Cube& b) const
+    {
+        int d = 0;
+        for (std::size_t w = 0; w < words_; ++w) {
+            const Word x = a[w] & b[w] & inputs_[w];
+            d += std::popcount(~(x | (x >> 1)) & low_[w]);
+        }
+        return d;
+    }
+    // The input fields that are not don't care.
+    int literals(const Cube& c) const
+    {
+        int count = 0;
+        for (std::size_t w = 0; w < words_; ++w) {
+            const Word x = c[w] & inputs_[w];
+            count += std::popcount(~(x & (x >> 1)) & low_[w]);
+        }
+        return count;
+    }
     int output_count(const Cube& c) const;
 
     // The cofactor of c with respect to p (their input parts meet): c with every input

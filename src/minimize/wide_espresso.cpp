@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <numeric>
 #include <optional>
 
@@ -19,6 +20,17 @@ std::vector<int> outputs_of(const Layout& layout, const Cube& c)
     for (int k = 0; k < layout.outputs(); ++k)
         if (layout.has_output(c, k))
             out.push_back(k);
+    return out;
+}
+
+// The cubes that meet c's inputs and share one of its outputs: the only ones any cofactor
+// with respect to c takes. One pass over a long list, then every output scans the short one.
+std::vector<const Cube*> meeting(const Layout& layout, const Cube& c, const std::vector<const Cube*>& cubes)
+{
+    std::vector<const Cube*> out;
+    for (const Cube* g : cubes)
+        if (layout.share_output(*g, c) && !layout.disjoint_inputs(*g, c))
+            out.push_back(g);
     return out;
 }
 
@@ -62,13 +74,16 @@ public:
             function_.push_back(&c);
         for (const Cube& c : d_)
             function_.push_back(&c);
+        for (const Cube& c : r_)
+            r_flat_.insert(r_flat_.end(), c.data(), c.data() + layout_.words());
     }
 
     Cubes run(Cubes f, const StrongLimits& limits)
     {
+        irredundant_effort_ = limits.irredundant_effort;
         std::optional<Cubes> exact;
         if (layout_.inputs() <= limits.exact_inputs)
-            exact = exact_cover(layout_, f, d_, limits.exact_primes);
+            exact = exact_cover(layout_, f, d_, limits.exact_primes, limits.exact_effort);
         Cubes heuristic = minimize(std::move(f));
         if (exact) {
             make_sparse(*exact);
@@ -113,37 +128,6 @@ private:
         return best;
     }
 
-    // The fields where c has a literal, as low bits.
-    std::vector<Word> literal_fields(const Cube& c) const
-    {
-        std::vector<Word> out(low_.size());
-        for (std::size_t w = 0; w < low_.size(); ++w)
-            out[w] = ~(c[w] & (c[w] >> 1)) & low_[w];
-        return out;
-    }
-
-    // The fields where a and b do not meet, as low bits.
-    std::vector<Word> conflict_fields(const Cube& a, const Cube& b) const
-    {
-        std::vector<Word> out(low_.size());
-        for (std::size_t w = 0; w < low_.size(); ++w) {
-            const Word x = a[w] & b[w];
-            out[w] = ~(x | (x >> 1)) & low_[w];
-        }
-        return out;
-    }
-
-    // The fields c must raise to contain g, as low bits.
-    std::vector<Word> raised_fields(const Cube& c, const Cube& g) const
-    {
-        std::vector<Word> out(low_.size());
-        for (std::size_t w = 0; w < low_.size(); ++w) {
-            const Word x = g[w] & ~c[w];
-            out[w] = (x | (x >> 1)) & low_[w];
-        }
-        return out;
-    }
-
     // Raises c to a prime. First c grows, one other cube at a time, to the smallest cube
     // containing both, choosing among the cubes it can take without meeting the off-set the
     // one whose union takes in the most other such cubes; then the literals that no off-set
@@ -156,80 +140,190 @@ private:
             expand_by_covering(c, raise_outputs);
             return;
         }
-        std::vector<const Cube*> open;
+        // The inner loops run over flat word arrays; one or two words a cube (up to 32
+        // inputs and outputs together, or 64) get loops the compiler unrolls.
+        if (layout_.words() == 1)
+            grow<1>(c, targets, raise_outputs);
+        else if (layout_.words() == 2)
+            grow<2>(c, targets, raise_outputs);
+        else
+            grow<0>(c, targets, raise_outputs);
+        if (raise_outputs)
+            raise_free_outputs(c);
+    }
+
+    // Word operations on cubes stored as `words` consecutive words (input bits as in Cube).
+    struct Words {
+        std::size_t words;
+        const Word* low;      // bit 2i of every input
+        const Word* outputs;  // every output bit
+
+        bool share_output(const Word* a, const Word* b) const
+        {
+            for (std::size_t w = 0; w < words; ++w)
+                if ((a[w] & b[w] & outputs[w]) != 0)
+                    return true;
+            return false;
+        }
+        Word conflict(const Word* a, const Word* b, std::size_t w) const  // fields where a, b do not meet
+        {
+            const Word x = a[w] & b[w];
+            return ~(x | (x >> 1)) & low[w];
+        }
+        int distance(const Word* a, const Word* b) const
+        {
+            int d = 0;
+            for (std::size_t w = 0; w < words; ++w)
+                d += std::popcount(conflict(a, b, w));
+            return d;
+        }
+        Word raised(const Word* c, const Word* g, std::size_t w) const  // fields c must raise to hold g
+        {
+            const Word x = g[w] & ~c[w];
+            return (x | (x >> 1)) & low[w];
+        }
+        // Whether r meets the smallest cube containing a and b, inputs and outputs.
+        bool meets_union(const Word* r, const Word* a, const Word* b) const
+        {
+            bool output = false;
+            for (std::size_t w = 0; w < words; ++w) {
+                const Word x = r[w] & (a[w] | b[w]);
+                if (((x | (x >> 1)) & low[w]) != low[w])
+                    return false;
+                output = output || (x & outputs[w]) != 0;
+            }
+            return output;
+        }
+        bool contains(const Word* a, const Word* b) const
+        {
+            for (std::size_t w = 0; w < words; ++w)
+                if ((b[w] & ~a[w]) != 0)
+                    return false;
+            return true;
+        }
+        int literals(const Word* a) const
+        {
+            int count = 0;
+            for (std::size_t w = 0; w < words; ++w)
+                count += std::popcount(~(a[w] & (a[w] >> 1)) & low[w]);
+            return count;
+        }
+    };
+
+    // Keeps the cubes of a flat array whose predicate holds, in order.
+    template <class Keep>
+    static void keep_flat(std::vector<Word>& cubes, std::size_t words, Keep keep)
+    {
+        std::size_t kept = 0;
+        for (std::size_t at = 0; at < cubes.size(); at += words)
+            if (keep(&cubes[at])) {
+                std::copy_n(&cubes[at], words, &cubes[kept]);
+                kept += words;
+            }
+        cubes.resize(kept);
+    }
+
+    template <std::size_t Fixed>
+    void grow(Cube& c, const std::vector<const Cube*>& targets, bool raise_outputs) const
+    {
+        const std::size_t words = Fixed != 0 ? Fixed : layout_.words();
+        const Words ops{words, low_.data(), layout_.output_mask().data()};
+        Word* const cw = c.data();
+        std::vector<Word> open = std::move(open_);  // the buffers come back at the end
+        open.clear();
         for (const Cube* g : targets) {
             bool outputs_inside = true;
-            for (std::size_t w = 0; w < c.size(); ++w)
-                if (((*g)[w] & ~c[w] & layout_.output_mask()[w]) != 0)
+            for (std::size_t w = 0; w < words; ++w)
+                if (((*g)[w] & ~cw[w] & ops.outputs[w]) != 0)
                     outputs_inside = false;
-            if ((raise_outputs || outputs_inside) && !contains(c, *g))
-                open.push_back(g);
+            if ((raise_outputs || outputs_inside) && !ops.contains(cw, g->data()))
+                for (std::size_t w = 0; w < words; ++w)
+                    open.push_back((*g)[w]);
         }
-        std::vector<const Cube*> live;  // off-set cubes a growing c could still meet
-        for (const Cube& r : r_)
-            live.push_back(&r);
-        std::vector<Word> lowered(low_.size(), 0);
+        // Off-set cubes a growing c could still meet: those of the outputs c has or may take.
+        std::vector<Word> reachable(c.data(), c.data() + words);
+        for (std::size_t at = 0; at < open.size(); at += words)
+            for (std::size_t w = 0; w < words; ++w)
+                reachable[w] |= open[at + w];
+        std::vector<Word> live = std::move(live_);
+        live.resize(r_flat_.size());
+        std::size_t kept = 0;
+        for (std::size_t at = 0; at < r_flat_.size(); at += words)
+            if (ops.share_output(&r_flat_[at], reachable.data())) {
+                std::copy_n(&r_flat_[at], words, &live[kept]);
+                kept += words;
+            }
+        live.resize(kept);
+        std::vector<Word> lowered(words, 0);
+        std::vector<std::size_t> takers;  // open cubes c can take, by their first word
+        std::vector<Word> u(words);
         for (;;) {
             // An input that an off-set cube of c's outputs conflicts with alone stays lowered
             // for good: off-set cubes that conflict with c there can never be met, and cubes
             // that need it raised can never be taken.
-            for (const Cube* r : live)
-                if (layout_.share_output(*r, c) && layout_.input_distance(c, *r) == 1) {
-                    const std::vector<Word> conflict = conflict_fields(c, *r);
-                    for (std::size_t w = 0; w < lowered.size(); ++w)
-                        lowered[w] |= conflict[w];
-                }
-            const auto meets_lowered = [&](const std::vector<Word>& fields) {
-                for (std::size_t w = 0; w < fields.size(); ++w)
-                    if ((fields[w] & lowered[w]) != 0)
-                        return true;
-                return false;
-            };
-            std::erase_if(live, [&](const Cube* r) { return meets_lowered(conflict_fields(c, *r)); });
-            std::erase_if(open, [&](const Cube* g) { return meets_lowered(raised_fields(c, *g)); });
-
-            std::vector<Cube> unions;
-            std::vector<const Cube*> takers;
-            for (const Cube* g : open) {
-                Cube u = c;
-                unite(u, *g);
-                const bool feasible = std::none_of(live.begin(), live.end(), [&](const Cube* r) {
-                    return layout_.share_output(*r, u) && !layout_.disjoint_inputs(*r, u);
-                });
-                if (feasible) {
-                    unions.push_back(std::move(u));
-                    takers.push_back(g);
-                }
+            for (std::size_t at = 0; at < live.size(); at += words) {
+                const Word* r = &live[at];
+                if (ops.share_output(r, cw) && ops.distance(cw, r) == 1)
+                    for (std::size_t w = 0; w < words; ++w)
+                        lowered[w] |= ops.conflict(cw, r, w);
             }
-            if (unions.empty())
+            keep_flat(live, words, [&](const Word* r) {
+                for (std::size_t w = 0; w < words; ++w)
+                    if ((ops.conflict(cw, r, w) & lowered[w]) != 0)
+                        return false;
+                return true;
+            });
+            keep_flat(open, words, [&](const Word* g) {
+                for (std::size_t w = 0; w < words; ++w)
+                    if ((ops.raised(cw, g, w) & lowered[w]) != 0)
+                        return false;
+                return true;
+            });
+
+            takers.clear();
+            for (std::size_t at = 0; at < open.size(); at += words) {
+                const Word* g = &open[at];
+                bool feasible = true;
+                for (std::size_t r = 0; r < live.size() && feasible; r += words)
+                    feasible = !ops.meets_union(&live[r], cw, g);
+                if (feasible)
+                    takers.push_back(at);
+            }
+            if (takers.empty())
                 break;
-            std::size_t best = 0;
-            long best_score = -1;
-            const bool count_all = unions.size() <= 64;
-            for (std::size_t i = 0; i < unions.size(); ++i) {
-                long score = 0;
+            std::size_t best = takers.front();
+            long best_score = std::numeric_limits<long>::min();
+            const int now = ops.literals(cw);
+            const bool count_all = takers.size() <= 64;
+            for (std::size_t at : takers) {
+                for (std::size_t w = 0; w < words; ++w)
+                    u[w] = cw[w] | open[at + w];
+                long score = -(now - ops.literals(u.data()));
                 if (count_all) {
-                    for (const Cube* h : takers)
-                        score += contains(unions[i], *h) ? 1 : 0;
-                    score = score * 1024 - (layout_.literals(c) - layout_.literals(unions[i]));
-                } else {
-                    score = -(layout_.literals(c) - layout_.literals(unions[i]));
+                    long held = 0;
+                    for (std::size_t h : takers)
+                        held += ops.contains(u.data(), &open[h]) ? 1 : 0;
+                    score += held * 1024;
                 }
                 if (score > best_score) {
                     best_score = score;
-                    best = i;
+                    best = at;
                 }
             }
-            c = std::move(unions[best]);
-            std::erase_if(open, [&](const Cube* g) { return contains(c, *g); });
+            for (std::size_t w = 0; w < words; ++w)
+                cw[w] |= open[best + w];
             // Cubes that could not be taken with the old c cannot be taken with a larger one.
-            std::erase_if(open, [&](const Cube* g) {
-                return std::find(takers.begin(), takers.end(), g) == takers.end();
-            });
+            kept = 0;
+            for (std::size_t at : takers)  // ascending, so the kept cubes move down in place
+                if (!ops.contains(cw, &open[at])) {
+                    std::copy_n(&open[at], words, &open[kept]);
+                    kept += words;
+                }
+            open.resize(kept);
         }
-        keep_fewest_literals(c, lowered, live);
-        if (raise_outputs)
-            raise_free_outputs(c);
+        keep_fewest_literals(c, ops, lowered, live);
+        live_ = std::move(live);
+        open_ = std::move(open);
     }
 
     // Without an off-set: each literal in turn is dropped when the wider cube still lies in
@@ -254,22 +348,23 @@ private:
     // Sets every output whose off-set c does not meet.
     void raise_free_outputs(Cube& c) const
     {
-        std::vector<bool> blocked(static_cast<std::size_t>(layout_.outputs()), false);
+        Cube blocked(layout_.words());
         for (const Cube& r : r_)
             if (!layout_.disjoint_inputs(r, c))
-                for (int k : outputs_of(layout_, r))
-                    blocked[static_cast<std::size_t>(k)] = true;
-        for (int k = 0; k < layout_.outputs(); ++k)
-            if (!blocked[static_cast<std::size_t>(k)])
-                layout_.set_output(c, k, true);
+                unite(blocked, r);
+        for (std::size_t w = 0; w < layout_.words(); ++w)
+            c[w] |= layout_.output_mask()[w] & ~blocked[w];
     }
 
     // Drops every literal of c that a minimum set of literals blocking each off-set cube of
-    // c's outputs does not need. The `lowered` literals stay in any case; `live` holds the
-    // off-set cubes they do not block already.
-    void keep_fewest_literals(Cube& c, const std::vector<Word>& lowered, const std::vector<const Cube*>& live) const
+    // c's outputs does not need. The `lowered` literals stay in any case; `live` (flat)
+    // holds the off-set cubes they do not block already.
+    void keep_fewest_literals(Cube& c, const Words& ops, const std::vector<Word>& lowered,
+                              const std::vector<Word>& live) const
     {
-        const std::vector<Word> literals = literal_fields(c);
+        std::vector<Word> literals(ops.words);
+        for (std::size_t w = 0; w < ops.words; ++w)
+            literals[w] = ~(c[w] & (c[w] >> 1)) & low_[w];
         std::vector<int> position;  // column -> input
         std::vector<int> column_of(static_cast<std::size_t>(layout_.inputs()), -1);
         for_each_field(literals, [&](int j) {
@@ -281,11 +376,15 @@ private:
         CoverProblem problem;
         problem.weights.assign(position.size(), 1);
         for_each_field(lowered, [&](int j) { problem.rows.push_back({column_of[static_cast<std::size_t>(j)]}); });
-        for (const Cube* r : live) {
-            if (!layout_.share_output(*r, c))
+        std::vector<Word> conflict(ops.words);
+        for (std::size_t at = 0; at < live.size(); at += ops.words) {
+            const Word* r = &live[at];
+            if (!ops.share_output(r, c.data()))
                 continue;
+            for (std::size_t w = 0; w < ops.words; ++w)
+                conflict[w] = ops.conflict(c.data(), r, w);
             std::vector<int> row;
-            for_each_field(conflict_fields(c, *r), [&](int j) { row.push_back(column_of[static_cast<std::size_t>(j)]); });
+            for_each_field(conflict, [&](int j) { row.push_back(column_of[static_cast<std::size_t>(j)]); });
             if (!row.empty())  // an off-set cube c meets: the input contradicts itself
                 problem.rows.push_back(std::move(row));
         }
@@ -356,25 +455,7 @@ private:
             rows.push_back(std::move(row));
             return;
         }
-        int split = -1;
-        int most = 0;
-        std::vector<int> zeros(static_cast<std::size_t>(layout_.inputs()));
-        std::vector<int> ones(zeros.size());
-        for (const Cube& c : cubes)
-            for (int i = 0; i < layout_.inputs(); ++i) {
-                const unsigned f = layout_.field(c, i);
-                if (f == 1)
-                    ++zeros[static_cast<std::size_t>(i)];
-                else if (f == 2)
-                    ++ones[static_cast<std::size_t>(i)];
-            }
-        for (std::size_t i = 0; i < zeros.size(); ++i) {
-            const int weight = zeros[i] + ones[i] + (zeros[i] > 0 && ones[i] > 0 ? 1 << 20 : 0);
-            if (zeros[i] + ones[i] > 0 && weight > most) {
-                most = weight;
-                split = static_cast<int>(i);
-            }
-        }
+        const int split = split_input(layout_, cubes);
         if (split < 0) {
             rows.push_back({self});
             return;
@@ -432,7 +513,7 @@ private:
         for (std::size_t i : essential)
             keep[i] = true;
         if (!redundant.empty())
-            for (int t : minimum_cover(problem).columns)
+            for (int t : minimum_cover(problem, irredundant_effort_).columns)
                 keep[redundant[static_cast<std::size_t>(t)]] = true;
         keep_only(f, keep, true);
     }
@@ -444,8 +525,9 @@ private:
         Cube inputs(layout_.words());
         Cube result = intersection(c, layout_.input_mask());
         bool any = false;
+        const std::vector<const Cube*> near = meeting(layout_, c, others);
         for (int k : outputs_of(layout_, c)) {
-            const std::optional<Cube> hull = complement_hull(layout_, cofactors_for_output(layout_, c, k, others));
+            const std::optional<Cube> hull = complement_hull(layout_, cofactors_for_output(layout_, c, k, near));
             if (!hull)
                 continue;
             unite(inputs, *hull);
@@ -509,8 +591,9 @@ private:
                          [&](const Cube& a, const Cube& b) { return layout_.literals(a) > layout_.literals(b); });
         std::vector<bool> gone(f.size(), false);
         for (std::size_t i = 0; i < f.size(); ++i) {
+            const std::vector<const Cube*> near = meeting(layout_, f[i], others_and_d(f, i, &gone));
             for (int k : outputs_of(layout_, f[i]))
-                if (is_covered(layout_, layout_.with_output(f[i], k), others_and_d(f, i, &gone)))
+                if (is_covered(layout_, layout_.with_output(f[i], k), near))
                     layout_.set_output(f[i], k, false);
             gone[i] = layout_.outputs_empty(f[i]);
         }
@@ -547,14 +630,20 @@ private:
     Cubes r_;
     std::vector<const Cube*> function_;  // F ∪ D as given
     std::vector<Word> low_;
+    std::size_t irredundant_effort_ = StrongLimits{}.irredundant_effort;
+    std::vector<Word> r_flat_;  // the off-set's words, cube after cube
+    // EXPAND's working copies of the off-set and of the cubes to take, kept for their capacity.
+    mutable std::vector<Word> live_;
+    mutable std::vector<Word> open_;
 };
 
 }  // namespace
 
 bool is_covered(const Layout& layout, const Cube& c, const std::vector<const Cube*>& cubes)
 {
+    const std::vector<const Cube*> near = meeting(layout, c, cubes);
     for (int k : outputs_of(layout, c))
-        if (!is_tautology(layout, cofactors_for_output(layout, c, k, cubes)))
+        if (!is_tautology(layout, cofactors_for_output(layout, c, k, near)))
             return false;
     return true;
 }

@@ -23,6 +23,11 @@ struct StrongLimits {
     // (a sum of many products over disjoint inputs has an immense complement) EXPAND asks
     // the covering test of F ∪ D instead, literal by literal, and the REDUCE loop is left out.
     std::size_t off_set_cubes = 2000000;
+    // The exact minimum cover's search effort (see minimum_cover); past it the best cover found
+    // so far stands. Its first descent already reaches the best cover of nearly every function.
+    std::size_t exact_effort = 200000;
+    // The effort of IRREDUNDANT's minimum-cover search.
+    std::size_t irredundant_effort = 200000;
 };
 
 // F (on-set) and D (don't-care set) over the same layout; answers the minimized cover.

@@ -4,32 +4,11 @@
 #include <bit>
 
 #include "minimize/minimum_cover.h"
+#include "minimize/wide_unate.h"
 
 namespace vrx::wide {
 
 namespace {
-
-// The input with the most literals (binate ones first); -1 when every input is free.
-int split_variable(const Layout& layout, const Cubes& cubes)
-{
-    int best = -1;
-    long best_weight = 0;
-    for (int i = 0; i < layout.inputs(); ++i) {
-        long zeros = 0;
-        long ones = 0;
-        for (const Cube& c : cubes) {
-            const unsigned f = layout.field(c, i);
-            zeros += f == 1 ? 1 : 0;
-            ones += f == 2 ? 1 : 0;
-        }
-        const long weight = zeros + ones + (zeros > 0 && ones > 0 ? 1L << 30 : 0);
-        if (zeros + ones > 0 && weight > best_weight) {
-            best_weight = weight;
-            best = i;
-        }
-    }
-    return best;
-}
 
 Cubes cofactor(const Layout& layout, const Cubes& cubes, int j, unsigned value)
 {
@@ -42,19 +21,29 @@ Cubes cofactor(const Layout& layout, const Cubes& cubes, int j, unsigned value)
     return out;
 }
 
-// The cubes no other cube contains (one of equal cubes).
-Cubes maximal(Cubes cubes)
+// The cubes no other cube contains (one of equal cubes), in ascending order. A cube's
+// containers have fewer literals or, with as many, more outputs; taken in that order each
+// cube is compared with the kept cubes alone.
+Cubes maximal(const Layout& layout, Cubes cubes)
 {
     std::sort(cubes.begin(), cubes.end());
     cubes.erase(std::unique(cubes.begin(), cubes.end()), cubes.end());
-    Cubes out;
-    for (std::size_t i = 0; i < cubes.size(); ++i) {
-        bool inside = false;
-        for (std::size_t j = 0; j < cubes.size() && !inside; ++j)
-            inside = j != i && contains(cubes[j], cubes[i]);
-        if (!inside)
-            out.push_back(cubes[i]);
+    std::vector<std::pair<std::pair<int, int>, std::size_t>> order;
+    order.reserve(cubes.size());
+    for (std::size_t i = 0; i < cubes.size(); ++i)
+        order.push_back({{layout.literals(cubes[i]), -layout.output_count(cubes[i])}, i});
+    std::sort(order.begin(), order.end());
+    std::vector<std::size_t> kept;
+    for (const auto& entry : order) {
+        const Cube& c = cubes[entry.second];
+        if (std::none_of(kept.begin(), kept.end(), [&](std::size_t k) { return contains(cubes[k], c); }))
+            kept.push_back(entry.second);
     }
+    std::sort(kept.begin(), kept.end());
+    Cubes out;
+    out.reserve(kept.size());
+    for (std::size_t k : kept)
+        out.push_back(cubes[k]);
     return out;
 }
 
@@ -66,7 +55,7 @@ bool primes(const Layout& layout, const Cubes& cubes, std::size_t limit, Cubes& 
     out.clear();
     if (cubes.empty())
         return true;
-    const int j = split_variable(layout, cubes);
+    const int j = split_input(layout, cubes);
     if (j < 0) {
         Cube all = layout.universal(false);
         for (const Cube& c : cubes)
@@ -96,7 +85,7 @@ bool primes(const Layout& layout, const Cubes& cubes, std::size_t limit, Cubes& 
         layout.set_field(b, j, 2);
         candidates.push_back(std::move(b));
     }
-    out = maximal(std::move(candidates));
+    out = maximal(layout, std::move(candidates));
     return out.size() <= limit;
 }
 
@@ -122,7 +111,8 @@ void for_each_point(const Layout& layout, const Cube& c, Visit visit)
 
 }  // namespace
 
-std::optional<Cubes> exact_cover(const Layout& layout, const Cubes& f, const Cubes& d, std::size_t max_primes)
+std::optional<Cubes> exact_cover(const Layout& layout, const Cubes& f, const Cubes& d, std::size_t max_primes,
+                                 std::size_t effort)
 {
     if (layout.inputs() > 20)
         return std::nullopt;
@@ -171,7 +161,10 @@ std::optional<Cubes> exact_cover(const Layout& layout, const Cubes& f, const Cub
     }
     if (problem.rows.empty())
         return Cubes{};
-    const CoverSolution solution = minimum_cover(problem, 20000000);
+    // Points covered by the same primes make the same row; the solver needs each once.
+    std::sort(problem.rows.begin(), problem.rows.end());
+    problem.rows.erase(std::unique(problem.rows.begin(), problem.rows.end()), problem.rows.end());
+    const CoverSolution solution = minimum_cover(problem, effort);
     Cubes cover;
     for (int column : solution.columns)
         cover.push_back(prime_cubes[static_cast<std::size_t>(column)]);

@@ -12,6 +12,7 @@ namespace vrx::wide {
 
 // A minimum cover (fewest cubes, then fewest literals), or nothing when the function is too
 // large for it: more than `max_primes` primes, or the covering search did not finish.
-std::optional<Cubes> exact_cover(const Layout& layout, const Cubes& f, const Cubes& d, std::size_t max_primes);
+std::optional<Cubes> exact_cover(const Layout& layout, const Cubes& f, const Cubes& d, std::size_t max_primes,
+                                 std::size_t effort);
 
 }  // namespace vrx::wide

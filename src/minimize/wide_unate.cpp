@@ -101,6 +101,8 @@ void append_complement_of_cube(const Layout& layout, const Cube& c, Cubes& out)
 
 }  // namespace
 
+int split_input(const Layout& layout, const Cubes& cubes) { return choose_split(count_literals(layout, cubes)).variable; }
+
 bool is_tautology(const Layout& layout, Cubes cubes)
 {
     for (;;) {
@@ -233,6 +235,13 @@ std::optional<Cube> complement_hull(const Layout& layout, const Cubes& cubes)
     }
     const int j = choose_split(count_literals(layout, cubes)).variable;
     std::optional<Cube> low = complement_hull(layout, cofactor(layout, cubes, j, 0));
+    if (low && layout.inputs_universal(*low)) {
+        // Any point of the other half makes the hull universal: a tautology test decides.
+        if (!is_tautology(layout, cofactor(layout, cubes, j, 1)))
+            return low;
+        layout.set_field(*low, j, 1);
+        return low;
+    }
     std::optional<Cube> high = complement_hull(layout, cofactor(layout, cubes, j, 1));
     if (low)
         layout.set_field(*low, j, 1);

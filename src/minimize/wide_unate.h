@@ -8,6 +8,10 @@
 
 namespace vrx::wide {
 
+// The input to split the cubes on: the binate one with the most literals, else the unate one
+// with the most literals (the first of equals); -1 when no cube has a literal.
+int split_input(const Layout& layout, const Cubes& cubes);
+
 // The cubes cover every input point.
 bool is_tautology(const Layout& layout, Cubes cubes);
 
