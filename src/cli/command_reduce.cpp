@@ -11,6 +11,7 @@
 #include "cli/output_path.h"
 #include "cli/state_table_source.h"
 #include "cli/text_output.h"
+#include "sequential/kiss2.h"
 #include "sequential/state_reduction.h"
 #include "sequential/table_storage.h"
 
@@ -64,11 +65,14 @@ int run_reduce(Context& context) {
 
     std::optional<CState> table = open_state_table(*loaded.document, context.options, context.prompter);
     if (!table) return kRefused;
+    const std::string namesLine = Kiss2NamesLine(table->text);
     ReductionOutcome outcome =
         RunStateReduction(*table, overwrite ? reduction_target::Overwrite : reduction_target::NewWindow, loaded.title,
                           /*colourFree=*/true, context.prompter, &interrupt_stop_flag());
     if (!outcome.done) return kRefused;
     CState& result = outcome.newTable ? *outcome.newTable : *table;
+    // The original names of an imported machine stay with the rows that remain, for export.
+    if (!namesLine.empty()) result.text += namesLine + "\r\n";
     if (out) {
         std::optional<VlxDocument> doc = reduced_document(context, result);
         if (!doc) return kRefused;

@@ -236,15 +236,12 @@ std::string names_comment(const std::vector<StateRename>& renamed) {
 // The original names of renamed rows, from the table's names comment.
 std::map<std::string, std::string> original_names(const std::string& text) {
     std::map<std::string, std::string> originals;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.starts_with(kKiss2NamesComment) || !line.ends_with('}')) continue;
-        std::istringstream pairs(line.substr(kKiss2NamesComment.size(), line.size() - kKiss2NamesComment.size() - 1));
-        for (std::string pair; pairs >> pair;)
-            if (const std::size_t eq = pair.find('='); eq != std::string::npos && eq > 0)
-                originals[pair.substr(0, eq)] = pair.substr(eq + 1);
-    }
+    const std::string line = Kiss2NamesLine(text);
+    if (line.empty()) return originals;
+    std::istringstream pairs(line.substr(kKiss2NamesComment.size(), line.size() - kKiss2NamesComment.size() - 1));
+    for (std::string pair; pairs >> pair;)
+        if (const std::size_t eq = pair.find('='); eq != std::string::npos && eq > 0)
+            originals[pair.substr(0, eq)] = pair.substr(eq + 1);
     return originals;
 }
 
@@ -254,6 +251,15 @@ struct Cell {
 };
 
 }  // namespace
+
+std::string Kiss2NamesLine(std::string_view tableText) {
+    std::istringstream lines{std::string(tableText)};
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.starts_with(kKiss2NamesComment) && line.ends_with('}')) return line;
+    }
+    return {};
+}
 
 Kiss2Reading ReadKiss2(std::string_view text, Kiss2Options options) {
     Kiss2File file;

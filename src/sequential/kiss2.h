@@ -42,6 +42,9 @@ Kiss2Reading ReadKiss2(std::string_view text, Kiss2Options options = {});
 // The comment line that keeps the original state names: "{KISS2 names: NEW=ORIGINAL ...}".
 inline constexpr std::string_view kKiss2NamesComment = "{KISS2 names:";
 
+// That line of a table text, without its line end; empty when the text has none.
+std::string Kiss2NamesLine(std::string_view tableText);
+
 // The KISS2 text of the table (LF line ends), or none when the table's check failed (its
 // message shown). Transitions that specify nothing are left out (a row that specifies nothing
 // keeps its last one, so no state is lost); a Moore table writes its row output on each of the
