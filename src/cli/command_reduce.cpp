@@ -57,6 +57,8 @@ int run_reduce(Context& context) {
     const bool overwrite = context.options.has("overwrite");
     const std::optional<std::string> out = context.options.value("o");
     if (overwrite && out) return context.usage_error("reduce takes --overwrite or -o, not both");
+    if (context.options.has("chart") && !context.options.has("exact"))
+        return context.usage_error("--chart is shown by the exact reduction (--exact)");
     if (out)
         if (auto error = output_path_error(*out, args, OutputKind::Document)) return context.usage_error(*error);
     LoadResult loaded = load_input(context, args.front());
@@ -66,10 +68,16 @@ int run_reduce(Context& context) {
     std::optional<CState> table = open_state_table(*loaded.document, context.options, context.prompter);
     if (!table) return kRefused;
     const std::string namesLine = Kiss2NamesLine(table->text);
+    const char target = overwrite ? reduction_target::Overwrite : reduction_target::NewWindow;
+    std::string chart;
     ReductionOutcome outcome =
-        RunStateReduction(*table, overwrite ? reduction_target::Overwrite : reduction_target::NewWindow, loaded.title,
-                          /*colourFree=*/true, context.prompter, &interrupt_stop_flag());
+        context.options.has("exact")
+            ? RunExactStateReduction(*table, target, loaded.title, /*colourFree=*/true, context.prompter,
+                                     &interrupt_stop_flag(), context.options.has("chart") ? &chart : nullptr)
+            : RunStateReduction(*table, target, loaded.title, /*colourFree=*/true, context.prompter,
+                                &interrupt_stop_flag());
     if (!outcome.done) return kRefused;
+    if (!chart.empty()) write_text(context.out, "Implication chart:\r\n" + chart + "\r\n", context.options.has("crlf"));
     CState& result = outcome.newTable ? *outcome.newTable : *table;
     // The original names of an imported machine stay with the rows that remain, for export.
     if (!namesLine.empty()) result.text += namesLine + "\r\n";

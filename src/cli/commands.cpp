@@ -86,12 +86,16 @@ const std::vector<Command>& table() {
          "  The document's Latin-1 texts are printed as UTF-8.\n",
          document_options(), run_dump},
         {"reduce", "reduce FILE                State Reduction of a state table",
-         "vrx-cli reduce FILE [--overwrite | -o OUT.vlx] [document options]\n"
+         "vrx-cli reduce FILE [--overwrite | -o OUT.vlx] [--exact [--chart]] [document options]\n"
          "  Reduces the state table and prints the reduced table: the text of the new window\n"
          "  \"_R\", or with --overwrite the table as it is rewritten in place, FILE included (a\n"
          "  .vlx document is saved, a text body rewritten). -o writes the reduced table to the\n"
-         "  document OUT.vlx instead of printing it.\n",
-         with_document_options({"overwrite", "o"}), run_reduce},
+         "  document OUT.vlx instead of printing it.\n"
+         "  --exact reduces an incompletely specified machine exactly, beyond the classic routine\n"
+         "  (which takes '-' as a value of its own): compatible pairs by implication chart,\n"
+         "  compatibles, and a closed cover of fewest compatibles; every specified output is\n"
+         "  kept. --chart prints the implication chart first (X incompatible, V compatible).\n",
+         with_document_options({"overwrite", "o", "exact", "chart"}), run_reduce},
         {"assign", "assign FILE                State Assignment of a state table",
          "vrx-cli assign FILE [--routine show|default|hide] [--state-vars K] [--code-format F] [options]\n"
          "  Runs State Assignment with the dialog's choices and prints the table as it is left:\n"

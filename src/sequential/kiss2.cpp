@@ -307,7 +307,7 @@ Kiss2Reading ReadKiss2(std::string_view text, Kiss2Options options) {
         constexpr std::size_t kCountedColumns = 4096;  // beyond this the exact count is not worth finding
         columnCubes = disjoint_columns(cubes, kCountedColumns);
         if (columnCubes.size() > static_cast<std::size_t>(kMaxColumns))
-            return refused("KISS2: the machine's input cubes need " +
+            return refused("KISS2: the machine's input cubes split into " +
                                       (columnCubes.size() > kCountedColumns ? "more than " + std::to_string(kCountedColumns)
                                                                             : std::to_string(columnCubes.size())) +
                                       " disjoint columns; a state table has at most " + std::to_string(kMaxColumns));

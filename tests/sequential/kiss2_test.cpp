@@ -145,7 +145,7 @@ TEST(Kiss2, OverlappingCubesOfLargeMachinesBecomeDisjointColumns) {
     const Kiss2Reading wide = ReadKiss2(".i 6\n.o 1\n1----- A A 1\n-1---- A A 1\n--1--- A A 1\n---1-- A A 1\n"
                                         "----1- A A 1\n-----1 A A 1\n");
     EXPECT_FALSE(wide.table);
-    EXPECT_EQ(wide.error, "KISS2: the machine's input cubes need 63 disjoint columns; a state table has at most 32");
+    EXPECT_EQ(wide.error, "KISS2: the machine's input cubes split into 63 disjoint columns; a state table has at most 32");
 }
 
 TEST(Kiss2, LargeMachinesKeepTheirCubesAsHeadings) {
