@@ -5,6 +5,7 @@
 #include <set>
 
 #include "base/stop_flag.h"
+#include "sequential/state_reduction.h"
 
 namespace vrx {
 
@@ -93,7 +94,15 @@ class CoverSearch {
 public:
     CoverSearch(const std::vector<Compatible>& primes, std::size_t n, const std::vector<StateSet>& neighbours,
                 StopFlag* stop)
-        : primes_(primes), n_(n), neighbours_(neighbours), stop_(stop) {}
+        : primes_(primes), n_(n), neighbours_(neighbours), stop_(stop), containing_(n) {
+        for (std::size_t k = 0; k < primes.size(); ++k)
+            for (std::size_t s = 0; s < n; ++s)
+                if (primes[k].states.test(s)) containing_[s].push_back(k);
+        for (std::size_t s = 0; s < n; ++s) by_degree_.push_back(s);
+        std::stable_sort(by_degree_.begin(), by_degree_.end(), [&](std::size_t a, std::size_t b) {
+            return neighbours[a].count() < neighbours[b].count();
+        });
+    }
 
     // A closed cover of at most `limit` primes, by their numbers.
     std::optional<std::vector<std::size_t>> find(std::size_t limit) {
@@ -111,36 +120,42 @@ private:
         StateSet covered;
         for (std::size_t k : chosen_) covered |= primes_[k].states;
         // Uncovered states that are pairwise incompatible each need a compatible of their own.
+        // States with fewest compatible partners are taken first, which finds more of them.
         std::size_t needed = 0;
-        StateSet blocked;
-        std::optional<std::size_t> first;
-        for (std::size_t s = 0; s < n_; ++s) {
-            if (covered.test(s) || blocked.test(s)) continue;
-            if (!first) first = s;
+        StateSet blocked = covered;
+        std::optional<std::size_t> tightest;  // the uncovered state in fewest primes
+        for (std::size_t s : by_degree_) {
+            if (covered.test(s)) continue;
+            if (!tightest || containing_[s].size() < containing_[*tightest].size()) tightest = s;
+            if (blocked.test(s)) continue;
             ++needed;
             blocked |= neighbours_[s];
             blocked.set(s);
         }
         if (chosen_.size() + needed > limit_) return false;
+        if (tightest) return branch(containing_[*tightest], [](std::size_t) { return true; });
+
+        // Every state is covered: a class no chosen compatible holds must be held by another.
         std::optional<StateSet> open;
-        if (first) {
-            open = StateSet{};
-            open->set(*first);
-        } else {
-            for (std::size_t k : chosen_) {
-                for (const StateSet& c : primes_[k].classes)
-                    if (std::none_of(chosen_.begin(), chosen_.end(),
-                                     [&](std::size_t d) { return subset(c, primes_[d].states); })) {
-                        open = c;
-                        break;
-                    }
-                if (open) break;
-            }
-            if (!open) return true;
-            if (chosen_.size() + 1 > limit_) return false;
+        for (std::size_t k : chosen_) {
+            for (const StateSet& c : primes_[k].classes)
+                if (std::none_of(chosen_.begin(), chosen_.end(),
+                                 [&](std::size_t d) { return subset(c, primes_[d].states); })) {
+                    open = c;
+                    break;
+                }
+            if (open) break;
         }
-        for (std::size_t k = 0; k < primes_.size(); ++k) {
-            if (!subset(*open, primes_[k].states)) continue;
+        if (!open) return true;
+        if (chosen_.size() + 1 > limit_) return false;
+        return branch(containing_[first_state(*open)],
+                      [&](std::size_t k) { return subset(*open, primes_[k].states); });
+    }
+
+    template <typename Fits>
+    bool branch(const std::vector<std::size_t>& candidates, Fits fits) {
+        for (std::size_t k : candidates) {
+            if (!fits(k) || std::find(chosen_.begin(), chosen_.end(), k) != chosen_.end()) continue;
             chosen_.push_back(k);
             if (extend()) return true;
             chosen_.pop_back();
@@ -157,6 +172,8 @@ private:
     std::vector<std::size_t> chosen_;
     std::size_t nodes_ = 0;
     bool stopped_ = false;
+    std::vector<std::vector<std::size_t>> containing_;  // per state, the primes holding it
+    std::vector<std::size_t> by_degree_;                // the states, fewest compatible partners first
 };
 
 // The reduced rows of the cover: each compatible a row whose next state in a column is a
@@ -257,7 +274,11 @@ std::string ImplicationChartText(const ImplicationChart& chart, const std::vecto
     return out + "\r\n";
 }
 
-ExactReduction ReduceRowsExactly(const std::vector<StateRow>& rows, const StateTableParams& params, StopFlag* stop) {
+ExactReduction ReduceRowsExactly(const std::vector<StateRow>& given, const StateTableParams& params, StopFlag* stop) {
+    // Equivalent states (the classic reduction's classes) lie in the same compatibles of some
+    // minimum closed cover, so merging them first keeps the minimum and shrinks the search.
+    std::vector<StateRow> rows = given;
+    if (!ReduceRows(rows, params, stop)) return {};
     const std::size_t n = rows.size();
     const ImplicationChart chart = BuildImplicationChart(rows, params);
     std::vector<StateSet> neighbours(n);
