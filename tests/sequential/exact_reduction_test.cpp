@@ -57,12 +57,7 @@ CState reduced(CState table, bool exact, std::string* chart = nullptr) {
     return checked(table);
 }
 
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using test::read_file;
 
 // Two machines of the benchmark sets whose minimum the literature gives.
 TEST(ExactReduction, BenchmarkMachinesReachTheirKnownMinimum) {

@@ -16,12 +16,7 @@ namespace {
 
 using test::ScriptedPrompter;
 
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using test::read_file;
 
 CState checked(CState table) {
     ScriptedPrompter prompter;
@@ -141,7 +136,7 @@ TEST(Kiss2, OverlappingCubesOfLargeMachinesBecomeDisjointColumns) {
     for (std::size_t j = 0; j < headings.size(); ++j) EXPECT_EQ(t.HeadingText(static_cast<int>(j)), headings[j]);
     checked(t);
 
-    // Each of 6 variables fixed alone: the cubes cut the space into 64 pieces.
+    // Each of 6 variables fixed alone: every input combination but 000000 is a column of its own.
     const Kiss2Reading wide = ReadKiss2(".i 6\n.o 1\n1----- A A 1\n-1---- A A 1\n--1--- A A 1\n---1-- A A 1\n"
                                         "----1- A A 1\n-----1 A A 1\n");
     EXPECT_FALSE(wide.table);
