@@ -70,7 +70,10 @@ int run_check_table(Context& context) {
     int status = kSuccess;
     std::optional<CState> test = load_state_table(context, args[0], "check-table", status);
     if (!test) return status;
-    if (test->text.empty()) return kRefused;  // the command is disabled
+    if (test->text.empty()) {  // the desktop keeps the command disabled
+        context.prompter.show("The test state table is empty");
+        return kRefused;
+    }
 
     CommandLineSolution solution(args[1], context.options);
     const std::string testPath = args[0] == "-" ? std::string() : args[0];
@@ -78,6 +81,9 @@ int run_check_table(Context& context) {
     if (!solution.error.empty()) return context.usage_error(solution.error);
     if (!report) return kRefused;
     write_text(context.out, *report, context.options.has("crlf"));
+    // Batch grading reads the verdict from the exit status; by default both verdicts succeed.
+    constexpr int kIncorrectTable = 3;
+    if (context.options.has("verdict-exit") && !ReportsCorrectTable(*report)) return kIncorrectTable;
     return kSuccess;
 }
 

@@ -8,6 +8,7 @@
 #include "app/vlx_document.h"
 #include "base/stop_flag.h"
 #include "cli/cli.h"
+#include "cli/interrupt_stop.h"
 #include "cli/document_source.h"
 #include "cli/input_file.h"
 #include "cli/latin1_text.h"
@@ -166,7 +167,7 @@ int run_jedec(Context& context) {
         const VlxDocument& doc = *loaded.document;
         SimplifyOptions options;  // PI chart, Sum-of-Products, Alphanumeric Form
         OutputText out;
-        StopFlag stop;
+        StopFlag& stop = interrupt_stop_flag();
         EquationNames names;
         if (doc.kind() == DocKind::StateTable) {
             // The PAL takes the D flip-flop equations of the machine.

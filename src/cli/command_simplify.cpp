@@ -4,6 +4,7 @@
 #include "app/vlx_document.h"
 #include "base/stop_flag.h"
 #include "cli/cli.h"
+#include "cli/interrupt_stop.h"
 #include "cli/document_source.h"
 #include "cli/simplify_state_table.h"
 #include "minimize/output_text.h"
@@ -61,7 +62,7 @@ int run_simplify(Context& context) {
                                    " documents is not supported yet");
 
     OutputText out;
-    StopFlag stop;
+    StopFlag& stop = interrupt_stop_flag();
     const SimplifyOutcome outcome = simplify_document(doc, options, out, context.prompter, stop);
     if (!out.text().empty()) write_text(context.out, out.text(), context.options.has("crlf"));
     return outcome == SimplifyOutcome::Written ? kSuccess : kRefused;

@@ -46,7 +46,10 @@ int run_to_pla(Context& context) {
     int status = kSuccess;
     std::optional<CState> table = load_state_table(context, args.front(), "to-pla", status);
     if (!table) return status;
-    if (!CanConvertToPla(*table)) return kRefused;  // the command is disabled
+    if (auto reason = ConvertToPlaDisabledReason(*table)) {  // the desktop keeps the command disabled
+        context.prompter.show(*reason);
+        return kRefused;
+    }
     DontCareRowsAnswer prompter(context.prompter, dontCareRows);
     std::optional<PlaConversion> pla = ConvertStateTableToPla(*table, prompter);
     if (!pla) return kRefused;

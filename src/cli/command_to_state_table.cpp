@@ -42,7 +42,11 @@ int run_to_state_table(Context& context) {
     const auto& pla = std::get<PlaTablePayload>(doc.payload);
     const std::vector<std::string> lines = split_lines(pla.text);
     const TableSettings settings{TableKind::Pla, pla.output_format, pla.remaining_rows, pla.state_vars};
-    if (!can_convert_to_state_table(lines, settings)) return kRefused;  // the command is disabled
+    if (!can_convert_to_state_table(lines, settings)) {  // the desktop keeps the command disabled
+        context.prompter.show(pla.state_vars == 0 ? "The PLA table was not made from a state machine (no state bits)"
+                                                  : "The PLA table is empty");
+        return kRefused;
+    }
     std::optional<CState> table = ConvertPlaToStateTable(lines, doc.params, settings, names_of(doc), context.prompter);
     if (!table) return kRefused;
 

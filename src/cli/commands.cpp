@@ -86,10 +86,16 @@ const std::vector<Command>& table() {
          "  The document's Latin-1 texts are printed as UTF-8.\n",
          document_options(), run_dump},
         {"reduce", "reduce FILE                State Reduction of a state table",
-         "vrx-cli reduce FILE [--overwrite] [document options]\n"
+         "vrx-cli reduce FILE [--overwrite | -o OUT.vlx] [--exact [--chart]] [document options]\n"
          "  Reduces the state table and prints the reduced table: the text of the new window\n"
-         "  \"_R\", or with --overwrite the table as it is rewritten in place.\n",
-         with_document_options({"overwrite"}), run_reduce},
+         "  \"_R\", or with --overwrite the table as it is rewritten in place, FILE included (a\n"
+         "  .vlx document is saved, a text body rewritten). -o writes the reduced table to the\n"
+         "  document OUT.vlx instead of printing it.\n"
+         "  --exact reduces an incompletely specified machine exactly, beyond the classic routine\n"
+         "  (which takes '-' as a value of its own): compatible pairs by implication chart,\n"
+         "  compatibles, and a closed cover of fewest compatibles; every specified output is\n"
+         "  kept. --chart prints the implication chart first (X incompatible, V compatible).\n",
+         with_document_options({"overwrite", "o", "exact", "chart"}), run_reduce},
         {"assign", "assign FILE                State Assignment of a state table",
          "vrx-cli assign FILE [--routine show|default|hide] [--state-vars K] [--code-format F] [options]\n"
          "  Runs State Assignment with the dialog's choices and prints the table as it is left:\n"
@@ -165,8 +171,10 @@ const std::vector<Command>& table() {
          "  Grades the state table TEST against SOLUTION and prints the checker's report: the\n"
          "  verdict and, for a wrong table, a short input sequence that shows the difference.\n"
          "  SOLUTION is a .vlx state table (a protected one opens without its password) or a text\n"
-         "  body read with the same document options as TEST. --password opens a protected TEST.\n",
-         document_options(), run_check_table},
+         "  body read with the same document options as TEST. --password opens a protected TEST.\n"
+         "  The exit status is 0 for either verdict; with --verdict-exit it is 0 for a correct\n"
+         "  table and 3 for an incorrect one, for batch grading.\n",
+         with_document_options({"verdict-exit"}), run_check_table},
         {"to-pla", "to-pla FILE                Convert to PLA Table of a state table",
          "vrx-cli to-pla FILE [--dont-care-rows yes|no] [-o OUT.vlx] [document options]\n"
          "  Converts the state table into the PLA table of its D flip-flop form and prints its\n"
@@ -182,10 +190,15 @@ const std::vector<Command>& table() {
          "  .vlx file other than FILE).\n",
          with_document_options({"o"}), run_to_state_table},
         {"import", "import FILE -o OUT.vlx     read an interchange file into a document",
-         "vrx-cli import FILE.kiss2|FILE.pla|FILE.blif|FILE.csv -o OUT.vlx\n"
+         "vrx-cli import FILE.kiss2|FILE.pla|FILE.blif|FILE.csv -o OUT.vlx [--keep-names]\n"
          "  Reads a KISS2 state machine (.i .o .p .s .r and transition lines) into a state table\n"
          "  document: the reset state is the first row, state names and don't cares are kept.\n"
-         "  A machine a state table cannot hold is refused with the reason.\n"
+         "  A state name a table cannot hold (1 to 5 letters or digits, not beginning with \"00\")\n"
+         "  is renamed S1, S2, ...: each renaming is printed on stderr and kept in a comment line\n"
+         "  of the table, from which export writes the original names back; --keep-names refuses\n"
+         "  such a name instead. With more than 5 inputs the columns are the machine's input\n"
+         "  cubes, overlapping ones split into disjoint cubes. A machine a state table cannot\n"
+         "  hold is refused with the reason and its number.\n"
          "  Reads a Berkeley PLA (.i .o .ilb .ob .type f|fd|fr|fdr) into a PLA table document: a row\n"
          "  per on-set cube, then a row per don't-care cube with '-' outputs; unlisted rows are 0.\n"
          "  Reads a combinational BLIF model (.names only) into a PLA table document.\n"
@@ -193,7 +206,7 @@ const std::vector<Command>& table() {
          "  table document; the row count gives the number of inputs.\n"
          "  Two equal input names or two equal output names are refused.\n"
          "  The file is UTF-8 text; OUT.vlx must not be FILE (also through a link).\n",
-         {"verbose", "o"}, run_import},
+         {"verbose", "o", "keep-names"}, run_import},
         {"export", "export FILE -o OUT.kiss2|.pla|.v|.blif|.csv  write a document as an interchange file",
          "vrx-cli export FILE -o OUT.kiss2|OUT.pla|OUT.v|OUT.blif|OUT.csv [options] [document options]\n"
          "  Writes the state table as a KISS2 state machine: one transition per next-state column\n"

@@ -5,6 +5,7 @@
 #include "app/document_check.h"
 #include "base/stop_flag.h"
 #include "cli/cli.h"
+#include "cli/interrupt_stop.h"
 #include "cli/state_table_source.h"
 
 namespace vrx::cli {
@@ -45,7 +46,7 @@ std::optional<ExportDesign> export_design(Context& context, const VlxDocument& d
         }
         routine = *chosen;
     }
-    StopFlag stop;
+    StopFlag& stop = interrupt_stop_flag();
     std::optional<SopDesign> design = minimized_design(doc, routine, title, context.prompter, stop);
     if (!design) return std::nullopt;
     return ExportDesign{std::move(*design)};

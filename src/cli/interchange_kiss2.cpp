@@ -10,12 +10,17 @@ namespace vrx::cli {
 
 namespace {
 
+// State names the table cannot hold are renamed (or refused with --keep-names); the mapping is
+// printed so that the user can find the states of the file in the table.
 std::optional<VlxDocument> import_kiss2(Context& context, const std::string& bytes) {
-    Kiss2Reading read = ReadKiss2(bytes);
+    Kiss2Reading read = ReadKiss2(bytes, Kiss2Options{.keepNames = context.options.has("keep-names")});
     if (!read.table) {
         context.prompter.show(read.error);
         return std::nullopt;
     }
+    // Shown as messages are, so that a name's control characters are escaped.
+    for (const StateRename& rename : read.renamed)
+        context.prompter.show("KISS2: state " + rename.original + " is named " + rename.name + " in the table");
     VlxDocument doc = *new_vlx_document(DocKind::StateTable);
     store_into(doc, StoreStateTable(*read.table));
     return doc;

@@ -61,14 +61,43 @@ std::optional<VlxDocument> import_pla(Context& context, const std::string& bytes
     return doc;
 }
 
+// A table whose unlisted rows are don't-cares (what Convert to PLA Table makes) as a PLA of
+// type fr: every listed row as it stands, its '0' outputs the off-set, so that everything the
+// table leaves unlisted stays free for the minimizer. Rows in entry order.
+std::string write_off_set_pla(const BerkeleyPla& header, const IList& pairs) {
+    std::string rows;
+    for (auto pair = pairs.rbegin(); pair != pairs.rend(); ++pair) {
+        const std::optional<InputPart> in = read_input_part(pair->input, header.inputs);
+        const std::optional<OutputPart> out = read_output_part(pair->output, header.outputs);
+        if (!in || !out) continue;  // the document's check admits no such pair
+        rows += input_part_text(in->data, in->mask, header.inputs) + ' ';
+        for (int k = 0; k < header.outputs; ++k) {
+            const std::uint32_t bit = std::uint32_t{1} << k;
+            rows += (out->ones & bit) != 0 ? '1' : (out->dont_cares & bit) != 0 ? '-' : '0';
+        }
+        rows += '\n';
+    }
+    std::string text = ".i " + std::to_string(header.inputs) + "\n.o " + std::to_string(header.outputs) + "\n";
+    const auto list = [&](const char* key, const std::vector<std::string>& names) {
+        text += key;
+        for (const std::string& name : names) text += ' ' + name;
+        text += '\n';
+    };
+    if (header.input_names_given) list(".ilb", header.input_names);
+    if (header.output_names_given) list(".ob", header.output_names);
+    text += ".type fr\n.p " + std::to_string(pairs.size()) + "\n" + rows + ".e\n";
+    return text;
+}
+
 // The table's on-set and don't-care set as Espresso reads them.
 std::optional<std::string> export_pla(Context& context, const VlxDocument& doc) {
     if (doc.kind() != DocKind::PlaTable && doc.kind() != DocKind::TruthTable) {
         context.prompter.show("Only a PLA table or a truth table can be written as a Berkeley PLA.");
         return std::nullopt;
     }
-    if (table_settings(doc).rest != remaining_rows::ZeroTerms) {
-        context.prompter.show("Only a table whose unlisted rows are 0-terms can be written as a Berkeley PLA.");
+    const char rest = table_settings(doc).rest;
+    if (rest == remaining_rows::OneTerms) {
+        context.prompter.show("Only a table whose unlisted rows are 0-terms or don't-cares can be written as a Berkeley PLA.");
         return std::nullopt;
     }
     CS_espres intake{SimplifyOptions{}};
@@ -76,7 +105,6 @@ std::optional<std::string> export_pla(Context& context, const VlxDocument& doc) 
 
     const int n = doc.params.variables;
     const int m = doc.params.functions;
-    const EspressoCovers covers = build_espresso_covers(intake.pairs(), n, m, 0);
     const CNames names = document_names(doc);
     BerkeleyPla header;
     header.inputs = n;
@@ -84,6 +112,8 @@ std::optional<std::string> export_pla(Context& context, const VlxDocument& doc) 
     header.input_names = names.names(names_list::Variables);
     header.output_names = names.names(names_list::Functions);
     header.input_names_given = header.output_names_given = doc.params.names != names_code::Default;
+    if (rest == remaining_rows::DontCares) return write_off_set_pla(header, intake.pairs());
+    const EspressoCovers covers = build_espresso_covers(intake.pairs(), n, m, 0);
     return write_berkeley_pla(header, covers.f, covers.d);
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/stop_flag.h"
 #include "cli/cli.h"
+#include "cli/interrupt_stop.h"
 #include "cli/state_table_source.h"
 #include "cli/text_output.h"
 #include "minimize/output_text.h"
@@ -24,7 +25,7 @@ int run_simplify_state_table(Context& context, const VlxDocument& doc, const Sim
     if (!table) return kRefused;
     table->flipFlopType = code;
     OutputText out;
-    StopFlag stop;
+    StopFlag& stop = interrupt_stop_flag();
     const SimplifyOutcome outcome = simplify_state_table(*table, options, out, context.prompter, stop);
     write_text(context.out, out.text(), context.options.has("crlf"));
     return outcome == SimplifyOutcome::Written ? kSuccess : kRefused;

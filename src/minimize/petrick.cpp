@@ -110,13 +110,18 @@ std::uint32_t implicant_weight(const std::vector<ChartTerm>& implicants, std::si
 // hopeless, while every subset of a product that can still become a least-cost cover can
 // too; so leaving hopeless products out changes neither which least-cost products remain
 // nor their order.
+//
+// One multiplication can take seconds on a large chart: a stop request ends it early (the
+// caller then discards the partial result).
 ProductTable multiply(const ProductTable& products, const std::vector<std::size_t>& sum, std::size_t m,
                       const std::vector<ChartTerm>& implicants, const CoverCostBound& bounds, std::uint32_t bound,
-                      std::size_t words)
+                      std::size_t words, const StopFlag& stop)
 {
     ProductTable result(words);
     std::vector<std::uint64_t> q(words);
     for (std::size_t p = products.size(); p-- > 0;) {
+        if (stop.pending())
+            break;
         if (!products.alive(p))
             continue;
         for (auto s = sum.rbegin(); s != sum.rend(); ++s) {
@@ -213,7 +218,7 @@ PetrickStatus petrick(PiChart& chart, PetrickResult& result, StopFlag& stop, Pro
         }
     }
     for (std::size_t m = 1; m < sums.size(); ++m) {
-        table = multiply(table, sums[m], m, result.implicants, bounds, bound, words);
+        table = multiply(table, sums[m], m, result.implicants, bounds, bound, words, stop);
         if (stop.take()) {
             result = {};
             return PetrickStatus::Stopped;

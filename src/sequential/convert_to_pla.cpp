@@ -70,7 +70,15 @@ std::vector<std::string> ConvertToPla(CState& table, Prompter& prompter) {
 }
 
 bool CanConvertToPla(const CState& table) {
-    return !table.text.empty() && table.params.headingMode != heading_mode::Entered;
+    return !ConvertToPlaDisabledReason(table);
+}
+
+std::optional<std::string> ConvertToPlaDisabledReason(const CState& table) {
+    if (table.text.empty()) return "The state table is empty";
+    if (table.params.headingMode == heading_mode::Entered)
+        return "The table has entered column headings: only a table with every input combination as a "
+               "column converts to a PLA table";
+    return std::nullopt;
 }
 
 std::optional<PlaConversion> ConvertStateTableToPla(CState& table, Prompter& prompter) {

@@ -52,4 +52,7 @@ std::optional<PlaConversion> ConvertStateTableToPla(CState& table, Prompter& pro
 // Convert to PLA Table is offered for a table with text whose headings were not entered.
 bool CanConvertToPla(const CState& table);
 
+// Why Convert to PLA Table is not offered for the table (one line), or nothing when it is.
+std::optional<std::string> ConvertToPlaDisabledReason(const CState& table);
+
 }  // namespace vrx

@@ -1,6 +1,7 @@
 #include "sequential/kiss2.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <map>
 #include <set>
@@ -131,15 +132,117 @@ std::optional<std::string> parse(std::string_view text, Kiss2File& file) {
     return std::nullopt;
 }
 
-// A cube as a heading: value bits 1 for '1' and '-', care bits for '0' and '1'; first variable highest.
-std::pair<std::uint32_t, std::uint32_t> heading_of(const std::string& cube) {
+// An input cube: value bits only where care bits are set; first variable highest.
+struct InputCube {
     std::uint32_t value = 0;
     std::uint32_t care = 0;
-    for (char ch : cube) {
-        value = value << 1 | (ch != '0' ? 1u : 0u);
-        care = care << 1 | (ch != '-' ? 1u : 0u);
+    friend bool operator==(const InputCube&, const InputCube&) = default;
+};
+
+InputCube cube_of(const std::string& text) {
+    InputCube cube;
+    for (char ch : text) {
+        cube.value = cube.value << 1 | (ch == '1' ? 1u : 0u);
+        cube.care = cube.care << 1 | (ch != '-' ? 1u : 0u);
     }
-    return {value, care};
+    return cube;
+}
+
+bool overlap(const InputCube& a, const InputCube& b) { return ((a.value ^ b.value) & a.care & b.care) == 0; }
+
+bool inside(const InputCube& a, const InputCube& b) {
+    return (b.care & ~a.care) == 0 && ((a.value ^ b.value) & b.care) == 0;
+}
+
+// a without b (which overlaps it) as disjoint cubes: a is cut on each variable b fixes.
+std::vector<InputCube> without(InputCube a, const InputCube& b) {
+    std::vector<InputCube> pieces;
+    for (std::uint32_t bit = std::uint32_t{1} << 31; bit != 0; bit >>= 1) {
+        if ((b.care & ~a.care & bit) == 0) continue;
+        pieces.push_back({(a.value & ~bit) | (~b.value & bit), a.care | bit});
+        a = {(a.value & ~bit) | (b.value & bit), a.care | bit};
+    }
+    return pieces;
+}
+
+// Disjoint columns such that every cube is the union of the columns inside it, in the order the
+// cubes first cover them; cubes that do not overlap are the columns themselves. Stops once more
+// than `cap` columns are needed.
+std::vector<InputCube> disjoint_columns(const std::vector<InputCube>& cubes, std::size_t cap) {
+    std::vector<InputCube> columns;
+    for (const InputCube& cube : cubes) {
+        std::vector<InputCube> uncovered{cube};
+        std::vector<InputCube> next;
+        for (const InputCube& column : columns) {
+            if (!overlap(column, cube)) {
+                next.push_back(column);
+                continue;
+            }
+            next.push_back({column.value | cube.value, column.care | cube.care});
+            for (const InputCube& piece : without(column, cube)) next.push_back(piece);
+            std::vector<InputCube> left;
+            for (const InputCube& part : uncovered) {
+                if (!overlap(part, column)) left.push_back(part);
+                else if (!inside(part, column))
+                    for (const InputCube& piece : without(part, column)) left.push_back(piece);
+            }
+            uncovered = std::move(left);
+        }
+        next.insert(next.end(), uncovered.begin(), uncovered.end());
+        columns = std::move(next);
+        if (columns.size() > cap) break;
+    }
+    return columns;
+}
+
+Kiss2Reading refused(std::string error) { return {std::nullopt, std::move(error), {}}; }
+
+std::string folded(std::string name) {
+    for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return name;
+}
+
+// Gives the states a table cannot hold the names "S1", "S2", ..., skipping names in use (also
+// in another case, so no two rows read alike); with keepNames such a name is refused instead.
+// An error text, or nothing.
+std::optional<std::string> rename_states(NameList& states, bool keepNames, std::vector<StateRename>& renamed) {
+    std::set<std::string> taken;
+    for (const std::string& name : states)
+        if (!state_name_problem(name)) taken.insert(folded(name));
+    int counter = 0;
+    for (std::string& name : states) {
+        std::optional<std::string> problem = state_name_problem(name);
+        if (!problem) continue;
+        if (keepNames) return "KISS2: " + *problem;
+        // The original goes into a comment, which a brace would end or nest.
+        if (name.find_first_of("{}") != std::string::npos)
+            return "KISS2: the state name '" + name + "' holds a brace and cannot be kept for export";
+        std::string fresh;
+        do fresh = "S" + std::to_string(++counter);
+        while (taken.count(folded(fresh)) != 0);
+        taken.insert(folded(fresh));
+        renamed.push_back({name, fresh});
+        name = fresh;
+    }
+    return std::nullopt;
+}
+
+std::string names_comment(const std::vector<StateRename>& renamed) {
+    std::string line(kKiss2NamesComment);
+    for (const StateRename& r : renamed) line += ' ' + r.name + '=' + r.original;
+    return line + '}';
+}
+
+// The original names of renamed rows, from the table's names comment.
+std::map<std::string, std::string> original_names(const std::string& text) {
+    std::map<std::string, std::string> originals;
+    const std::string line = Kiss2NamesLine(text);
+    if (line.empty()) return originals;
+    std::istringstream pairs(line.substr(kKiss2NamesComment.size(), line.size() - kKiss2NamesComment.size() - 1));
+    for (std::string pair; pairs >> pair;)
+        if (const std::size_t eq = pair.find('='); eq != std::string::npos && eq > 0)
+            originals[pair.substr(0, eq)] = pair.substr(eq + 1);
+    return originals;
 }
 
 struct Cell {
@@ -149,9 +252,18 @@ struct Cell {
 
 }  // namespace
 
-Kiss2Reading ReadKiss2(std::string_view text) {
+std::string Kiss2NamesLine(std::string_view tableText) {
+    std::istringstream lines{std::string(tableText)};
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.starts_with(kKiss2NamesComment) && line.ends_with('}')) return line;
+    }
+    return {};
+}
+
+Kiss2Reading ReadKiss2(std::string_view text, Kiss2Options options) {
     Kiss2File file;
-    if (std::optional<std::string> error = parse(text, file)) return {std::nullopt, *error};
+    if (std::optional<std::string> error = parse(text, file)) return refused(*error);
     const int n = file.inputs;
     const int m = file.outputs;
 
@@ -169,64 +281,66 @@ Kiss2Reading ReadKiss2(std::string_view text) {
     for (const Transition& t : file.transitions) add_state(t.present);
     for (const Transition& t : file.transitions)
         if (!is_dont_care_next(t.next)) add_state(t.next);
-    if (states.empty()) return {std::nullopt, "KISS2: the machine names no state"};
-    for (const std::string& name : states)
-        if (std::optional<std::string> problem = state_name_problem(name)) return {std::nullopt, "KISS2: " + *problem};
-    if (states.size() > static_cast<std::size_t>(kMaxTableLines))
-        return {std::nullopt, "KISS2: a state table holds at most 511 states"};
+    if (states.empty()) return refused("KISS2: the machine names no state");
+    NameList rowNames = states;
+    std::vector<StateRename> renamed;
+    if (std::optional<std::string> error = rename_states(rowNames, options.keepNames, renamed))
+        return refused(*error);
+    // Every row ends in a line break, and the empty line after the last one counts as a line of
+    // the table; so does the line that keeps the original names.
+    const std::size_t maxStates = kMaxTableLines - 1 - (renamed.empty() ? 0 : 1);
+    if (states.size() > maxStates)
+        return refused("KISS2: the machine has " + std::to_string(states.size()) + " states; a state table holds at most " +
+                                  std::to_string(maxStates) + " here (" + std::to_string(kMaxTableLines) +
+                                  " lines, the empty one after the last row" +
+                                  (renamed.empty() ? "" : " and the one keeping the original names") + " included)");
 
-    // Columns: every input combination for small machines, else the machine's own cubes.
-    std::vector<std::uint32_t> headingValues;
-    std::vector<std::uint32_t> headingMasks;
+    // Columns: every input combination for small machines, else the machine's own cubes made
+    // disjoint, so that each transition fills the columns inside its cube.
+    std::vector<InputCube> columnCubes;
     const bool defaultHeadings = n <= kMaxDefaultHeadingInputs;
     if (defaultHeadings) {
-        for (std::uint32_t x = 0; x < (1u << n); ++x) {
-            headingValues.push_back(x);
-            headingMasks.push_back(full_mask(n));
-        }
+        for (std::uint32_t x = 0; x < (1u << n); ++x) columnCubes.push_back({x, full_mask(n)});
     } else {
-        for (const Transition& t : file.transitions) {
-            auto [value, care] = heading_of(t.input);
-            bool known = false;
-            for (std::size_t j = 0; j < headingValues.size(); ++j) {
-                if (headingMasks[j] == care && headingValues[j] == value) known = true;
-                else if (((headingValues[j] ^ value) & headingMasks[j] & care) == 0)
-                    return {std::nullopt, at_line(t.line, "with more than 5 inputs the input cubes of a state table "
-                                                          "must not overlap, and '" + t.input + "' overlaps another")};
-            }
-            if (!known) {
-                headingValues.push_back(value);
-                headingMasks.push_back(care);
-            }
-        }
-        if (headingValues.size() > static_cast<std::size_t>(kMaxColumns))
-            return {std::nullopt, "KISS2: the machine has more than 32 different input cubes, more than a state "
-                                  "table has columns"};
+        std::vector<InputCube> cubes;
+        for (const Transition& t : file.transitions) cubes.push_back(cube_of(t.input));
+        constexpr std::size_t kCountedColumns = 4096;  // beyond this the exact count is not worth finding
+        columnCubes = disjoint_columns(cubes, kCountedColumns);
+        if (columnCubes.size() > static_cast<std::size_t>(kMaxColumns))
+            return refused("KISS2: the machine's input cubes split into " +
+                                      (columnCubes.size() > kCountedColumns ? "more than " + std::to_string(kCountedColumns)
+                                                                            : std::to_string(columnCubes.size())) +
+                                      " disjoint columns; a state table has at most " + std::to_string(kMaxColumns));
     }
-    const std::size_t columns = headingValues.size();
+    const std::size_t columns = columnCubes.size();
+    // Headings keep '-' positions as 1 bits in their value.
+    std::vector<std::uint32_t> headingValues;
+    std::vector<std::uint32_t> headingMasks;
+    for (const InputCube& column : columnCubes) {
+        headingValues.push_back(column.value | (~column.care & full_mask(n)));
+        headingMasks.push_back(column.care);
+    }
 
     std::vector<std::vector<Cell>> cells(states.size(),
                                          std::vector<Cell>(columns, Cell{kDontCareState, std::string(static_cast<std::size_t>(m), '-')}));
     for (const Transition& t : file.transitions) {
-        auto [value, care] = heading_of(t.input);
+        const InputCube cube = cube_of(t.input);
         const int next = is_dont_care_next(t.next) ? kDontCareState : index.at(t.next);
         for (std::size_t s = 0; s < states.size(); ++s) {
             if (t.present != "*" && states[s] != t.present) continue;
             for (std::size_t j = 0; j < columns; ++j) {
-                const bool covered = defaultHeadings ? ((headingValues[j] ^ value) & care) == 0
-                                                     : headingValues[j] == value && headingMasks[j] == care;
-                if (!covered) continue;
+                if (!inside(columnCubes[j], cube)) continue;
                 Cell& cell = cells[s][j];
                 if (next >= 0 && cell.next >= 0 && cell.next != next)
-                    return {std::nullopt, at_line(t.line, "state " + states[s] +
-                                                              " has two different next states for the same input")};
+                    return refused(at_line(t.line, "state " + states[s] +
+                                                              " has two different next states for the same input"));
                 if (next >= 0) cell.next = next;
                 for (std::size_t o = 0; o < cell.output.size(); ++o) {
                     const char ch = t.output[o];
                     if (ch == '-') continue;
                     if (cell.output[o] != '-' && cell.output[o] != ch)
-                        return {std::nullopt, at_line(t.line, "state " + states[s] +
-                                                                  " has two different outputs for the same input")};
+                        return refused(at_line(t.line, "state " + states[s] +
+                                                                  " has two different outputs for the same input"));
                     cell.output[o] = ch;
                 }
             }
@@ -240,7 +354,7 @@ Kiss2Reading ReadKiss2(std::string_view text) {
     p.machineType = machine_type::Mealy;
     p.columnCount = static_cast<std::uint8_t>(columns);
     std::size_t longest = 1;
-    for (const std::string& name : states) longest = std::max(longest, name.size());
+    for (const std::string& name : rowNames) longest = std::max(longest, name.size());
     p.nameLength = static_cast<std::uint8_t>(longest);
     p.headingMode = defaultHeadings ? heading_mode::Default : heading_mode::Entered;
     const bool names = file.inputNames.size() == static_cast<std::size_t>(n) &&
@@ -251,12 +365,13 @@ Kiss2Reading ReadKiss2(std::string_view text) {
     table.headingValues = headingValues;
     table.headingMasks = headingMasks;
     for (std::size_t s = 0; s < states.size(); ++s) {
-        std::string line = states[s];
-        for (const Cell& cell : cells[s]) line += "\t" + (cell.next < 0 ? std::string("-") : states[static_cast<std::size_t>(cell.next)]);
+        std::string line = rowNames[s];
+        for (const Cell& cell : cells[s]) line += "\t" + (cell.next < 0 ? std::string("-") : rowNames[static_cast<std::size_t>(cell.next)]);
         if (m > 0)
             for (const Cell& cell : cells[s]) line += "\t" + cell.output;
         table.text += line + "\r\n";
     }
+    if (!renamed.empty()) table.text += names_comment(renamed) + "\r\n";
     table.stateCount = static_cast<std::uint16_t>(states.size());
     table.ResetAssignment(table.stateCount);
     table.ComputeMinStateVariables();
@@ -267,7 +382,7 @@ Kiss2Reading ReadKiss2(std::string_view text) {
         table.names.set_names(names_list::Variables, file.inputNames);
         table.names.set_names(names_list::Functions, file.outputNames);
     }
-    return {std::move(table), {}};
+    return {std::move(table), {}, std::move(renamed)};
 }
 
 std::optional<std::string> WriteKiss2(CState& table, Prompter& prompter) {
@@ -277,6 +392,11 @@ std::optional<std::string> WriteKiss2(CState& table, Prompter& prompter) {
     }
     const StateTableParams& p = table.params;
     const int m = p.outputCount;
+    const std::map<std::string, std::string> originals = original_names(table.text);
+    auto file_name = [&](const std::string& name) {
+        auto original = originals.find(name);
+        return original == originals.end() ? name : original->second;
+    };
     std::vector<std::string> lines;
     for (const StateRow& row : table.rows) {
         const std::size_t lines_before = lines.size();
@@ -295,14 +415,15 @@ std::optional<std::string> WriteKiss2(CState& table, Prompter& prompter) {
             if (next < 0 && output.find_first_not_of('-') == std::string::npos && !last_chance) continue;
             std::string line = table.HeadingText(j);
             if (!line.empty()) line += ' ';
-            line += row.name + ' ' + (next < 0 ? std::string("*") : table.rows[static_cast<std::size_t>(next)].name);
+            line += file_name(row.name) + ' ' +
+                    (next < 0 ? std::string("*") : file_name(table.rows[static_cast<std::size_t>(next)].name));
             if (m > 0) line += ' ' + output;
             lines.push_back(std::move(line));
         }
     }
     std::string out = ".i " + std::to_string(p.inputCount) + "\n.o " + std::to_string(m) + "\n.p " +
                       std::to_string(lines.size()) + "\n.s " + std::to_string(table.rows.size()) + "\n.r " +
-                      table.rows.front().name + "\n";
+                      file_name(table.rows.front().name) + "\n";
     for (const std::string& line : lines) out += line + "\n";
     out += ".e\n";
     table.FreeRows();

@@ -6,12 +6,15 @@
 //
 // Reading makes a Mealy state table whose first row is the reset state, the other rows in the
 // order the file lists the present states. Machines of up to 5 inputs get the default column
-// headings (each transition's cube is spread over the columns it covers); larger ones keep
-// their cubes as entered headings, which works when the cubes do not overlap. What a state table cannot hold is refused with a message saying why.
+// headings (each transition's cube is spread over the columns it covers); larger ones get
+// entered headings: their cubes, split into disjoint cubes where they overlap. State names a
+// table cannot hold are renamed (the originals kept in a comment line of the table, which
+// export reads back). What a state table cannot hold is refused with a message saying why.
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sequential/state_table.h"
 
@@ -19,17 +22,33 @@ namespace vrx {
 
 class Prompter;
 
-struct Kiss2Reading {
-    std::optional<CState> table;
-    std::string error;  // why there is no table
+struct Kiss2Options {
+    bool keepNames = false;  // refuse a state name a table cannot hold, in place of renaming it
 };
 
-Kiss2Reading ReadKiss2(std::string_view text);
+struct StateRename {
+    std::string original;  // as the file names the state
+    std::string name;      // as the table names it
+};
+
+struct Kiss2Reading {
+    std::optional<CState> table;
+    std::string error;                 // why there is no table
+    std::vector<StateRename> renamed;  // the states the table names otherwise than the file
+};
+
+Kiss2Reading ReadKiss2(std::string_view text, Kiss2Options options = {});
+
+// The comment line that keeps the original state names: "{KISS2 names: NEW=ORIGINAL ...}".
+inline constexpr std::string_view kKiss2NamesComment = "{KISS2 names:";
+
+// That line of a table text, without its line end; empty when the text has none.
+std::string Kiss2NamesLine(std::string_view tableText);
 
 // The KISS2 text of the table (LF line ends), or none when the table's check failed (its
 // message shown). Transitions that specify nothing are left out (a row that specifies nothing
 // keeps its last one, so no state is lost); a Moore table writes its row output on each of the
-// row's transitions.
+// row's transitions. Rows renamed on reading get their original names back.
 std::optional<std::string> WriteKiss2(CState& table, Prompter& prompter);
 
 }  // namespace vrx

@@ -225,18 +225,41 @@ CheckResult CheckForAssignment(CState& table, Prompter& prompter) {
     return read;
 }
 
+namespace {
+
+// Why the dialog keeps the routine's button disabled (one line), or nothing when it is enabled.
+std::optional<std::string> DisabledRoutineReason(const AssignmentDialog& dialog, char routine) {
+    if (routine == assignment_routine::DefaultStraightBinary && !dialog.defaultRoutineEnabled)
+        return "The table already has the default assignment (straight binary)";
+    if (routine == assignment_routine::Hide && !dialog.hideEnabled)
+        return "No assignment to hide: the table shows no state assignment";
+    return std::nullopt;
+}
+
+}  // namespace
+
 bool RunStateAssignment(CState& table, const AssignmentChoice& choice, StateDialogHost& host, Prompter& prompter) {
     if (!CheckForAssignment(table, prompter)) return false;
     AssignmentDialog dialog = AssignmentDialog::ForTable(table);
+    // A choice the dialog keeps disabled is refused with one line saying why.
+    auto refuse = [&](const std::string& reason) {
+        prompter.show(reason);
+        return false;
+    };
+    if (choice.routine)
+        if (auto reason = DisabledRoutineReason(dialog, *choice.routine)) {
+            table.FreeRows();
+            return refuse(*reason);
+        }
     bool accepted = !choice.routine || dialog.ClickRoutine(*choice.routine, prompter);
     if (accepted && choice.count) dialog.count = *choice.count;
     if (accepted && choice.format) {
         if (dialog.formatEnabled) dialog.format = *choice.format;
-        else accepted = false;
+        else accepted = refuse("The code format is chosen only when the assignment is shown or changed");
     }
     if (accepted && choice.namesMode) {
         if (*choice.namesMode != names_code::Current || dialog.currentNamesEnabled) dialog.namesMode = *choice.namesMode;
-        else accepted = false;
+        else accepted = refuse("The table has no state variable names of its own");
     }
     if (accepted) {
         if (std::optional<std::string> error = dialog.RangeError()) {

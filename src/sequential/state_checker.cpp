@@ -216,6 +216,10 @@ std::vector<int> FailureColumns(const PairTable& table, bool moore) {
     return columns;
 }
 
+bool ReportsCorrectTable(std::string_view report) {
+    return report.find(kCorrectTableVerdict) != std::string_view::npos;
+}
+
 std::string WriteCheckReport(int command, const CheckReportTitles& titles, const CState& solution,
                              const PairTable& table) {
     const bool graph = command == check_command::PartialGraphChecker;
@@ -225,7 +229,7 @@ std::string WriteCheckReport(int command, const CheckReportTitles& titles, const
     out += "     Solution State Table Title:  " + titles.solution + "\r\n\r\n";
     if (table.correct()) {
         out += graph ? " ** Partial state graph is consistent with the correct solution **"
-                     : "     ***** Correct State Table *****";
+                     : kCorrectTableVerdict;
         return out + "\r\n\r\n";
     }
     out += graph ? "     ***** Incorrect State Graph *****      " : "     ***** Incorrect State Table *****     ";

@@ -92,6 +92,12 @@ public:
     virtual std::optional<OpenedSolution> OpenSolutionFile(Prompter& prompter) = 0;
 };
 
+// The verdict line of a report on a correct state table.
+inline constexpr std::string_view kCorrectTableVerdict = "     ***** Correct State Table *****";
+
+// True when the checker's report (of the StateTable Checker) finds the test table correct.
+bool ReportsCorrectTable(std::string_view report);
+
 // The StateTable Checker command (32783) on the test table: the report for the new output
 // window, or none when a check or refusal ended it (its message shown, if any).
 std::optional<std::string> RunChecker(CState& test, std::string_view testPath, SolutionSource& solutions,

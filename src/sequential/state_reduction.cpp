@@ -4,6 +4,7 @@
 
 #include "base/prompter.h"
 #include "base/stop_flag.h"
+#include "sequential/exact_reduction.h"
 #include "sequential/state_assignment.h"
 #include "sequential/state_messages.h"
 #include "sequential/table_setup.h"
@@ -181,8 +182,12 @@ CheckResult CheckForReduction(CState& table, Prompter& prompter) {
     return checked;
 }
 
-ReductionOutcome FinishStateReduction(CState& table, char target, std::string_view sourceTitle, bool colourFree,
-                                      Prompter& prompter, StopFlag* stop) {
+namespace {
+
+// The command after the check, with the rows reduced by `reduce` (false: nothing written).
+template <typename Reduce>
+ReductionOutcome FinishReduction(CState& table, char target, std::string_view sourceTitle, bool colourFree,
+                                 Prompter& prompter, Reduce reduce) {
     ReductionOutcome outcome;
     const bool new_window = target == reduction_target::NewWindow;
     if (new_window && !colourFree) {
@@ -190,7 +195,7 @@ ReductionOutcome FinishStateReduction(CState& table, char target, std::string_vi
         table.FreeRows();
         return outcome;
     }
-    if (!ReduceRows(table.rows, table.params, stop)) {
+    if (!reduce(table)) {
         table.FreeRows();
         return outcome;
     }
@@ -218,10 +223,31 @@ ReductionOutcome FinishStateReduction(CState& table, char target, std::string_vi
     return outcome;
 }
 
+}  // namespace
+
+ReductionOutcome FinishStateReduction(CState& table, char target, std::string_view sourceTitle, bool colourFree,
+                                      Prompter& prompter, StopFlag* stop) {
+    return FinishReduction(table, target, sourceTitle, colourFree, prompter,
+                           [&](CState& t) { return ReduceRows(t.rows, t.params, stop); });
+}
+
 ReductionOutcome RunStateReduction(CState& table, char target, std::string_view sourceTitle, bool colourFree,
                                    Prompter& prompter, StopFlag* stop) {
     if (!CheckForReduction(table, prompter)) return {};
     return FinishStateReduction(table, target, sourceTitle, colourFree, prompter, stop);
+}
+
+ReductionOutcome RunExactStateReduction(CState& table, char target, std::string_view sourceTitle, bool colourFree,
+                                        Prompter& prompter, StopFlag* stop, std::string* chart) {
+    if (!CheckForReduction(table, prompter)) return {};
+    if (chart) *chart = ImplicationChartText(BuildImplicationChart(table.rows, table.params), table.rows);
+    return FinishReduction(table, target, sourceTitle, colourFree, prompter, [&](CState& t) {
+        ExactReduction reduced = ReduceRowsExactly(t.rows, t.params, stop);
+        if (!reduced.error.empty()) prompter.show(reduced.error);
+        if (reduced.rows.empty()) return false;
+        t.rows = std::move(reduced.rows);
+        return true;
+    });
 }
 
 }  // namespace vrx

@@ -52,4 +52,9 @@ ReductionOutcome FinishStateReduction(CState& table, char target, std::string_vi
 ReductionOutcome RunStateReduction(CState& table, char target, std::string_view sourceTitle, bool colourFree,
                                    Prompter& prompter, StopFlag* stop = nullptr);
 
+// The same command with the exact reduction of incompletely specified machines in place of
+// the classic one (its refusal shown); with `chart`, the implication chart's text goes there.
+ReductionOutcome RunExactStateReduction(CState& table, char target, std::string_view sourceTitle, bool colourFree,
+                                        Prompter& prompter, StopFlag* stop, std::string* chart);
+
 }  // namespace vrx

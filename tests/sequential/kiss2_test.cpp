@@ -16,12 +16,7 @@ namespace {
 
 using test::ScriptedPrompter;
 
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using test::read_file;
 
 CState checked(CState table) {
     ScriptedPrompter prompter;
@@ -56,13 +51,9 @@ TEST(Kiss2, RefusesWhatAStateTableCannotHold) {
         std::string error;
     };
     const std::vector<Case> cases{
-        {".i 1\n.o 1\n0 state1 state1 0\n",
-         "KISS2: the state name 'state1' cannot stand in a state table (1 to 5 letters or digits, not beginning "
-         "with \"00\")"},
-        {".i 1\n.o 1\n0 a_b a_b 0\n", "KISS2: the state name 'a_b' cannot stand in a state table (1 to 5 letters or digits, not beginning with \"00\")"},
-        {".i 6\n.o 1\n1----- A A 0\n11---- A A 1\n",
-         "KISS2 line 4: with more than 5 inputs the input cubes of a state table must not overlap, and '11----' "
-         "overlaps another"},
+        // Overlapping cubes are split, so a conflict in their common part is found as such.
+        {".i 6\n.o 1\n1----- A A 0\n11---- A A 1\n", "KISS2 line 4: state A has two different outputs for the same input"},
+        {".i 1\n.o 1\n0 {a} {a} 0\n", "KISS2: the state name '{a}' holds a brace and cannot be kept for export"},
         {".i 1\n.o 1\n- A A 0\n1 A B 0\n0 B A 0\n", "KISS2 line 4: state A has two different next states for the same input"},
         {".i 1\n.o 1\n- A A 0\n1 A A 1\n", "KISS2 line 4: state A has two different outputs for the same input"},
         {".i 1\n.o 1\n.latch\n", "KISS2 line 3: unknown directive '.latch'"},
@@ -86,6 +77,70 @@ TEST(Kiss2, RefusesWhatAStateTableCannotHold) {
         EXPECT_FALSE(read.table) << c.text;
         EXPECT_EQ(read.error, c.error);
     }
+}
+
+// A ring of n states: every state goes to the next one on 1 and stays on 0.
+std::string ring_machine(int n) {
+    std::string text = ".i 1\n.o 1\n";
+    for (int s = 0; s < n; ++s)
+        text += "0 s" + std::to_string(s) + " s" + std::to_string(s) + " 0\n1 s" + std::to_string(s) + " s" +
+                std::to_string((s + 1) % n) + (s == 0 ? " 1\n" : " 0\n");
+    return text;
+}
+
+// What import accepts, the table's own check accepts too: the line after the last row counts.
+TEST(Kiss2, StateLimitIsTheTableLimit) {
+    const Kiss2Reading largest = ReadKiss2(ring_machine(kMaxTableLines - 1));
+    ASSERT_TRUE(largest.table) << largest.error;
+    checked(*largest.table);
+    const Kiss2Reading over = ReadKiss2(ring_machine(kMaxTableLines));
+    EXPECT_FALSE(over.table);
+    EXPECT_EQ(over.error, "KISS2: the machine has 511 states; a state table holds at most 510 here (511 lines, the empty "
+                          "one after the last row included)");
+}
+
+TEST(Kiss2, RenamesStatesATableCannotHoldAndExportRestoresThem) {
+    const std::string text = ".i 1\n.o 1\n.r state_1\n0 state_1 S1 0\n1 state_1 000000 1\n- S1 state_1 0\n"
+                             "- 000000 s1 1\n- s1 state_1 -\n";
+    const Kiss2Reading read = ReadKiss2(text);
+    ASSERT_TRUE(read.table) << read.error;
+    // Valid names stay; new names avoid them, also in another case.
+    ASSERT_EQ(read.renamed.size(), 2u);
+    EXPECT_EQ(read.renamed[0].original, "state_1");
+    EXPECT_EQ(read.renamed[0].name, "S2");
+    EXPECT_EQ(read.renamed[1].original, "000000");
+    EXPECT_EQ(read.renamed[1].name, "S3");
+    EXPECT_EQ(read.table->text,
+              "S2\tS1\tS3\t0\t1\r\nS1\tS2\tS2\t0\t0\r\nS3\ts1\ts1\t1\t1\r\ns1\tS2\tS2\t-\t-\r\n"
+              "{KISS2 names: S2=state_1 S3=000000}\r\n");
+    CState table = checked(*read.table);
+    ScriptedPrompter prompter;
+    const std::optional<std::string> written = WriteKiss2(table, prompter);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(*written, ".i 1\n.o 1\n.p 8\n.s 4\n.r state_1\n0 state_1 S1 0\n1 state_1 000000 1\n0 S1 state_1 0\n"
+                        "1 S1 state_1 0\n0 000000 s1 1\n1 000000 s1 1\n0 s1 state_1 -\n1 s1 state_1 -\n.e\n");
+
+    const Kiss2Reading kept = ReadKiss2(text, Kiss2Options{.keepNames = true});
+    EXPECT_FALSE(kept.table);
+    EXPECT_EQ(kept.error, "KISS2: the state name 'state_1' cannot stand in a state table (1 to 5 letters or digits, "
+                          "not beginning with \"00\")");
+}
+
+TEST(Kiss2, OverlappingCubesOfLargeMachinesBecomeDisjointColumns) {
+    const Kiss2Reading read = ReadKiss2(".i 6\n.o 1\n1----- A B 1\n11---- A B -\n0----- A A 0\n--1--- B A 0\n");
+    ASSERT_TRUE(read.table) << read.error;
+    const CState& t = *read.table;
+    EXPECT_EQ(t.params.headingMode, heading_mode::Entered);
+    ASSERT_EQ(t.params.columnCount, 6);
+    const std::vector<std::string> headings{"111---", "110---", "101---", "100---", "0-1---", "0-0---"};
+    for (std::size_t j = 0; j < headings.size(); ++j) EXPECT_EQ(t.HeadingText(static_cast<int>(j)), headings[j]);
+    checked(t);
+
+    // Each of 6 variables fixed alone: every input combination but 000000 is a column of its own.
+    const Kiss2Reading wide = ReadKiss2(".i 6\n.o 1\n1----- A A 1\n-1---- A A 1\n--1--- A A 1\n---1-- A A 1\n"
+                                        "----1- A A 1\n-----1 A A 1\n");
+    EXPECT_FALSE(wide.table);
+    EXPECT_EQ(wide.error, "KISS2: the machine's input cubes split into 63 disjoint columns; a state table has at most 32");
 }
 
 TEST(Kiss2, LargeMachinesKeepTheirCubesAsHeadings) {

@@ -2,6 +2,8 @@
 // Small builders for state table tests.
 
 #include <deque>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,14 @@
 #include "sequential/state_table.h"
 
 namespace vrx::test {
+
+// The whole content of a test data file.
+inline std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 struct Machine {
     int columns = 2;

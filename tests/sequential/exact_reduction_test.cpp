@@ -1,0 +1,110 @@
+#include "sequential/exact_reduction.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <fstream>
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "machine_behaviour.h"
+#include "random_machines.h"
+#include "sequential/kiss2.h"
+#include "sequential/state_reduction.h"
+#include "support/scripted_prompter.h"
+#include "table_fixture.h"
+
+namespace vrx {
+namespace {
+
+using test::ScriptedPrompter;
+
+CState checked(CState table) {
+    ScriptedPrompter prompter;
+    EXPECT_TRUE(table.CheckTable(nullptr, OutputLayout::Packed, check_command::Reduction, prompter))
+        << prompter.only_text() << "\n" << table.text;
+    return table;
+}
+
+// The reduced table realizes the original: from the reset states on, every output the original
+// specifies is given alike, and wherever the original names a next state the reduced one does too.
+bool realizes(const CState& reduced, const CState& original) {
+    std::set<std::pair<int, int>> seen{{0, 0}};
+    std::deque<std::pair<int, int>> queue{{0, 0}};
+    while (!queue.empty()) {
+        auto [s, t] = queue.front();
+        queue.pop_front();
+        for (std::uint32_t x = 0; x < (1u << original.params.inputCount); ++x) {
+            const test::Step so = test::step(original, s, x);
+            const test::Step sr = test::step(reduced, t, x);
+            for (std::size_t o = 0; o < so.outputs.size(); ++o)
+                if (so.outputs[o] != '-' && so.outputs[o] != sr.outputs[o]) return false;
+            if (so.next < 0) continue;
+            if (sr.next < 0) return false;
+            if (seen.insert({so.next, sr.next}).second) queue.push_back({so.next, sr.next});
+        }
+    }
+    return true;
+}
+
+CState reduced(CState table, bool exact, std::string* chart = nullptr) {
+    ScriptedPrompter prompter;
+    const ReductionOutcome outcome =
+        exact ? RunExactStateReduction(table, reduction_target::Overwrite, "t", true, prompter, nullptr, chart)
+              : RunStateReduction(table, reduction_target::Overwrite, "t", true, prompter);
+    EXPECT_TRUE(outcome.done) << prompter.only_text();
+    return checked(table);
+}
+
+using test::read_file;
+
+// Two machines of the benchmark sets whose minimum the literature gives.
+TEST(ExactReduction, BenchmarkMachinesReachTheirKnownMinimum) {
+    struct Case {
+        const char* file;
+        std::size_t classic;
+        std::size_t minimum;
+    };
+    for (const Case& c : {Case{"lion9", 9, 4}, Case{"train11", 9, 4}}) {
+        const Kiss2Reading read = ReadKiss2(read_file(std::string(VRX_TEST_DATA "/sequential/") + c.file + ".kiss2"));
+        ASSERT_TRUE(read.table) << read.error;
+        const CState original = checked(*read.table);
+        EXPECT_EQ(reduced(*read.table, false).rows.size(), c.classic) << c.file;
+        const CState exact = reduced(*read.table, true);
+        EXPECT_EQ(exact.rows.size(), c.minimum) << c.file;
+        EXPECT_EQ(exact.rows[0].name, original.rows[0].name) << "the reset state keeps its name and place";
+        EXPECT_TRUE(realizes(exact, original)) << c.file << "\n" << exact.text;
+    }
+}
+
+TEST(ExactReduction, RandomIncompleteMachinesAreRealizedInNoMoreStates) {
+    std::mt19937 rng(20261218);
+    test::MachineShape shape;
+    shape.maxStates = 8;
+    shape.dontCareNext = 0.35;
+    shape.dontCareOutput = 0.4;
+    for (int round = 0; round < 300; ++round) {
+        const test::RandomMachine m = test::random_machine(rng, shape);
+        const CState original = checked(m.table());
+        const CState exact = reduced(m.table(), true);
+        ASSERT_LE(exact.rows.size(), reduced(m.table(), false).rows.size()) << m.text();
+        ASSERT_TRUE(realizes(exact, original)) << m.text() << "\n" << exact.text;
+    }
+}
+
+TEST(ExactReduction, ImplicationChartShowsIncompatibleAndImpliedPairs) {
+    // A, B and C are compatible through the pairs they imply; D differs from A and C in an
+    // output, and from B through the pair A-D that B-D implies. One row takes A, B and C.
+    std::string chart;
+    const CState result = reduced(test::make_table("A\tB\tC\t0\t1\r\n"
+                                                   "B\tA\tB\t-\t1\r\n"
+                                                   "C\tC\tA\t0\t-\r\n"
+                                                   "D\tD\tD\t1\t1\r\n"),
+                                  true, &chart);
+    EXPECT_EQ(chart, "B\tB-C\r\nC\tB-C\tA-C,A-B\r\nD\tX\tX\tX\r\n\tA\tB\tC\r\n");
+    EXPECT_EQ(result.text, "A\tA\tA\t0\t1\r\nD\tD\tD\t1\t1\r\n");
+}
+
+}  // namespace
+}  // namespace vrx
