@@ -12,6 +12,7 @@
 #include "interchange/blif.h"
 #include "interchange/csv_truth_table.h"
 #include "interchange/machine_model.h"
+#include "interchange/pla_table_import.h"
 #include "interchange/sop_design.h"
 #include "sequential/kiss2.h"
 #include "ui/shell/main_frame.h"
@@ -25,17 +26,19 @@ namespace vrx {
 namespace {
 
 constexpr char kExportFilters[] = "Verilog (*.v);;BLIF (*.blif);;CSV Truth Table (*.csv)";
-constexpr char kImportFilters[] = "Interchange Files (*.blif *.csv *.kiss2 *.kiss);;BLIF (*.blif);;"
-                                  "CSV Truth Table (*.csv);;KISS2 (*.kiss2 *.kiss);;All Files (*.*)";
+constexpr char kImportFilters[] = "Interchange Files (*.blif *.csv *.pla *.kiss2 *.kiss);;BLIF (*.blif);;"
+                                  "CSV Truth Table (*.csv);;Berkeley PLA (*.pla);;KISS2 (*.kiss2 *.kiss);;"
+                                  "All Files (*.*)";
 constexpr char kFailedToCreate[] = "Failed to create empty document.";
 
-enum class Format { Verilog, Blif, Csv, Kiss2 };
+enum class Format { Verilog, Blif, Csv, Pla, Kiss2 };
 
 std::optional<Format> format_of(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("v")) return Format::Verilog;
     if (suffix == QLatin1String("blif")) return Format::Blif;
     if (suffix == QLatin1String("csv")) return Format::Csv;
+    if (suffix == QLatin1String("pla")) return Format::Pla;
     if (suffix == QLatin1String("kiss2") || suffix == QLatin1String("kiss")) return Format::Kiss2;
     return std::nullopt;
 }
@@ -137,7 +140,7 @@ void export_input_document(CVrxApp& app, Cin& window) {
     const QString path = app.file_dialogs().save(QObject::tr("Export"), suggested, QString::fromLatin1(kExportFilters));
     if (path.isEmpty()) return;
     const std::optional<Format> format = format_of(path);
-    if (!format || *format == Format::Kiss2) {
+    if (!format || *format == Format::Pla || *format == Format::Kiss2) {
         app.prompter().show("Export writes files ending in .v, .blif or .csv.");
         return;
     }
@@ -153,7 +156,7 @@ void import_document_file(CVrxApp& app) {
     if (path.isEmpty()) return;
     const std::optional<Format> format = format_of(path);
     if (!format || *format == Format::Verilog) {
-        app.prompter().show("Import reads files ending in .blif, .csv, .kiss2 or .kiss.");
+        app.prompter().show("Import reads files ending in .blif, .csv, .pla, .kiss2 or .kiss.");
         return;
     }
     FileReadResult read = read_whole_file(path.toStdString());
@@ -172,6 +175,11 @@ void import_document_file(CVrxApp& app) {
         CsvReading csv = read_csv_truth_table(text);
         if (!csv.document) return app.prompter().show(csv.error);
         return open_imported(app, DocKind::TruthTable, std::move(*csv.document));
+    }
+    case Format::Pla: {
+        PlaTableReading pla = read_pla_table(text);
+        if (!pla.document) return app.prompter().show(pla.error);
+        return open_imported(app, DocKind::PlaTable, std::move(*pla.document));
     }
     case Format::Kiss2: {
         Kiss2Reading kiss2 = ReadKiss2(text);

@@ -1,6 +1,6 @@
 #pragma once
 // File > Export and File > Import: the interchange formats of the core (Verilog, BLIF, CSV
-// truth tables, KISS2) offered on the desktop. The work is the core's; this is the dialogs.
+// truth tables, Berkeley PLA, KISS2) offered on the desktop. The work is the core's; this is the dialogs.
 
 #include <QDialog>
 
@@ -30,8 +30,9 @@ private:
 // then the file written without risking an old one. Failures are shown through the prompter.
 void export_input_document(CVrxApp& app, Cin& window);
 
-// Import: a BLIF file becomes a new PLA Table window, a CSV file a new Truth Table window and a
-// KISS2 file a new State Table window, each untitled and modified like a new document.
+// Import: a BLIF or Berkeley PLA file becomes a new PLA Table window, a CSV file a new Truth
+// Table window and a KISS2 file a new State Table window, each untitled and modified like a
+// new document.
 void import_document_file(CVrxApp& app);
 
 }  // namespace vrx

@@ -17,6 +17,7 @@ namespace {
 
 constexpr char kCsv[] = "a,b,f,g\n0,0,1,0\n0,1,0,x\n1,0,1,1\n1,1,0,1\n";
 constexpr char kBlif[] = ".model m\n.inputs a b c\n.outputs f\n.names a b c f\n11- 1\n--1 1\n.end\n";
+constexpr char kPla[] = ".i 3\n.o 1\n.ilb a b c\n.ob f\n11- 1\n--1 1\n.e\n";
 constexpr char kKiss2[] = ".i 1\n.o 1\n.s 2\n.p 4\n0 s0 s0 0\n1 s0 s1 0\n0 s1 s0 1\n1 s1 s1 1\n.e\n";
 
 bool write_file(const QString& path, const QByteArray& bytes) {
@@ -77,12 +78,15 @@ private slots:
         QCOMPARE(read_file(gui.path("back.csv")), QByteArray(kCsv));
     }
 
-    void blifImportOpensAPlaTableAndKiss2AStateTable() {
+    void blifAndPlaImportsOpenPlaTablesAndKiss2AStateTable() {
         GuiFixture gui;
-        vrx::Cin* pla = import(gui, "m.blif", kBlif);
-        QVERIFY(pla);
-        QCOMPARE(pla->kind(), vrx::DocKind::PlaTable);
-        QVERIFY(pla->is_modified());
+        for (auto [name, bytes] : {std::pair{"m.blif", kBlif}, std::pair{"m.pla", kPla}}) {
+            vrx::Cin* pla = import(gui, name, bytes);
+            QVERIFY(pla);
+            QCOMPARE(pla->kind(), vrx::DocKind::PlaTable);
+            QVERIFY(pla->is_modified());
+            QVERIFY(pla->body()->toPlainText().contains(QStringLiteral("11- 1")));
+        }
         vrx::Cin* machine = import(gui, "m.kiss2", kKiss2);
         QVERIFY(machine);
         QCOMPARE(machine->kind(), vrx::DocKind::StateTable);
@@ -99,7 +103,7 @@ private slots:
         };
         const Case cases[] = {
             {"short.csv", "a,b,f\n0,0,1\n0,1,1\n1,0,0\n", "line 4: a truth table has one row per input combination (2, 4, 8, ... rows); this one has 3"},
-            {"m.v", "module m; endmodule\n", "Import reads files ending in .blif, .csv, .kiss2 or .kiss."},
+            {"m.v", "module m; endmodule\n", "Import reads files ending in .blif, .csv, .pla, .kiss2 or .kiss."},
             {"bad.blif", ".model m\n.inputs a\n.outputs f\n.latch a f 0\n.end\n",
              "Cannot import the BLIF model: line 4: .latch: the model has latches; only a combinational model can "
              "become a PLA table"},
