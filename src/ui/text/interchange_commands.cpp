@@ -44,8 +44,9 @@ std::optional<Format> format_of(const QString& path) {
 }
 
 // What the Verilog and BLIF writers take: the machine of a state table, else the minimized
-// Sum-of-Products by the routine Simplification takes by default. None after the message.
-std::optional<std::variant<SopDesign, Machine>> export_design(CVrxApp& app, Cin& window, const std::string& title) {
+// Sum-of-Products by the chosen routine. None after the message.
+std::optional<std::variant<SopDesign, Machine>> export_design(CVrxApp& app, Cin& window, Routine routine,
+                                                              const std::string& title) {
     if (CStateView* view = window.state_view()) {
         view->pull();
         CState table = view->state();  // reading the machine releases the rows of its table
@@ -57,21 +58,18 @@ std::optional<std::variant<SopDesign, Machine>> export_design(CVrxApp& app, Cin&
     }
     const VlxDocument doc = window.snapshot();
     app.stopFlag().take();
-    std::optional<SopDesign> design =
-        minimized_design(doc, default_routine(doc.kind()), title, app.prompter(), app.stopFlag());
+    std::optional<SopDesign> design = minimized_design(doc, routine, title, app.prompter(), app.stopFlag());
     if (!design) return std::nullopt;
     return std::move(*design);
 }
 
 std::optional<std::string> export_bytes(CVrxApp& app, Cin& window, Format format, const std::string& title) {
     if (format == Format::Csv) return write_csv_truth_table(window.snapshot(), app.prompter());
-    VerilogOptions options;
-    if (format == Format::Verilog) {
-        CVerilogExportDialog dialog(app.mainFrame());
-        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-        options = dialog.options();
-    }
-    auto design = export_design(app, window, title);
+    CExportOptionsDialog dialog(format == Format::Verilog, window.state_view() != nullptr,
+                                default_routine(window.kind()), app.mainFrame());
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const VerilogOptions options = dialog.options();
+    auto design = export_design(app, window, dialog.routine(), title);
     if (!design) return std::nullopt;
     if (const auto* machine = std::get_if<Machine>(&*design))
         return format == Format::Verilog ? write_verilog_machine(*machine, options) : write_blif_machine(*machine);
@@ -111,29 +109,44 @@ void open_imported(CVrxApp& app, DocKind kind, std::variant<VlxDocument, CState>
 
 }  // namespace
 
-CVerilogExportDialog::CVerilogExportDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(tr("Verilog Export"));
+CExportOptionsDialog::CExportOptionsDialog(bool verilog, bool machine, Routine routine, QWidget* parent)
+    : QDialog(parent) {
+    setWindowTitle(verilog ? tr("Verilog Export") : tr("BLIF Export"));
+    routine_ = new QComboBox(this);
+    routine_->setObjectName(QStringLiteral("routine"));
+    const std::pair<const char*, Routine> routines[] = {
+        {"PI chart", Routine::PiChart},          {"Petrick, all solutions", Routine::PetrickAll},
+        {"Petrick, 5 solutions", Routine::Petrick5}, {"Espresso II, multiple output", Routine::EspressoMultiple},
+        {"Espresso II, single output", Routine::EspressoSingle}};
+    for (const auto& [text, value] : routines) routine_->addItem(tr(text), static_cast<int>(value));
+    routine_->setCurrentIndex(routine_->findData(static_cast<int>(routine)));
+    routine_->setEnabled(!machine);  // a machine is written as its table stands
     testbench_ = new QCheckBox(tr("With a self-checking &testbench"), this);
     testbench_->setObjectName(QStringLiteral("testbench"));
+    testbench_->setEnabled(verilog);
     reset_ = new QComboBox(this);
     reset_->setObjectName(QStringLiteral("reset"));
     reset_->addItem(tr("Synchronous"), static_cast<int>(ResetKind::Synchronous));
     reset_->addItem(tr("Asynchronous"), static_cast<int>(ResetKind::Asynchronous));
+    reset_->setEnabled(verilog && machine);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QFormLayout(this);
+    layout->addRow(tr("R&outine:"), routine_);
     layout->addRow(testbench_);
-    layout->addRow(tr("&Reset of a state machine:"), reset_);
+    layout->addRow(tr("&Reset of the state machine:"), reset_);
     layout->addRow(buttons);
 }
 
-VerilogOptions CVerilogExportDialog::options() const {
+VerilogOptions CExportOptionsDialog::options() const {
     VerilogOptions options;
     options.testbench = testbench_->isChecked();
     options.reset = static_cast<ResetKind>(reset_->currentData().toInt());
     return options;
 }
+
+Routine CExportOptionsDialog::routine() const { return static_cast<Routine>(routine_->currentData().toInt()); }
 
 void export_input_document(CVrxApp& app, Cin& window) {
     const QString suggested = QFileInfo(window.title()).completeBaseName() + QStringLiteral(".v");

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include "interchange/verilog_writer.h"
+#include "minimize/simplify_options.h"
 
 class QCheckBox;
 class QComboBox;
@@ -14,19 +15,22 @@ namespace vrx {
 class Cin;
 class CVrxApp;
 
-// The Verilog options of an export: the testbench and the kind of reset of a machine.
-class CVerilogExportDialog final : public QDialog {
+// The options of a Verilog or BLIF export: the routine that minimizes a combinational document
+// and, for Verilog, the testbench and the kind of reset of a machine.
+class CExportOptionsDialog final : public QDialog {
     Q_OBJECT
 public:
-    explicit CVerilogExportDialog(QWidget* parent = nullptr);
+    CExportOptionsDialog(bool verilog, bool machine, Routine routine, QWidget* parent = nullptr);
     VerilogOptions options() const;
+    Routine routine() const;
 
 private:
+    QComboBox* routine_;
     QCheckBox* testbench_;
     QComboBox* reset_;
 };
 
-// Export: a save dialog whose file name's extension chooses the format, the Verilog options,
+// Export: a save dialog whose file name's extension chooses the format, the export options,
 // then the file written without risking an old one. Failures are shown through the prompter.
 void export_input_document(CVrxApp& app, Cin& window);
 

@@ -51,12 +51,12 @@ class InterchangeTest : public QObject {
         return dynamic_cast<vrx::Cin*>(gui.frame()->active_document_window());
     }
 
-    // File > Export of the active window into `name`, with the Verilog options dialog answered
-    // by `options` when one opens.
+    // File > Export of the active window into `name`, with the options dialog answered by
+    // `options` when one opens.
     static void exportTo(GuiFixture& gui, const QString& name, std::function<void(QDialog&)> options = {}) {
         gui.filePaths.push_back(name.isEmpty() ? QString() : gui.path(name));
         DialogScript script;
-        if (options) script.expect("Verilog Export", options);
+        if (options) script.expect(name.endsWith(".v") ? "Verilog Export" : "BLIF Export", options);
         QVERIFY(enabled(gui, vrx::cmd::FileExport));
         gui.frame()->command(vrx::cmd::FileExport)->trigger();
         QVERIFY(script.done());
@@ -137,6 +137,24 @@ private slots:
         QVERIFY(!QFile::exists(gui.path("cancelled.v")));
     }
 
+    void combinationalExportsMinimizeByTheChosenRoutine() {
+        GuiFixture gui;
+        vrx::Cin* pla = import(gui, "m.pla", kPla);
+        QVERIFY(pla);
+        exportTo(gui, "m.blif", [](QDialog& dialog) {
+            auto* routine = dialog.findChild<QComboBox*>("routine");
+            QCOMPARE(routine->currentText(), QStringLiteral("Espresso II, multiple output"));  // as Simplification
+            QVERIFY(!dialog.findChild<QComboBox*>("reset")->isEnabled());
+            routine->setCurrentText(QStringLiteral("Petrick, 5 solutions"));
+            dialog.accept();
+        });
+        QCOMPARE(gui.prompter.only_text(), "");
+        const QByteArray blif = read_file(gui.path("m.blif"));
+        QVERIFY(blif.contains(".names a b c f"));
+        QVERIFY(blif.contains("11- 1"));
+        QVERIFY(blif.contains("--1 1"));
+    }
+
     void machinesExportWithTheirResetAndLatches() {
         GuiFixture gui;
         QVERIFY(import(gui, "m.kiss2", kKiss2));
@@ -144,7 +162,11 @@ private slots:
             dialog.findChild<QComboBox*>("reset")->setCurrentIndex(1);
             dialog.accept();
         });
-        exportTo(gui, "m.blif");
+        exportTo(gui, "m.blif", [](QDialog& dialog) {
+            QVERIFY(!dialog.findChild<QComboBox*>("routine")->isEnabled());  // the table is written as it stands
+            QVERIFY(!dialog.findChild<QCheckBox*>("testbench")->isEnabled());
+            dialog.accept();
+        });
         QCOMPARE(gui.prompter.only_text(), "");
         QVERIFY(read_file(gui.path("m.v")).contains("posedge reset"));
         QVERIFY(read_file(gui.path("m.blif")).contains(".latch"));
