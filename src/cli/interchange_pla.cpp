@@ -1,64 +1,25 @@
 // Berkeley PLA files <-> PLA table documents (and truth tables, on export).
 
-#include <algorithm>
-
 #include "app/document_check.h"
 #include "cli/cli.h"
 #include "cli/interchange.h"
 #include "input/berkeley_pla.h"
 #include "input/names.h"
+#include "interchange/pla_table_import.h"
 #include "minimize/cs_espres.h"
 #include "minimize/espresso_pla.h"
-#include "terms/term_text.h"
 
 namespace vrx::cli {
 
 namespace {
 
-bool has_control_character(const std::string& text) {
-    return std::any_of(text.begin(), text.end(),
-                       [](char ch) { return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F; });
-}
-
-// A PLA table row per cube: the on-set rows with their outputs, then the don't-care rows
-// with '-' for the outputs they leave open. Unlisted rows are 0-terms, the file's off-set.
 std::optional<VlxDocument> import_pla(Context& context, const std::string& bytes) {
-    PlaReadResult read = read_berkeley_pla(bytes);
-    if (!read.pla) {
+    PlaTableReading read = read_pla_table(bytes);
+    if (!read.document) {
         context.prompter.show(read.error);
         return std::nullopt;
     }
-    const BerkeleyPla& pla = *read.pla;
-    VlxDocument doc = *new_vlx_document(DocKind::PlaTable);
-    doc.params.variables = static_cast<std::uint8_t>(pla.inputs);
-    doc.params.functions = static_cast<std::uint8_t>(pla.outputs);
-    doc.params.format = format_code::Binary;
-    // The names pass the names dialog's check: a document cannot tell two equal names apart.
-    if (auto error = names_dialog_error(pla.input_names, pla.output_names)) {
-        context.prompter.show(std::string(*error));
-        return std::nullopt;
-    }
-    // Names are printed in every report: control characters could drive the terminal.
-    for (const NameList* names : {&pla.input_names, &pla.output_names})
-        for (const std::string& name : *names)
-            if (has_control_character(name)) {
-                context.prompter.show("Berkeley PLA: the name '" + name + "' holds a control character.");
-                return std::nullopt;
-            }
-    if (pla.input_names_given || pla.output_names_given) {
-        doc.params.names = names_code::Entered;
-        doc.names = {pla.input_names, pla.output_names};
-    }
-    auto& table = std::get<PlaTablePayload>(doc.payload);
-    table.output_format = format_code::Binary;
-    table.remaining_rows = remaining_rows::ZeroTerms;
-    for (const Cube& cube : pla.on.cubes)
-        table.text += input_part_text(cube.data, cube.mask, pla.inputs) + ' ' +
-                      output_part_text(cube.outputs, pla.outputs) + "\r\n";
-    for (const Cube& cube : pla_dont_cares(pla).cubes)
-        table.text += input_part_text(cube.data, cube.mask, pla.inputs) + ' ' +
-                      dont_care_output_text(cube, pla.outputs) + "\r\n";
-    return doc;
+    return std::move(read.document);
 }
 
 // A table whose unlisted rows are don't-cares (what Convert to PLA Table makes) as a PLA of

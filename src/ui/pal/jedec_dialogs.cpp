@@ -78,6 +78,14 @@ CJedecOptionsDialog::CJedecOptionsDialog(JedecOptionsSession& session, const Jed
     pal->addWidget(fixed_combo(*this, 1037, devices, QString::fromStdString(initial.device)));
     pal->addWidget(new QLabel(tr("Choose a package type:"), this));
     pal->addWidget(fixed_combo(*this, 1038, {}, QString::fromStdString(initial.package)));
+    // The JEDEC text's form: the PAL map, or the GAL22V10 map that GAL programmer software takes.
+    pal->addWidget(new QLabel(tr("JEDEC file for:"), this));
+    jedecDevice_ = new QComboBox(this);
+    jedecDevice_->setObjectName(QStringLiteral("jedecDevice"));
+    jedecDevice_->addItem(tr("PAL22V10"), static_cast<int>(JedecDevice::Pal22V10));
+    jedecDevice_->addItem(tr("GAL22V10"), static_cast<int>(JedecDevice::Gal22V10));
+    jedecDevice_->setCurrentIndex(jedecDevice_->findData(static_cast<int>(initial.jedec_device)));
+    pal->addWidget(jedecDevice_);
     pal->addStretch();
 
     auto* buttons = new QDialogButtonBox(Qt::Vertical, this);
@@ -105,6 +113,7 @@ JedecOptionsValues CJedecOptionsDialog::values() const {
     values.clocked = clocked_->isChecked();
     values.reset = static_cast<ControlRadio>(reset_->checkedId());
     values.preset = static_cast<ControlRadio>(preset_->checkedId());
+    values.jedec_device = static_cast<JedecDevice>(jedecDevice_->currentData().toInt());
     return values;
 }
 

@@ -9,6 +9,7 @@
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 
 namespace vrx {
@@ -36,6 +37,7 @@ private:
     QCheckBox* clocked_;
     QButtonGroup* reset_;
     QButtonGroup* preset_;
+    QComboBox* jedecDevice_;
 };
 
 // Dialog 212: the 24 pin boxes and the Reg boxes of pins 14..23 over a PinDialog. Leaving a

@@ -13,6 +13,8 @@ inline constexpr int FilePrintSetup = 57606;
 inline constexpr int FilePrint = 57607;
 inline constexpr int FilePrintPreview = 57609;
 inline constexpr int FileOpenText = 151;
+inline constexpr int FileImport = 160;  // BLIF, CSV and KISS2 files into new input windows
+inline constexpr int FileExport = 161;  // the active input document as Verilog, BLIF or CSV
 inline constexpr int FileMru1 = 57616;  // the recent-file entries are FileMru1 .. FileMru1 + 3
 inline constexpr int AppExit = 57665;
 

@@ -204,9 +204,11 @@ void CMainFrame::create_menus() {
     fileMenu_->addAction(add_command(cmd::FileNew, tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N)));
     fileMenu_->addAction(add_command(cmd::FileOpen, tr("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O)));
     fileMenu_->addAction(add_command(cmd::FileOpenText, tr("Open &Text ...")));
+    fileMenu_->addAction(add_command(cmd::FileImport, tr("&Import...")));
     documentActions_ << add_command(cmd::FileClose, tr("&Close"));
     documentActions_ << add_command(cmd::FileSave, tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
     documentActions_ << add_command(cmd::FileSaveAs, tr("Save &As..."));
+    documentActions_ << add_command(cmd::FileExport, tr("&Export..."));
     fileMenu_->addActions(documentActions_);
     fileMenu_->addSeparator();
     fileMenu_->addAction(add_command(cmd::FilePrintSetup, tr("P&rint Setup...")));

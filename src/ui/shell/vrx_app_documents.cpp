@@ -21,6 +21,7 @@
 #include "ui/text/cin.h"
 #include "ui/text/format_dialog.h"
 #include "ui/text/input_views.h"
+#include "ui/text/interchange_commands.h"
 #include "ui/text/out_window.h"
 
 namespace vrx {
@@ -68,6 +69,7 @@ void CVrxApp::install_document_commands() {
     SetDocumentCommand(cmd::FileNew, [this] { OnFileNew(); });
     SetDocumentCommand(cmd::FileOpen, [this] { OnFileOpen(); });
     SetDocumentCommand(cmd::FileOpenText, [this] { OnFileOpenText(); });
+    SetDocumentCommand(cmd::FileImport, [this] { import_document_file(*this); });
     for (DocKind kind : inputKinds_)
         SetDocumentCommand(cmd::InputTerms + kind_code(kind) - 1, [this, kind] { OnInputCommand(kind); });
     // A file from the recent-file list opens whatever its kind; an input window refuses to be

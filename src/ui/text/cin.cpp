@@ -16,6 +16,7 @@
 #include "ui/text/color_bar.h"
 #include "ui/text/format_dialog.h"
 #include "ui/text/input_views.h"
+#include "ui/text/interchange_commands.h"
 #include "ui/text/names_dialog.h"
 #include "ui/text/out_window.h"
 
@@ -248,6 +249,7 @@ std::optional<bool> Cin::command_enabled(int id) const {
     case cmd::CheckSyntax:
     case cmd::Simplification: return body_ && body_->has_text();
     case cmd::ChangeParameters: return true;
+    case cmd::FileExport: return body_ && body_->has_text();
     case cmd::StateReduction: return state_view() && body_->has_text();
     case cmd::StateAssignment:
     case cmd::FlipFlopEquations:
@@ -270,6 +272,7 @@ void Cin::on_command(int id) {
         break;
     case cmd::ChangeParameters: change_parameters(); break;
     case cmd::Simplification: simplification(); break;
+    case cmd::FileExport: export_input_document(app_, *this); break;
     case cmd::StateReduction: state_reduction(); break;
     case cmd::StateAssignment:
     case cmd::FlipFlopEquations:

@@ -10,6 +10,7 @@
 #include "pal/make_jedec.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -141,6 +142,24 @@ private slots:
         QVERIFY(text.find("Terms1_J") != std::string::npos);
         QCOMPARE(output->view()->output().text(), report);  // the report stays as it was
         QVERIFY(gui.prompter.prompts.empty());
+    }
+
+    void theDeviceChoiceWritesTheGalMap() {
+        GuiFixture gui;
+        vrx::Cin* window = vrx::test::new_terms_window(gui, 3, "0 1 3 5 7.");
+        QVERIFY(window);
+        vrx::COutWnd* output = simplified(gui, window);
+        QVERIFY(output);
+        vrx::COutWnd* results = makeJedec(gui, output, [](QDialog& dialog) {
+            auto* device = dialog.findChild<QComboBox*>("jedecDevice");
+            QVERIFY(device);
+            QCOMPARE(device->currentText(), QStringLiteral("PAL22V10"));  // the default
+            device->setCurrentText(QStringLiteral("GAL22V10"));
+        });
+        QVERIFY(results);
+        const std::string text = results->view()->output().text();
+        QVERIFY(text.find("QF5892*") != std::string::npos);
+        QVERIFY(text.find("QF5828*") == std::string::npos);
     }
 
     void cancelInTheOptionsDialogMakesNothing() {
