@@ -8,6 +8,7 @@
 #include "interchange/pla_table_import.h"
 #include "minimize/cs_espres.h"
 #include "minimize/espresso_pla.h"
+#include "terms/term_text.h"
 
 namespace vrx::cli {
 
