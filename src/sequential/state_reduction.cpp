@@ -237,10 +237,8 @@ ReductionOutcome RunStateReduction(CState& table, char target, std::string_view 
     return FinishStateReduction(table, target, sourceTitle, colourFree, prompter, stop);
 }
 
-ReductionOutcome RunExactStateReduction(CState& table, char target, std::string_view sourceTitle, bool colourFree,
-                                        Prompter& prompter, StopFlag* stop, std::string* chart) {
-    if (!CheckForReduction(table, prompter)) return {};
-    if (chart) *chart = ImplicationChartText(BuildImplicationChart(table.rows, table.params), table.rows);
+ReductionOutcome FinishExactStateReduction(CState& table, char target, std::string_view sourceTitle, bool colourFree,
+                                           Prompter& prompter, StopFlag* stop) {
     return FinishReduction(table, target, sourceTitle, colourFree, prompter, [&](CState& t) {
         ExactReduction reduced = ReduceRowsExactly(t.rows, t.params, stop);
         if (!reduced.error.empty()) prompter.show(reduced.error);
@@ -248,6 +246,13 @@ ReductionOutcome RunExactStateReduction(CState& table, char target, std::string_
         t.rows = std::move(reduced.rows);
         return true;
     });
+}
+
+ReductionOutcome RunExactStateReduction(CState& table, char target, std::string_view sourceTitle, bool colourFree,
+                                        Prompter& prompter, StopFlag* stop, std::string* chart) {
+    if (!CheckForReduction(table, prompter)) return {};
+    if (chart) *chart = ImplicationChartText(BuildImplicationChart(table.rows, table.params), table.rows);
+    return FinishExactStateReduction(table, target, sourceTitle, colourFree, prompter, stop);
 }
 
 }  // namespace vrx

@@ -52,6 +52,11 @@ ReductionOutcome FinishStateReduction(CState& table, char target, std::string_vi
 ReductionOutcome RunStateReduction(CState& table, char target, std::string_view sourceTitle, bool colourFree,
                                    Prompter& prompter, StopFlag* stop = nullptr);
 
+// The rest of the command with the exact reduction of incompletely specified machines in
+// place of the classic one (its refusal shown).
+ReductionOutcome FinishExactStateReduction(CState& table, char target, std::string_view sourceTitle, bool colourFree,
+                                           Prompter& prompter, StopFlag* stop = nullptr);
+
 // The same command with the exact reduction of incompletely specified machines in place of
 // the classic one (its refusal shown); with `chart`, the implication chart's text goes there.
 ReductionOutcome RunExactStateReduction(CState& table, char target, std::string_view sourceTitle, bool colourFree,

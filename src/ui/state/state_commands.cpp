@@ -156,8 +156,8 @@ void Cin::state_reduction() {
     {
         WaitCursor wait;
         app_.stopFlag().take();  // an old stop request must not end this run
-        outcome = FinishStateReduction(table, dialog.target(), title().toStdString(), colourFree, prompter,
-                                       &app_.stopFlag());
+        const auto finish = dialog.exact() ? FinishExactStateReduction : FinishStateReduction;
+        outcome = finish(table, dialog.target(), title().toStdString(), colourFree, prompter, &app_.stopFlag());
     }
     if (!outcome.done) return;
     if (!outcome.newTable) {

@@ -1,6 +1,7 @@
 #include "ui/state/state_dialogs.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -179,12 +180,17 @@ CReductionDialog::CReductionDialog(QWidget* parent) : QDialog(parent) {
     radios->addWidget(newWindow);
     radios->addWidget(overwrite_);
     layout->addWidget(box);
+    exact_ = new QCheckBox(tr("Exact reduction of don't-cares (beyond the classic routine)"), this);
+    exact_->setObjectName(QStringLiteral("exactReduction"));
+    layout->addWidget(exact_);
     layout->addWidget(ok_cancel(this));
 }
 
 char CReductionDialog::target() const {
     return overwrite_->isChecked() ? reduction_target::Overwrite : reduction_target::NewWindow;
 }
+
+bool CReductionDialog::exact() const { return exact_->isChecked(); }
 
 // --- 115 ------------------------------------------------------------------------------------
 

@@ -19,6 +19,7 @@
 
 class QButtonGroup;
 class QLineEdit;
+class QCheckBox;
 class QRadioButton;
 
 namespace vrx {
@@ -68,15 +69,18 @@ private:
     QLineEdit* edit_ = nullptr;
 };
 
-// Dialog 124: '0' New Edit Window (1304), '1' overwrite the current table (1305).
+// Dialog 124: '0' New Edit Window (1304), '1' overwrite the current table (1305), and a check
+// box (off at first) for the exact reduction, where a don't-care takes whichever value helps.
 class CReductionDialog : public QDialog {
     Q_OBJECT
 public:
     explicit CReductionDialog(QWidget* parent = nullptr);
     char target() const;
+    bool exact() const;
 
 private:
     QRadioButton* overwrite_ = nullptr;
+    QCheckBox* exact_ = nullptr;
 };
 
 // Dialog 115: flip-flop type 1504..1507 and the assignment option 1510/1511.

@@ -2,6 +2,7 @@
 // typing and checking, saving and reopening (plain and protected), State Reduction and
 // Simplification into flip-flop equations.
 
+#include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
@@ -328,6 +329,44 @@ private slots:
         }
         QCOMPARE(window->body()->toPlainText(), QStringLiteral("A\tB\tA\t0\t1\nB\tA\tB\t1\t0\n"));
         QVERIFY(window->isWindowModified());
+        QVERIFY(gui.prompter.prompts.empty());
+    }
+
+    // States whose outputs differ only where one has a don't-care: the classic routine keeps
+    // both, the exact one (chosen in the dialog) merges them.
+    void exactReductionIsAChoiceOffAtFirst() {
+        GuiFixture gui;
+        vrx::Cin* window = newTable(gui);
+        QVERIFY(window);
+        window->body()->setFocus();
+        type(window->body(), QStringLiteral("A A B 0 -\nB A B 0 1"));
+        QVERIFY(window->check_syntax());
+        {
+            DialogScript script;
+            script.expect("STATE REDUCTION OPTION:", [](QDialog& dialog) {
+                auto* exact = dialog.findChild<QCheckBox*>(QStringLiteral("exactReduction"));
+                QVERIFY(exact && !exact->isChecked());
+                dialog.accept();
+            });
+            window->state_reduction();
+            QVERIFY(script.done());
+        }
+        vrx::Cin* classic = active_input(gui);
+        QVERIFY(classic && classic != window);
+        QCOMPARE(classic->body()->toPlainText(), QStringLiteral("A\tA\tB\t0\t-\nB\tA\tB\t0\t1\n"));
+
+        gui.frame()->activate_document_window(window);
+        {
+            DialogScript script;
+            script.expect("STATE REDUCTION OPTION:", [](QDialog& dialog) {
+                vrx::test::click(dialog, "exactReduction");
+                vrx::test::click(dialog, "ctl1305");
+                dialog.accept();
+            });
+            window->state_reduction();
+            QVERIFY(script.done());
+        }
+        QCOMPARE(window->body()->toPlainText(), QStringLiteral("A\tA\tA\t0\t1\n"));
         QVERIFY(gui.prompter.prompts.empty());
     }
 
