@@ -90,11 +90,16 @@ bool dominates(const Compatible& larger, const Compatible& c) {
     });
 }
 
+// Branch and bound over the primes, for a closed cover of at most `limit` of them. Each node
+// picks the need with fewest primes left to meet it (an uncovered state, or a class a chosen
+// prime implies that no chosen prime holds) and tries those primes in turn. A prime tried
+// without success is left out of its later siblings: every cover holding it lies in its own
+// subtree, so the search visits each set of primes once instead of once per order.
 class CoverSearch {
 public:
     CoverSearch(const std::vector<Compatible>& primes, std::size_t n, const std::vector<StateSet>& neighbours,
                 StopFlag* stop)
-        : primes_(primes), n_(n), neighbours_(neighbours), stop_(stop), containing_(n) {
+        : primes_(primes), n_(n), neighbours_(neighbours), stop_(stop), containing_(n), excluded_(primes.size()) {
         for (std::size_t k = 0; k < primes.size(); ++k)
             for (std::size_t s = 0; s < n; ++s)
                 if (primes[k].states.test(s)) containing_[s].push_back(k);
@@ -108,6 +113,7 @@ public:
     std::optional<std::vector<std::size_t>> find(std::size_t limit) {
         limit_ = limit;
         chosen_.clear();
+        std::fill(excluded_.begin(), excluded_.end(), false);
         if (extend()) return chosen_;
         return std::nullopt;
     }
@@ -119,49 +125,75 @@ private:
         if (stopped_) return false;
         StateSet covered;
         for (std::size_t k : chosen_) covered |= primes_[k].states;
-        // Uncovered states that are pairwise incompatible each need a compatible of their own.
-        // States with fewest compatible partners are taken first, which finds more of them.
+        const std::vector<StateSet> open = open_classes();
+        if (covered.count() == n_ && open.empty()) return true;
+        if (chosen_.size() + lower_bound(covered, !open.empty()) > limit_) return false;
+
+        // The need with fewest primes left; a need with none ends this branch.
+        std::vector<std::size_t> best;
+        bool first = true;
+        auto consider = [&](std::vector<std::size_t> candidates) {
+            if (first || candidates.size() < best.size()) best = std::move(candidates);
+            first = false;
+        };
+        for (std::size_t s = 0; s < n_ && (first || !best.empty()); ++s)
+            if (!covered.test(s)) consider(available(containing_[s], [](std::size_t) { return true; }));
+        for (const StateSet& c : open) {
+            if (!first && best.empty()) break;
+            consider(available(containing_[first_state(c)],
+                               [&](std::size_t k) { return subset(c, primes_[k].states); }));
+        }
+        return branch(best);
+    }
+
+    // Uncovered states that are pairwise incompatible each need a prime of their own; states with
+    // fewest compatible partners are taken first, which finds more of them. An open class needs
+    // one more prime even when every state is covered.
+    std::size_t lower_bound(const StateSet& covered, bool anyOpen) const {
         std::size_t needed = 0;
         StateSet blocked = covered;
-        std::optional<std::size_t> tightest;  // the uncovered state in fewest primes
         for (std::size_t s : by_degree_) {
-            if (covered.test(s)) continue;
-            if (!tightest || containing_[s].size() < containing_[*tightest].size()) tightest = s;
             if (blocked.test(s)) continue;
             ++needed;
             blocked |= neighbours_[s];
             blocked.set(s);
         }
-        if (chosen_.size() + needed > limit_) return false;
-        if (tightest) return branch(containing_[*tightest], [](std::size_t) { return true; });
+        return std::max<std::size_t>(needed, anyOpen ? 1 : 0);
+    }
 
-        // Every state is covered: a class no chosen compatible holds must be held by another.
-        std::optional<StateSet> open;
-        for (std::size_t k : chosen_) {
+    // The classes chosen primes imply that no chosen prime holds.
+    std::vector<StateSet> open_classes() const {
+        std::vector<StateSet> open;
+        for (std::size_t k : chosen_)
             for (const StateSet& c : primes_[k].classes)
                 if (std::none_of(chosen_.begin(), chosen_.end(),
-                                 [&](std::size_t d) { return subset(c, primes_[d].states); })) {
-                    open = c;
-                    break;
-                }
-            if (open) break;
-        }
-        if (!open) return true;
-        if (chosen_.size() + 1 > limit_) return false;
-        return branch(containing_[first_state(*open)],
-                      [&](std::size_t k) { return subset(*open, primes_[k].states); });
+                                 [&](std::size_t d) { return subset(c, primes_[d].states); }) &&
+                    std::find(open.begin(), open.end(), c) == open.end())
+                    open.push_back(c);
+        return open;
     }
 
     template <typename Fits>
-    bool branch(const std::vector<std::size_t>& candidates, Fits fits) {
-        for (std::size_t k : candidates) {
-            if (!fits(k) || std::find(chosen_.begin(), chosen_.end(), k) != chosen_.end()) continue;
-            chosen_.push_back(k);
-            if (extend()) return true;
+    std::vector<std::size_t> available(const std::vector<std::size_t>& candidates, Fits fits) const {
+        std::vector<std::size_t> left;
+        for (std::size_t k : candidates)
+            if (!excluded_[k] && fits(k) && std::find(chosen_.begin(), chosen_.end(), k) == chosen_.end())
+                left.push_back(k);
+        return left;
+    }
+
+    bool branch(const std::vector<std::size_t>& candidates) {
+        bool found = false;
+        std::size_t tried = 0;
+        for (; tried < candidates.size() && !stopped_; ++tried) {
+            chosen_.push_back(candidates[tried]);
+            found = extend();
+            if (found) break;
             chosen_.pop_back();
-            if (stopped_) return false;
+            excluded_[candidates[tried]] = true;
         }
-        return false;
+        for (std::size_t i = 0; i < tried; ++i) excluded_[candidates[i]] = false;
+        return found;
     }
 
     const std::vector<Compatible>& primes_;
@@ -173,6 +205,7 @@ private:
     std::size_t nodes_ = 0;
     bool stopped_ = false;
     std::vector<std::vector<std::size_t>> containing_;  // per state, the primes holding it
+    std::vector<bool> excluded_;                        // primes left out of the current subtree
     std::vector<std::size_t> by_degree_;                // the states, fewest compatible partners first
 };
 

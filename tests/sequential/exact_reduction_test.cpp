@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -90,6 +92,64 @@ TEST(ExactReduction, RandomIncompleteMachinesAreRealizedInNoMoreStates) {
         const CState exact = reduced(m.table(), true);
         ASSERT_LE(exact.rows.size(), reduced(m.table(), false).rows.size()) << m.text();
         ASSERT_TRUE(realizes(exact, original)) << m.text() << "\n" << exact.text;
+    }
+}
+
+// The fewest compatibles of a closed cover, by trying every set of compatibles of each size
+// in turn: the reference the pruned search must meet on small machines.
+std::size_t brute_force_minimum(const CState& table) {
+    const std::vector<StateRow>& rows = table.rows;
+    const std::size_t n = rows.size();
+    const ImplicationChart chart = BuildImplicationChart(rows, table.params);
+    auto compatible = [&](std::uint32_t set) {
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                if ((set >> i & 1) && (set >> j & 1) && !chart.cells[i][j].compatible) return false;
+        return true;
+    };
+    std::vector<std::uint32_t> compatibles;
+    for (std::uint32_t set = 1; set < (1u << n); ++set)
+        if (compatible(set)) compatibles.push_back(set);
+    auto closed_cover = [&](const std::vector<std::uint32_t>& cover) {
+        std::uint32_t covered = 0;
+        for (std::uint32_t c : cover) covered |= c;
+        if (covered != (1u << n) - 1) return false;
+        for (std::uint32_t c : cover)
+            for (int col = 0; col < table.params.columnCount; ++col) {
+                std::uint32_t next = 0;
+                for (std::size_t s = 0; s < n; ++s)
+                    if ((c >> s & 1) && rows[s].next[static_cast<std::size_t>(col)] >= 0)
+                        next |= 1u << rows[s].next[static_cast<std::size_t>(col)];
+                if (std::none_of(cover.begin(), cover.end(), [&](std::uint32_t d) { return (next & ~d) == 0; }))
+                    return false;
+            }
+        return true;
+    };
+    std::vector<std::uint32_t> cover;
+    std::function<bool(std::size_t, std::size_t)> search = [&](std::size_t from, std::size_t size) {
+        if (cover.size() == size) return closed_cover(cover);
+        for (std::size_t k = from; k < compatibles.size(); ++k) {
+            cover.push_back(compatibles[k]);
+            if (search(k + 1, size)) return true;
+            cover.pop_back();
+        }
+        return false;
+    };
+    std::size_t size = 1;
+    while (!search(0, size)) ++size;
+    return size;
+}
+
+TEST(ExactReduction, SmallRandomMachinesReachTheMinimumOfEveryClosedCover) {
+    std::mt19937 rng(20261219);
+    test::MachineShape shape;
+    shape.maxStates = 5;
+    shape.dontCareNext = 0.4;
+    shape.dontCareOutput = 0.5;
+    for (int round = 0; round < 200; ++round) {
+        const test::RandomMachine m = test::random_machine(rng, shape);
+        const CState original = checked(m.table());
+        ASSERT_EQ(reduced(m.table(), true).rows.size(), brute_force_minimum(original)) << m.text();
     }
 }
 
