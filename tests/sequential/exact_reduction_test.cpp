@@ -61,14 +61,14 @@ CState reduced(CState table, bool exact, std::string* chart = nullptr) {
 
 using test::read_file;
 
-// Two machines of the benchmark sets whose minimum the literature gives.
+// Machines of the benchmark sets whose minimum the literature gives.
 TEST(ExactReduction, BenchmarkMachinesReachTheirKnownMinimum) {
     struct Case {
         const char* file;
         std::size_t classic;
         std::size_t minimum;
     };
-    for (const Case& c : {Case{"lion9", 9, 4}, Case{"train11", 9, 4}}) {
+    for (const Case& c : {Case{"lion9", 9, 4}, Case{"train11", 9, 4}, Case{"ex2", 19, 5}}) {
         const Kiss2Reading read = ReadKiss2(read_file(std::string(VRX_TEST_DATA "/sequential/") + c.file + ".kiss2"));
         ASSERT_TRUE(read.table) << read.error;
         const CState original = checked(*read.table);
