@@ -184,11 +184,17 @@ ProductTable multiply(const ProductTable& products, const std::vector<std::size_
         }
     }
     std::sort(filed.begin(), filed.end());
+    // first[k]: where the products filed under key number k begin.
+    std::vector<std::size_t> first(n * (n + 1) + 1, filed.size());
+    for (std::size_t f = filed.size(); f-- > 0;)
+        first[filed[f].first] = f;
+    for (std::size_t k = first.size() - 1; k-- > 0;)
+        first[k] = std::min(first[k], first[k + 1]);
     auto absorbed = [&](const std::uint64_t* q, std::size_t p, std::size_t s) {
         auto absorbs = [&](std::size_t key) {
-            auto it = std::lower_bound(filed.begin(), filed.end(), std::pair{s * (n + 1) + key, std::size_t{0}});
-            for (; it != filed.end() && it->first == s * (n + 1) + key; ++it) {
-                const std::uint64_t* row = products.row(it->second);
+            const std::size_t k = s * (n + 1) + key;
+            for (std::size_t f = first[k]; f < first[k + 1]; ++f) {
+                const std::uint64_t* row = products.row(filed[f].second);
                 bool inside = true;
                 for (std::size_t w = 0; w < words && inside; ++w)
                     inside = (row[w] & ~q[w]) == 0;
