@@ -51,6 +51,15 @@ public:
             compact();
     }
 
+    // Enters q, known to be neither a subset nor a superset of any product present.
+    void append(const std::uint64_t* q, std::uint32_t cost)
+    {
+        bits_.insert(bits_.end(), q, q + words_);
+        costs_.push_back(cost);
+        alive_.push_back(true);
+        ++live_;
+    }
+
     // The live products, newest first (the order of a list each product entered at its front).
     PiSetList to_list() const
     {
@@ -97,6 +106,15 @@ private:
     std::size_t live_ = 0;
 };
 
+// Calls f with each implicant number of a product row, in increasing order.
+template <typename F>
+void for_each_member(const std::uint64_t* row, std::size_t words, F&& f)
+{
+    for (std::size_t w = 0; w < words; ++w)
+        for (std::uint64_t word = row[w]; word != 0; word &= word - 1)
+            f(w * 64 + static_cast<std::size_t>(std::countr_zero(word)));
+}
+
 std::uint32_t implicant_weight(const std::vector<ChartTerm>& implicants, std::size_t number)
 {
     return 1u + implicants[number].cost;
@@ -104,6 +122,13 @@ std::uint32_t implicant_weight(const std::vector<ChartTerm>& implicants, std::si
 
 // P times S with absorption, for the sum of minterm `m`. P and S are walked in list order:
 // P newest-entered first; S in reverse implicant order.
+//
+// P is an antichain, which leaves little to compare. A product p that already holds an
+// implicant of S survives as p itself (every p + s is a superset of it); its last copy is
+// made by the last such implicant, within p's own block of the walk, so it keeps p's place.
+// A product p that holds none gives p + s for each s; two of those from different products
+// are never subsets of each other (that would need s in the other product), so the only
+// absorption left is of p + s by a surviving product r holding s with r - s inside p.
 //
 // A product that cannot be completed to a cover within `bound` (the least cost of a cover)
 // is left out. Every product it could absorb, and everything grown from either, is just as
@@ -117,6 +142,74 @@ ProductTable multiply(const ProductTable& products, const std::vector<std::size_
                       const std::vector<ChartTerm>& implicants, const CoverCostBound& bounds, std::uint32_t bound,
                       std::size_t words, const StopFlag& stop)
 {
+    std::vector<std::uint64_t> sum_bits(words, 0);
+    for (std::size_t s : sum)
+        sum_bits[s / 64] |= std::uint64_t{1} << (s % 64);
+    auto holds = [](const std::uint64_t* row, std::size_t number) {
+        return (row[number / 64] >> (number % 64) & 1u) != 0;
+    };
+    auto meets_sum = [&](const std::uint64_t* row) {
+        for (std::size_t w = 0; w < words; ++w)
+            if ((row[w] & sum_bits[w]) != 0)
+                return true;
+        return false;
+    };
+
+    // The products that already hold an implicant of S stay. For the absorption test each
+    // staying product r is filed, for every implicant s of S it holds, under s and its key:
+    // the implicant of r - s rarest among the products (none when r is s alone). r - s can
+    // lie inside p only when p holds the key, so a test looks only under p's own implicants.
+    const std::size_t n = implicants.size();
+    std::vector<std::size_t> frequency(n, 0);
+    for (std::size_t p = 0; p < products.size(); ++p)
+        if (products.alive(p))
+            for_each_member(products.row(p), words, [&](std::size_t i) { ++frequency[i]; });
+    std::vector<bool> stays(products.size(), false);
+    std::vector<std::pair<std::size_t, std::size_t>> filed;  // (s * (n + 1) + key, r)
+    for (std::size_t p = 0; p < products.size(); ++p) {
+        if (!products.alive(p) || !meets_sum(products.row(p)))
+            continue;
+        if (products.cost(p) + bounds.remaining_cost(products.row(p), m + 1) > bound)
+            continue;
+        stays[p] = true;
+        for (std::size_t s : sum) {
+            if (!holds(products.row(p), s))
+                continue;
+            std::size_t key = n;
+            for_each_member(products.row(p), words, [&](std::size_t i) {
+                if (i != s && (key == n || frequency[i] < frequency[key]))
+                    key = i;
+            });
+            filed.emplace_back(s * (n + 1) + key, p);
+        }
+    }
+    std::sort(filed.begin(), filed.end());
+    // first[k]: where the products filed under key number k begin.
+    std::vector<std::size_t> first(n * (n + 1) + 1, filed.size());
+    for (std::size_t f = filed.size(); f-- > 0;)
+        first[filed[f].first] = f;
+    for (std::size_t k = first.size() - 1; k-- > 0;)
+        first[k] = std::min(first[k], first[k + 1]);
+    auto absorbed = [&](const std::uint64_t* q, std::size_t p, std::size_t s) {
+        auto absorbs = [&](std::size_t key) {
+            const std::size_t k = s * (n + 1) + key;
+            for (std::size_t f = first[k]; f < first[k + 1]; ++f) {
+                const std::uint64_t* row = products.row(filed[f].second);
+                bool inside = true;
+                for (std::size_t w = 0; w < words && inside; ++w)
+                    inside = (row[w] & ~q[w]) == 0;
+                if (inside)
+                    return true;
+            }
+            return false;
+        };
+        if (absorbs(n))
+            return true;
+        bool found = false;
+        for_each_member(products.row(p), words, [&](std::size_t i) { found = found || absorbs(i); });
+        return found;
+    };
+
     ProductTable result(words);
     std::vector<std::uint64_t> q(words);
     for (std::size_t p = products.size(); p-- > 0;) {
@@ -124,16 +217,19 @@ ProductTable multiply(const ProductTable& products, const std::vector<std::size_
             break;
         if (!products.alive(p))
             continue;
+        if (stays[p]) {
+            result.append(products.row(p), products.cost(p));
+            continue;
+        }
         for (auto s = sum.rbegin(); s != sum.rend(); ++s) {
-            std::copy(products.row(p), products.row(p) + words, q.begin());
-            const std::uint64_t bit = std::uint64_t{1} << (*s % 64);
-            std::uint32_t cost = products.cost(p);
-            if ((q[*s / 64] & bit) == 0)
-                cost += implicant_weight(implicants, *s);
-            q[*s / 64] |= bit;
-            if (cost > bound || cost + bounds.remaining_cost(q.data(), m + 1) > bound)
+            const std::uint32_t cost = products.cost(p) + implicant_weight(implicants, *s);
+            if (cost > bound)
                 continue;
-            result.enter_absorbing(q.data(), cost);
+            std::copy(products.row(p), products.row(p) + words, q.begin());
+            q[*s / 64] |= std::uint64_t{1} << (*s % 64);
+            if (cost + bounds.remaining_cost(q.data(), m + 1) > bound || absorbed(q.data(), p, *s))
+                continue;
+            result.append(q.data(), cost);
         }
     }
     return result;

@@ -28,6 +28,9 @@ public:
     // implicant of their own.
     std::uint32_t remaining_cost(const std::uint64_t* product, std::size_t first) const;
 
+    // Products span at most this many words (256 implicant numbers, one spare word).
+    static constexpr std::size_t kMaxWords = 5;
+
 private:
     std::size_t minterms() const { return cheapest_.size(); }
 
