@@ -138,8 +138,7 @@ bool DesktopMenu::create_group(const std::string& name) {
     group_ = name;
     groupId_ = desktop_id(name);
     const std::string menu =
-        "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
-        " \"http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd\">\n"
+        // A menu that merges into the desktop's Applications menu; readers need no document type line.
         "<Menu>\n  <Name>Applications</Name>\n  <Menu>\n"
         "    <Name>" + xml_text(name) + "</Name>\n"
         "    <Directory>" + groupId_ + ".directory</Directory>\n"
