@@ -13,28 +13,9 @@ namespace {
 
 std::string at_line(int line, const std::string& text) { return "PLA file, line " + std::to_string(line) + ": " + text; }
 
-std::vector<std::string> words(std::string_view text)
-{
-    std::vector<std::string> out;
-    std::istringstream in{std::string(text)};
-    for (std::string word; in >> word;)
-        out.push_back(word);
-    return out;
-}
-
-std::optional<int> parse_count(const std::vector<std::string>& w)
-{
-    if (w.size() != 2)
-        return std::nullopt;
-    int value = 0;
-    const char* end = w[1].data() + w[1].size();
-    const auto [ptr, ec] = std::from_chars(w[1].data(), end, value);
-    if (ec != std::errc() || ptr != end || value < 0)
-        return std::nullopt;
-    return value;
-}
-
-bool is_separator(char c) { return c == ' ' || c == '\t' || c == '|' || c == '\r'; }
+using pla_text::is_separator;
+using pla_text::words;
+constexpr auto parse_count = pla_text::count;
 
 struct RawRow {
     std::string chars;
@@ -131,16 +112,10 @@ private:
         if (key == ".type") {
             if (w.size() != 2)
                 return error(number, ".type needs one of f, fd, fr, fdr");
-            if (w[1] == "f")
-                pla_.type = PlaType::F;
-            else if (w[1] == "fd")
-                pla_.type = PlaType::FD;
-            else if (w[1] == "fr")
-                pla_.type = PlaType::FR;
-            else if (w[1] == "fdr")
-                pla_.type = PlaType::FDR;
-            else
+            const std::optional<PlaType> type = pla_text::type_of(w[1]);
+            if (!type)
                 return error(number, ".type " + w[1] + " is not supported (f, fd, fr or fdr)");
+            pla_.type = *type;
             return true;
         }
         if (key == ".e" || key == ".end") {
@@ -281,5 +256,39 @@ std::string write_berkeley_pla(const BerkeleyPla& header, const Cover& f, const 
     out += ".e\n";
     return out;
 }
+
+namespace pla_text {
+
+std::vector<std::string> words(std::string_view text)
+{
+    std::vector<std::string> out;
+    std::istringstream in{std::string(text)};
+    for (std::string word; in >> word;)
+        out.push_back(word);
+    return out;
+}
+
+std::optional<int> count(const std::vector<std::string>& w)
+{
+    if (w.size() != 2)
+        return std::nullopt;
+    int value = 0;
+    const char* end = w[1].data() + w[1].size();
+    const auto [ptr, ec] = std::from_chars(w[1].data(), end, value);
+    if (ec != std::errc() || ptr != end || value < 0)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<PlaType> type_of(std::string_view name)
+{
+    if (name == "f") return PlaType::F;
+    if (name == "fd") return PlaType::FD;
+    if (name == "fr") return PlaType::FR;
+    if (name == "fdr") return PlaType::FDR;
+    return std::nullopt;
+}
+
+}  // namespace pla_text
 
 }  // namespace vrx

@@ -41,6 +41,18 @@ struct BerkeleyPla {
     bool has_off_set() const { return type == PlaType::FR || type == PlaType::FDR; }
 };
 
+// The pieces of the file's text that every reader of the format shares.
+namespace pla_text {
+// The blank-separated words of a line.
+std::vector<std::string> words(std::string_view text);
+// The number of a ".i 4"-style line: exactly one unsigned decimal after the key.
+std::optional<int> count(const std::vector<std::string>& words);
+// Characters a row may hold between its significant ones.
+inline bool is_separator(char c) { return c == ' ' || c == '\t' || c == '|' || c == '\r'; }
+// The type named after .type (f, fd, fr, fdr).
+std::optional<PlaType> type_of(std::string_view name);
+}  // namespace pla_text
+
 inline constexpr int kPlaLimit = 32;
 
 struct PlaReadResult {

@@ -1,7 +1,5 @@
 #include "minimize/wide_pla.h"
 
-#include <charconv>
-#include <sstream>
 
 #include "minimize/wide_espresso.h"
 
@@ -9,28 +7,9 @@ namespace vrx::wide {
 
 namespace {
 
-std::vector<std::string> words(std::string_view text)
-{
-    std::vector<std::string> out;
-    std::istringstream in{std::string(text)};
-    for (std::string word; in >> word;)
-        out.push_back(word);
-    return out;
-}
-
-std::optional<int> parse_count(const std::vector<std::string>& w)
-{
-    if (w.size() != 2)
-        return std::nullopt;
-    int value = 0;
-    const char* end = w[1].data() + w[1].size();
-    const auto [ptr, ec] = std::from_chars(w[1].data(), end, value);
-    if (ec != std::errc() || ptr != end || value < 0)
-        return std::nullopt;
-    return value;
-}
-
-bool is_separator(char c) { return c == ' ' || c == '\t' || c == '|' || c == '\r'; }
+using pla_text::is_separator;
+using pla_text::words;
+constexpr auto parse_count = pla_text::count;
 
 class Reader {
 public:
@@ -115,16 +94,10 @@ private:
         if (key == ".type") {
             if (w.size() != 2)
                 return error(number, ".type needs one of f, fd, fr, fdr");
-            if (w[1] == "f")
-                pla_.type = PlaType::F;
-            else if (w[1] == "fd")
-                pla_.type = PlaType::FD;
-            else if (w[1] == "fr")
-                pla_.type = PlaType::FR;
-            else if (w[1] == "fdr")
-                pla_.type = PlaType::FDR;
-            else
+            const std::optional<PlaType> type = pla_text::type_of(w[1]);
+            if (!type)
                 return error(number, ".type " + w[1] + " is not supported (f, fd, fr or fdr)");
+            pla_.type = *type;
             return true;
         }
         if (key == ".e" || key == ".end") {
