@@ -9,6 +9,7 @@
 #include "cli/simplify_state_table.h"
 #include "minimize/output_text.h"
 #include "app/document_simplify.h"
+#include "cli/option_values.h"
 #include "cli/text_output.h"
 
 namespace vrx::cli {
@@ -19,12 +20,9 @@ namespace {
 std::optional<std::string> read_options(const Options& options, DocKind kind, SimplifyOptions& out) {
     // The dialog opens on Espresso II for PLA tables.
     const std::string routine = options.value_or("routine", kind == DocKind::PlaTable ? "espresso" : "pichart");
-    if (routine == "pichart") out.routine = Routine::PiChart;
-    else if (routine == "petrick") out.routine = Routine::PetrickAll;
-    else if (routine == "petrick5") out.routine = Routine::Petrick5;
-    else if (routine == "espresso") out.routine = Routine::EspressoMultiple;
-    else if (routine == "espresso-single") out.routine = Routine::EspressoSingle;
-    else return "unknown routine '" + routine + "' (pichart, petrick, petrick5, espresso, espresso-single)";
+    const std::optional<Routine> named = routine_named(routine);
+    if (!named) return "unknown routine '" + routine + "' (" + std::string(kRoutineNames) + ")";
+    out.routine = *named;
 
     const std::string output = options.value_or("output", "alpha");
     if (output == "alpha") out.output_format = OutputFormat::Alphanumeric;

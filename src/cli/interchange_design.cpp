@@ -6,22 +6,10 @@
 #include "base/stop_flag.h"
 #include "cli/cli.h"
 #include "cli/interrupt_stop.h"
+#include "cli/option_values.h"
 #include "cli/state_table_source.h"
 
 namespace vrx::cli {
-
-namespace {
-
-std::optional<Routine> parse_routine(const std::string& text) {
-    if (text == "pichart") return Routine::PiChart;
-    if (text == "petrick") return Routine::PetrickAll;
-    if (text == "petrick5") return Routine::Petrick5;
-    if (text == "espresso") return Routine::EspressoMultiple;
-    if (text == "espresso-single") return Routine::EspressoSingle;
-    return std::nullopt;
-}
-
-}  // namespace
 
 std::optional<ExportDesign> export_design(Context& context, const VlxDocument& doc) {
     const std::string title = context.options.value_or(
@@ -39,9 +27,9 @@ std::optional<ExportDesign> export_design(Context& context, const VlxDocument& d
     }
     Routine routine = default_routine(doc.kind());
     if (auto text = context.options.value("routine")) {
-        auto chosen = parse_routine(*text);
+        auto chosen = routine_named(*text);
         if (!chosen) {
-            context.prompter.show("Unknown routine '" + *text + "' (pichart, petrick, petrick5, espresso, espresso-single).");
+            context.prompter.show("Unknown routine '" + *text + "' (" + std::string(kRoutineNames) + ").");
             return std::nullopt;
         }
         routine = *chosen;

@@ -40,6 +40,15 @@ std::optional<std::string_view> duplicates_error(const NameList& names, int list
 
 }  // namespace
 
+std::optional<Routine> routine_named(std::string_view name) {
+    if (name == "pichart") return Routine::PiChart;
+    if (name == "petrick") return Routine::PetrickAll;
+    if (name == "petrick5") return Routine::Petrick5;
+    if (name == "espresso") return Routine::EspressoMultiple;
+    if (name == "espresso-single") return Routine::EspressoSingle;
+    return std::nullopt;
+}
+
 std::optional<int> parse_number(std::string_view text, int low, int high) {
     if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
     int value = 0;

@@ -10,10 +10,15 @@
 #include <string_view>
 
 #include "input/names.h"
+#include "minimize/simplify_options.h"
 
 namespace vrx::cli {
 
 class Options;
+
+// The routine named by --routine: pichart, petrick, petrick5, espresso, espresso-single.
+std::optional<Routine> routine_named(std::string_view name);
+inline constexpr std::string_view kRoutineNames = "pichart, petrick, petrick5, espresso, espresso-single";
 
 // A whole decimal number from low to high.
 std::optional<int> parse_number(std::string_view text, int low, int high);
