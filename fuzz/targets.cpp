@@ -17,6 +17,9 @@ constexpr std::array kTargets{
     Target{"options", parse_option_values},
     Target{"simplify", simplify_small_bodies},
     Target{"setup_inf", read_setup_inf},
+    Target{"blif", read_blif_model},
+    Target{"csv", read_csv_round_trip},
+    Target{"wide_pla", minimize_wide_pla},
 };
 
 }  // namespace
