@@ -80,6 +80,10 @@ private:
                 return error(number, key + " needs a positive number");
             if (rows_ > 0)
                 return error(number, key + " must come before the rows");
+            // Any width a real file has, but not one whose every cube alone would exhaust memory.
+            if (*count > kWidePlaLimit)
+                return error(number, key + " " + std::to_string(*count) + " is more than the " +
+                                         std::to_string(kWidePlaLimit) + " this reader takes");
             (key == ".i" ? pla_.inputs : pla_.outputs) = *count;
             return true;
         }

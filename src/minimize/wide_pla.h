@@ -32,6 +32,9 @@ struct Pla {
     bool has_off_set() const { return type == PlaType::FR || type == PlaType::FDR; }
 };
 
+// The most inputs, and the most outputs, a file may declare.
+inline constexpr int kWidePlaLimit = 10000;
+
 struct PlaRead {
     std::optional<Pla> pla;
     std::string error;
