@@ -104,6 +104,30 @@ TEST(StateGraphFile, FileInTheDocumentedLayoutOpens) {
     EXPECT_EQ(bytes_of(*r.document), bytes) << "written again byte for byte";
 }
 
+TEST(StateGraphFile, AlphanumericFileWithNamesCodesAndCommentOpens) {
+    const std::string bytes = test::read_file(std::string(VRX_TEST_DATA) + "/graph/mealy_alpha.vlx");
+    VlxReadResult r = read_vlx(bytes);
+    ASSERT_TRUE(r.document) << r.error;
+    EXPECT_EQ(r.document->ownerText, "Teacher");
+    const auto& payload = std::get<StateGraphPayload>(r.document->payload);
+    const GraphParams& p = payload.window.params;
+    EXPECT_EQ(p.names.names(names_list::Variables), (NameList{"A", "B"}));
+    EXPECT_EQ(p.names.names(names_list::StateVariables), (NameList{"Q"}));
+    EXPECT_EQ(p.stateCodes, (std::vector<std::uint16_t>{1, 0}));
+    ASSERT_EQ(payload.window.comments.size(), 1u);
+    EXPECT_EQ(payload.window.comments[0].text, "Detects A B'\r\nthen resets");
+    EXPECT_EQ(payload.graph.nextStateNumber, 0u) << "default state names are off";
+    const CGrfState& reset = *payload.graph.reset_state();
+    EXPECT_EQ(reset.name, "R");
+    EXPECT_TRUE(reset.arcs[1]->dangles());
+    const CLabel& label = reset.arcs[0]->labels->labels[0];
+    EXPECT_EQ(label.inputCubes, (std::vector<std::string>{"10"}));
+    EXPECT_EQ(label.outputCubes, (std::vector<std::string>{"1"}));
+    EXPECT_TRUE(payload.graph.states[1]->arcs[1]->self_loop());
+    EXPECT_EQ(payload.graph.states[1]->arcs[0]->labels->labels[0].inputCubes, (std::vector<std::string>{"--"}));
+    EXPECT_EQ(bytes_of(*r.document), bytes) << "written again byte for byte";
+}
+
 TEST(StateGraphFile, EveryTruncationIsRefusedWithAMessage) {
     const std::string bytes = bytes_of(sample_document());
     for (std::size_t n = 0; n < bytes.size(); ++n) {
