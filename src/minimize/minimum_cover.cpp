@@ -15,7 +15,7 @@ class Solver {
 public:
     Solver(const std::vector<long>& weights, std::size_t effort) : weights_(weights), effort_(effort) {}
 
-    CoverSolution solve(Rows rows)
+    CoverSolution solve(Rows rows, std::optional<long> below)
     {
         for (Row& row : rows) {
             std::sort(row.begin(), row.end());
@@ -23,12 +23,22 @@ public:
         }
         best_ = greedy(rows);
         best_cost_ = cost(best_);
+        bool found = true;
+        if (below && best_cost_ >= *below) {
+            best_.clear();
+            best_cost_ = *below;
+            found = false;
+            if (lower_bound(rows) >= *below)
+                return {{}, true, false};
+        }
         std::vector<int> chosen;
         const Rows all = rows;
         search(std::move(rows), chosen, 0);
+        if (!found && best_cost_ >= *below)
+            return {{}, work_ <= effort_, false};
         drop_needless(all);
         std::sort(best_.begin(), best_.end());
-        return {best_, work_ <= effort_};
+        return {best_, work_ <= effort_, true};
     }
 
     // A cover cut short by the effort may hold columns the others make needless; they go,
@@ -296,9 +306,9 @@ public:
 
 }  // namespace
 
-CoverSolution minimum_cover(const CoverProblem& problem, std::size_t effort)
+CoverSolution minimum_cover(const CoverProblem& problem, std::size_t effort, std::optional<long> below)
 {
-    return Solver(problem.weights, effort).solve(problem.rows);
+    return Solver(problem.weights, effort).solve(problem.rows, below);
 }
 
 }  // namespace vrx

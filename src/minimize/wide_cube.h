@@ -16,6 +16,20 @@ namespace vrx::wide {
 
 using Word = std::uint64_t;
 
+// The set bits of a word. Without the processor's population count in the target,
+// std::popcount is a library call; the inline form is several times faster in the hot loops.
+inline int count_ones(Word x)
+{
+#if defined(__POPCNT__)
+    return std::popcount(x);
+#else
+    x -= (x >> 1) & 0x5555555555555555ULL;
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+#endif
+}
+
 // The words of one cube. Up to `kInline` words (384 bits: 130 inputs and 109 outputs, as
 // wide as the field's benchmarks go) live inside the object, so that copying, cofactoring
 // and intersecting cubes never allocate; wider cubes keep their words on the heap.
@@ -111,7 +125,7 @@ public:
         int d = 0;
         for (std::size_t w = 0; w < words_; ++w) {
             const Word x = a[w] & b[w] & inputs_[w];
-            d += std::popcount(~(x | (x >> 1)) & low_[w]);
+            d += count_ones(~(x | (x >> 1)) & low_[w]);
         }
         return d;
     }
@@ -121,7 +135,7 @@ public:
         int count = 0;
         for (std::size_t w = 0; w < words_; ++w) {
             const Word x = c[w] & inputs_[w];
-            count += std::popcount(~(x & (x >> 1)) & low_[w]);
+            count += count_ones(~(x & (x >> 1)) & low_[w]);
         }
         return count;
     }

@@ -44,6 +44,15 @@ Cubes cofactors_for_output(const Layout& layout, const Cube& c, int k, const std
     return out;
 }
 
+// Whether c lies inside the union of `near`, the cubes that meet it (see meeting).
+bool covered_by_near(const Layout& layout, const Cube& c, const std::vector<const Cube*>& near)
+{
+    for (int k : outputs_of(layout, c))
+        if (!is_tautology(layout, cofactors_for_output(layout, c, k, near)))
+            return false;
+    return true;
+}
+
 // Keeps the cubes whose flag equals `wanted`, in order.
 void keep_only(Cubes& f, const std::vector<bool>& flags, bool wanted)
 {
@@ -81,16 +90,16 @@ public:
     Cubes run(Cubes f, const StrongLimits& limits)
     {
         irredundant_effort_ = limits.irredundant_effort;
-        std::optional<Cubes> exact;
-        if (layout_.inputs() <= limits.exact_inputs)
-            exact = exact_cover(layout_, f, d_, limits.exact_primes, limits.exact_effort);
         Cubes heuristic = minimize(std::move(f));
-        if (exact) {
-            make_sparse(*exact);
-            if (cost_of(layout_, *exact) < cost_of(layout_, heuristic))
-                return std::move(*exact);
-        }
-        return heuristic;
+        if (layout_.inputs() > limits.exact_inputs)
+            return heuristic;
+        // The exact search need only look at covers that may beat the heuristic one.
+        const Cost to_beat = cost_of(layout_, heuristic);
+        std::optional<Cubes> exact = exact_cover(layout_, on_, d_, limits.exact_primes, limits.exact_effort, to_beat);
+        if (!exact)
+            return heuristic;
+        make_sparse(*exact);
+        return cost_of(layout_, *exact) < to_beat ? std::move(*exact) : heuristic;
     }
 
 private:
@@ -170,12 +179,17 @@ private:
             const Word x = a[w] & b[w];
             return ~(x | (x >> 1)) & low[w];
         }
-        int distance(const Word* a, const Word* b) const
+        // Whether a and b conflict in exactly one input field.
+        bool distance_one(const Word* a, const Word* b) const
         {
-            int d = 0;
+            bool seen = false;
             for (std::size_t w = 0; w < words; ++w)
-                d += std::popcount(conflict(a, b, w));
-            return d;
+                if (const Word x = conflict(a, b, w); x != 0) {
+                    if (seen || (x & (x - 1)) != 0)
+                        return false;
+                    seen = true;
+                }
+            return seen;
         }
         Word raised(const Word* c, const Word* g, std::size_t w) const  // fields c must raise to hold g
         {
@@ -205,7 +219,7 @@ private:
         {
             int count = 0;
             for (std::size_t w = 0; w < words; ++w)
-                count += std::popcount(~(a[w] & (a[w] >> 1)) & low[w]);
+                count += count_ones(~(a[w] & (a[w] >> 1)) & low[w]);
             return count;
         }
     };
@@ -263,7 +277,7 @@ private:
             // that need it raised can never be taken.
             for (std::size_t at = 0; at < live.size(); at += words) {
                 const Word* r = &live[at];
-                if (ops.share_output(r, cw) && ops.distance(cw, r) == 1)
+                if (ops.share_output(r, cw) && ops.distance_one(cw, r))
                     for (std::size_t w = 0; w < words; ++w)
                         lowered[w] |= ops.conflict(cw, r, w);
             }
@@ -345,15 +359,44 @@ private:
                 layout_.set_output(c, k, true);
     }
 
-    // Sets every output whose off-set c does not meet.
+    // Whether the input parts of a and b (flat words) meet.
+    bool meets_inputs(const Word* a, const Word* b) const
+    {
+        for (std::size_t w = 0; w < low_.size(); ++w) {
+            const Word x = a[w] & b[w];
+            if (((x | (x >> 1)) & low_[w]) != low_[w])
+                return false;
+        }
+        return true;
+    }
+
+    // Sets every output whose off-set c does not meet. Only the off-set cubes of outputs c
+    // lacks are tested, and the test ends once each of them is blocked.
     void raise_free_outputs(Cube& c) const
     {
-        Cube blocked(layout_.words());
-        for (const Cube& r : r_)
-            if (!layout_.disjoint_inputs(r, c))
-                unite(blocked, r);
-        for (std::size_t w = 0; w < layout_.words(); ++w)
-            c[w] |= layout_.output_mask()[w] & ~blocked[w];
+        const std::size_t words = layout_.words();
+        std::vector<Word> missing(words);
+        bool any = false;
+        for (std::size_t w = 0; w < words; ++w) {
+            missing[w] = layout_.output_mask()[w] & ~c[w];
+            any = any || missing[w] != 0;
+        }
+        const Word* cw = c.data();
+        for (std::size_t at = 0; any && at < r_flat_.size(); at += words) {
+            const Word* r = &r_flat_[at];
+            bool lacked = false;
+            for (std::size_t w = 0; w < words; ++w)
+                lacked = lacked || (r[w] & missing[w]) != 0;
+            if (!lacked || !meets_inputs(r, cw))
+                continue;
+            any = false;
+            for (std::size_t w = 0; w < words; ++w) {
+                missing[w] &= ~r[w];
+                any = any || missing[w] != 0;
+            }
+        }
+        for (std::size_t w = 0; w < words; ++w)
+            c[w] |= missing[w];
     }
 
     // Drops every literal of c that a minimum set of literals blocking each off-set cube of
@@ -426,15 +469,30 @@ private:
         keep_only(f, gone, false);
     }
 
-    std::vector<const Cube*> others_and_d(const Cubes& f, std::size_t skip, const std::vector<bool>* gone = nullptr) const
+    // The cubes of F (but f[i] and the gone ones) and of D that meet f[i]'s inputs and share
+    // one of its outputs: the only ones any cofactor with respect to f[i] takes.
+    std::vector<const Cube*> near(const Cubes& f, std::size_t i, const std::vector<bool>* gone = nullptr) const
     {
+        const Word* c = f[i].data();
+        const std::size_t words = low_.size();
+        const Word* outputs = layout_.output_mask().data();
+        const auto meets = [&](const Word* g) {
+            bool output = false;
+            for (std::size_t w = 0; w < words; ++w) {
+                const Word x = c[w] & g[w];
+                if (((x | (x >> 1)) & low_[w]) != low_[w])
+                    return false;
+                output = output || (x & outputs[w]) != 0;
+            }
+            return output;
+        };
         std::vector<const Cube*> out;
-        out.reserve(f.size() + d_.size());
         for (std::size_t j = 0; j < f.size(); ++j)
-            if (j != skip && (gone == nullptr || !(*gone)[j]))
+            if (j != i && (gone == nullptr || !(*gone)[j]) && meets(f[j].data()))
                 out.push_back(&f[j]);
-        for (const Cube& c : d_)
-            out.push_back(&c);
+        for (const Cube& g : d_)
+            if (meets(g.data()))
+                out.push_back(&g);
         return out;
     }
 
@@ -480,7 +538,7 @@ private:
         std::vector<std::size_t> essential;
         std::vector<std::size_t> redundant;
         for (std::size_t i = 0; i < f.size(); ++i)
-            (is_covered(layout_, f[i], others_and_d(f, i)) ? redundant : essential).push_back(i);
+            (covered_by_near(layout_, f[i], near(f, i)) ? redundant : essential).push_back(i);
         std::vector<const Cube*> fixed;
         for (std::size_t i : essential)
             fixed.push_back(&f[i]);
@@ -520,12 +578,11 @@ private:
 
     // c shrunk to the smallest cube holding what no other cube covers, output by output;
     // nothing when the others cover it all.
-    std::optional<Cube> reduced(const Cube& c, const std::vector<const Cube*>& others) const
+    std::optional<Cube> reduced(const Cube& c, const std::vector<const Cube*>& near) const
     {
         Cube inputs(layout_.words());
         Cube result = intersection(c, layout_.input_mask());
         bool any = false;
-        const std::vector<const Cube*> near = meeting(layout_, c, others);
         for (int k : outputs_of(layout_, c)) {
             const std::optional<Cube> hull = complement_hull(layout_, cofactors_for_output(layout_, c, k, near));
             if (!hull)
@@ -546,7 +603,7 @@ private:
     {
         std::vector<bool> gone(f.size(), false);
         for (std::size_t i : largest_first(f)) {
-            if (std::optional<Cube> c = reduced(f[i], others_and_d(f, i, &gone)))
+            if (std::optional<Cube> c = reduced(f[i], near(f, i, &gone)))
                 f[i] = std::move(*c);
             else
                 gone[i] = true;
@@ -560,7 +617,7 @@ private:
     {
         Cubes shrunk;
         for (std::size_t i = 0; i < f.size(); ++i)
-            if (std::optional<Cube> c = reduced(f[i], others_and_d(f, i)); c && *c != f[i])
+            if (std::optional<Cube> c = reduced(f[i], near(f, i)); c && *c != f[i])
                 shrunk.push_back(std::move(*c));
         bool added = false;
         for (std::size_t i = 0; i < shrunk.size(); ++i) {
@@ -591,9 +648,9 @@ private:
                          [&](const Cube& a, const Cube& b) { return layout_.literals(a) > layout_.literals(b); });
         std::vector<bool> gone(f.size(), false);
         for (std::size_t i = 0; i < f.size(); ++i) {
-            const std::vector<const Cube*> near = meeting(layout_, f[i], others_and_d(f, i, &gone));
+            const std::vector<const Cube*> others = near(f, i, &gone);
             for (int k : outputs_of(layout_, f[i]))
-                if (is_covered(layout_, layout_.with_output(f[i], k), near))
+                if (covered_by_near(layout_, layout_.with_output(f[i], k), others))
                     layout_.set_output(f[i], k, false);
             gone[i] = layout_.outputs_empty(f[i]);
         }
@@ -611,7 +668,7 @@ private:
         for (bool better = true; better;) {
             better = false;
             for (std::size_t i = 0; i < f.size(); ++i) {
-                std::optional<Cube> core = reduced(f[i], others_and_d(f, i));
+                std::optional<Cube> core = reduced(f[i], near(f, i));
                 if (!core)
                     continue;
                 expand_cube(*core, {}, false);
@@ -641,11 +698,7 @@ private:
 
 bool is_covered(const Layout& layout, const Cube& c, const std::vector<const Cube*>& cubes)
 {
-    const std::vector<const Cube*> near = meeting(layout, c, cubes);
-    for (int k : outputs_of(layout, c))
-        if (!is_tautology(layout, cofactors_for_output(layout, c, k, near)))
-            return false;
-    return true;
+    return covered_by_near(layout, c, meeting(layout, c, cubes));
 }
 
 std::optional<Cubes> complement_per_output(const Layout& layout, const Cubes& cover, std::size_t budget)
@@ -674,7 +727,8 @@ Cubes espresso_strong(const Layout& layout, const Cubes& f, const Cubes& d, cons
         return {};
     Cubes on_and_dc = f;
     on_and_dc.insert(on_and_dc.end(), d.begin(), d.end());
-    std::optional<Cubes> r = off != nullptr ? *off : complement_per_output(layout, on_and_dc, limits.off_set_cubes);
+    const std::size_t budget = std::min(limits.off_set_cubes, limits.off_set_cubes_per_cube * on_and_dc.size());
+    std::optional<Cubes> r = off != nullptr ? *off : complement_per_output(layout, on_and_dc, budget);
     return Minimizer(layout, f, d, std::move(r)).run(f, limits);
 }
 

@@ -23,6 +23,9 @@ struct StrongLimits {
     // (a sum of many products over disjoint inputs has an immense complement) EXPAND asks
     // the covering test of F ∪ D instead, literal by literal, and the REDUCE loop is left out.
     std::size_t off_set_cubes = 2000000;
+    // ... and at most this many per cube of F ∪ D (past a few hundred EXPAND would spend more
+    // on the off-set than the covering test costs; the field's benchmarks stay below 600).
+    std::size_t off_set_cubes_per_cube = 2000;
     // The exact minimum cover's search effort (see minimum_cover); past it the best cover found
     // so far stands. Its first descent already reaches the best cover of nearly every function.
     std::size_t exact_effort = 200000;

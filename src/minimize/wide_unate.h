@@ -13,7 +13,7 @@ namespace vrx::wide {
 int split_input(const Layout& layout, const Cubes& cubes);
 
 // The cubes cover every input point.
-bool is_tautology(const Layout& layout, Cubes cubes);
+bool is_tautology(const Layout& layout, const Cubes& cubes);
 
 // Input parts whose union is the complement of the cubes' union (outputs 0); nothing when
 // making it takes more than `budget` cubes over all levels of the recursion.
