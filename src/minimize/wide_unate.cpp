@@ -284,8 +284,21 @@ public:
             return true;
         }
         count(cubes);
-        const int j = split_variable();
+        const Split split = choose_split(zeros_, ones_);
+        const int j = split.variable;
         std::vector<Word>& next = levels_[level + 1];
+        if (!split.binate) {
+            // A unate cover: the half its literals avoid holds the other half's complement,
+            // so the hull is that half's hull, reaching into the other half unless the whole
+            // cover is a tautology there.
+            const unsigned literal = ones_[static_cast<std::size_t>(j)] > 0 ? 2U : 1U;
+            cofactor_into(cubes, j, 3U & ~literal, next);
+            if (!complement_hull(level + 1, out))
+                return false;
+            cofactor_into(cubes, j, literal, next);
+            set_field(out, j, tautology(level + 1) ? 3U & ~literal : 3U);
+            return true;
+        }
         Cube low(words_);
         Cube high(words_);
         cofactor_into(cubes, j, 1, next);
@@ -376,13 +389,15 @@ private:
     // The cubes that allow `value` (1: x_j = 0, 2: x_j = 1) at input j, with j made don't care.
     void cofactor_into(const std::vector<Word>& cubes, int j, unsigned value, std::vector<Word>& out) const
     {
-        out.clear();
+        out.resize(cubes.size());
+        std::size_t kept = 0;
         for (std::size_t at = 0; at < cubes.size(); at += words_)
             if ((field_of(&cubes[at], j) & value) != 0) {
-                out.insert(out.end(), cubes.begin() + static_cast<std::ptrdiff_t>(at),
-                           cubes.begin() + static_cast<std::ptrdiff_t>(at + words_));
-                set_field(&out[out.size() - words_], j, 3);
+                std::copy_n(&cubes[at], words_, &out[kept]);
+                set_field(&out[kept], j, 3);
+                kept += words_;
             }
+        out.resize(kept);
     }
     void keep_cofactor(std::vector<Word>& cubes, int j, unsigned value) const
     {
