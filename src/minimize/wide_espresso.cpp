@@ -83,8 +83,12 @@ public:
             function_.push_back(&c);
         for (const Cube& c : d_)
             function_.push_back(&c);
-        for (const Cube& c : r_)
+        r_of_output_.resize(static_cast<std::size_t>(layout_.outputs()));
+        for (const Cube& c : r_) {
+            for (int k : outputs_of(layout_, c))
+                r_of_output_[static_cast<std::size_t>(k)].push_back(r_flat_.size());
             r_flat_.insert(r_flat_.end(), c.data(), c.data() + layout_.words());
+        }
     }
 
     Cubes run(Cubes f, const StrongLimits& limits)
@@ -370,33 +374,17 @@ private:
         return true;
     }
 
-    // Sets every output whose off-set c does not meet. Only the off-set cubes of outputs c
-    // lacks are tested, and the test ends once each of them is blocked.
+    // Sets every output whose off-set c does not meet; the search for an output ends at
+    // the first off-set cube that blocks it.
     void raise_free_outputs(Cube& c) const
     {
-        const std::size_t words = layout_.words();
-        std::vector<Word> missing(words);
-        bool any = false;
-        for (std::size_t w = 0; w < words; ++w) {
-            missing[w] = layout_.output_mask()[w] & ~c[w];
-            any = any || missing[w] != 0;
-        }
-        const Word* cw = c.data();
-        for (std::size_t at = 0; any && at < r_flat_.size(); at += words) {
-            const Word* r = &r_flat_[at];
-            bool lacked = false;
-            for (std::size_t w = 0; w < words; ++w)
-                lacked = lacked || (r[w] & missing[w]) != 0;
-            if (!lacked || !meets_inputs(r, cw))
+        for (int k = 0; k < layout_.outputs(); ++k) {
+            if (layout_.has_output(c, k))
                 continue;
-            any = false;
-            for (std::size_t w = 0; w < words; ++w) {
-                missing[w] &= ~r[w];
-                any = any || missing[w] != 0;
-            }
+            const std::vector<std::size_t>& off = r_of_output_[static_cast<std::size_t>(k)];
+            if (std::none_of(off.begin(), off.end(), [&](std::size_t at) { return meets_inputs(&r_flat_[at], c.data()); }))
+                layout_.set_output(c, k, true);
         }
-        for (std::size_t w = 0; w < words; ++w)
-            c[w] |= missing[w];
     }
 
     // Drops every literal of c that a minimum set of literals blocking each off-set cube of
@@ -689,6 +677,7 @@ private:
     std::vector<Word> low_;
     std::size_t irredundant_effort_ = StrongLimits{}.irredundant_effort;
     std::vector<Word> r_flat_;  // the off-set's words, cube after cube
+    std::vector<std::vector<std::size_t>> r_of_output_;  // per output, where its off-set cubes start in r_flat_
     // EXPAND's working copies of the off-set and of the cubes to take, kept for their capacity.
     mutable std::vector<Word> live_;
     mutable std::vector<Word> open_;
