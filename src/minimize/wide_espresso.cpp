@@ -138,6 +138,18 @@ private:
             break;
         }
         make_sparse(best);
+        // Once more from the sparse cover, whose cubes carry only the outputs they need:
+        // REDUCE, EXPAND of the inputs alone, IRREDUNDANT and MAKE_SPARSE, while the cost falls.
+        for (;;) {
+            Cubes trial = best;
+            reduce(trial);
+            expand(trial, false);
+            irredundant(trial);
+            make_sparse(trial);
+            if (!(cost_of(layout_, trial) < cost_of(layout_, best)))
+                break;
+            best = std::move(trial);
+        }
         return best;
     }
 

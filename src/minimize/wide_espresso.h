@@ -6,8 +6,11 @@
 //   cover over the relatively redundant cubes, then REDUCE, EXPAND, IRREDUNDANT while the
 //   cost (cubes, literals, output bits) falls, a LAST_GASP when it stops falling, and
 //   finally MAKE_SPARSE (lowering outputs a cube need not cover, then expanding the inputs
-//   again). The loop keeps the best expanded, irredundant cover, so every result cube is
-//   prime. Small functions are solved exactly instead: every prime and a minimum cover.
+//   again), followed by REDUCE, EXPAND of the inputs alone, IRREDUNDANT and MAKE_SPARSE while
+//   that lowers the cost. The loop keeps the best expanded, irredundant cover, so every
+//   result cube is prime. Small functions are also solved exactly (every prime and a minimum
+//   cover, searched only among covers cheaper than the heuristic one), and the cheaper
+//   answer stands.
 
 #include <cstdint>
 #include <optional>
