@@ -451,17 +451,21 @@ private:
     }
 
     // Every cube to a prime, the largest first; cubes a prime contains leave the cover.
-    void expand(Cubes& f, bool raise_outputs) const
+    // Cubes not flagged in `changed` (when given) are primes already: they keep their place in
+    // the order and still take the cubes they contain out of the cover.
+    void expand(Cubes& f, bool raise_outputs, const std::vector<bool>* changed = nullptr) const
     {
         std::vector<bool> gone(f.size(), false);
         for (std::size_t i : largest_first(f)) {
             if (gone[i])
                 continue;
-            std::vector<const Cube*> targets;
-            for (std::size_t j = 0; j < f.size(); ++j)
-                if (j != i && !gone[j])
-                    targets.push_back(&f[j]);
-            expand_cube(f[i], targets, raise_outputs);
+            if (changed == nullptr || (*changed)[i]) {
+                std::vector<const Cube*> targets;
+                for (std::size_t j = 0; j < f.size(); ++j)
+                    if (j != i && !gone[j])
+                        targets.push_back(&f[j]);
+                expand_cube(f[i], targets, raise_outputs);
+            }
             for (std::size_t j = 0; j < f.size(); ++j)
                 if (j != i && !gone[j] && contains(f[i], f[j]))
                     gone[j] = true;
@@ -647,15 +651,22 @@ private:
         std::stable_sort(f.begin(), f.end(),
                          [&](const Cube& a, const Cube& b) { return layout_.literals(a) > layout_.literals(b); });
         std::vector<bool> gone(f.size(), false);
+        std::vector<bool> lowered;  // of the cubes that stay
         for (std::size_t i = 0; i < f.size(); ++i) {
             const std::vector<const Cube*> others = near(f, i, &gone);
+            bool lowered_here = false;
             for (int k : outputs_of(layout_, f[i]))
-                if (covered_by_near(layout_, layout_.with_output(f[i], k), others))
+                if (covered_by_near(layout_, layout_.with_output(f[i], k), others)) {
                     layout_.set_output(f[i], k, false);
+                    lowered_here = true;
+                }
             gone[i] = layout_.outputs_empty(f[i]);
+            if (!gone[i])
+                lowered.push_back(lowered_here);
         }
         keep_only(f, gone, false);
-        expand(f, false);
+        // A prime keeps its inputs while its outputs stay: only lowered cubes can grow.
+        expand(f, false, &lowered);
         fewer_literals(f);
     }
 
@@ -669,7 +680,7 @@ private:
             better = false;
             for (std::size_t i = 0; i < f.size(); ++i) {
                 std::optional<Cube> core = reduced(f[i], near(f, i));
-                if (!core)
+                if (!core || *core == f[i])  // a prime around all of itself is itself
                     continue;
                 expand_cube(*core, {}, false);
                 if (layout_.literals(*core) < layout_.literals(f[i])) {
