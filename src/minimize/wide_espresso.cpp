@@ -95,7 +95,7 @@ public:
     {
         irredundant_effort_ = limits.irredundant_effort;
         Cubes heuristic = minimize(std::move(f));
-        if (layout_.inputs() > limits.exact_inputs)
+        if (layout_.inputs() > limits.exact_inputs || heuristic.size() > limits.exact_cubes)
             return heuristic;
         // The exact search need only look at covers that may beat the heuristic one.
         const Cost to_beat = cost_of(layout_, heuristic);

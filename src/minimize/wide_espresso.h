@@ -34,6 +34,9 @@ struct StrongLimits {
     std::size_t exact_effort = 200000;
     // The effort of IRREDUNDANT's minimum-cover search.
     std::size_t irredundant_effort = 200000;
+    // Exact minimization is tried only when the heuristic cover has at most this many cubes:
+    // past that the primes are too many or the covering search stops short of beating it.
+    std::size_t exact_cubes = 200;
 };
 
 // F (on-set) and D (don't-care set) over the same layout; answers the minimized cover.
