@@ -80,18 +80,21 @@ public:
     Cube universal(bool all_outputs) const;
     Cube with_output(const Cube& c, int k) const;  // c's inputs, output k alone
 
-    // The input field of variable i: 0 empty, 1 may be 0, 2 may be 1, 3 don't care.
-    unsigned field(const Cube& c, int i) const
+    // The input field of variable i: 0 empty, 1 may be 0, 2 may be 1, 3 don't care. Also on
+    // a cube's bare words.
+    static unsigned field(const Word* c, int i)
     {
         const auto bit = static_cast<std::size_t>(2 * i);
         return static_cast<unsigned>((c[bit / 64] >> (bit % 64)) & 3U);
     }
-    void set_field(Cube& c, int i, unsigned value) const
+    static void set_field(Word* c, int i, unsigned value)
     {
         const auto bit = static_cast<std::size_t>(2 * i);
         Word& word = c[bit / 64];
         word = (word & ~(Word{3} << (bit % 64))) | (Word{value & 3U} << (bit % 64));
     }
+    unsigned field(const Cube& c, int i) const { return field(c.data(), i); }
+    void set_field(Cube& c, int i, unsigned value) const { set_field(c.data(), i, value); }
     bool has_output(const Cube& c, int k) const
     {
         const auto bit = static_cast<std::size_t>(2 * n_ + k);

@@ -34,21 +34,11 @@ std::vector<const Cube*> meeting(const Layout& layout, const Cube& c, const std:
     return out;
 }
 
-// The cofactors with respect to c of the cubes having output k that meet c's inputs.
-Cubes cofactors_for_output(const Layout& layout, const Cube& c, int k, const std::vector<const Cube*>& cubes)
-{
-    Cubes out;
-    for (const Cube* g : cubes)
-        if (layout.has_output(*g, k) && !layout.disjoint_inputs(*g, c))
-            out.push_back(layout.cofactor(*g, c));
-    return out;
-}
-
 // Whether c lies inside the union of `near`, the cubes that meet it (see meeting).
 bool covered_by_near(const Layout& layout, const Cube& c, const std::vector<const Cube*>& near)
 {
     for (int k : outputs_of(layout, c))
-        if (!is_tautology(layout, cofactors_for_output(layout, c, k, near)))
+        if (!is_tautology(layout, Cofactors{c, k, near}))
             return false;
     return true;
 }
@@ -84,6 +74,7 @@ public:
         for (const Cube& c : d_)
             function_.push_back(&c);
         r_of_output_.resize(static_cast<std::size_t>(layout_.outputs()));
+        row_levels_.resize(static_cast<std::size_t>(layout_.inputs()) + 2);
         for (const Cube& c : r_) {
             for (int k : outputs_of(layout_, c))
                 r_of_output_[static_cast<std::size_t>(k)].push_back(r_flat_.size());
@@ -503,36 +494,48 @@ private:
     // Rows of the covering problem for one relatively redundant cube `self`: each region of
     // it must be covered by itself or by one of the redundant cubes that cover that region
     // whole. `tags` give each cube's column, -1 for the cubes that stay in any case.
-    void covering_rows(Cubes cubes, std::vector<int> tags, int self, std::vector<std::vector<int>>& rows) const
+    // The cubes of `level` are in row_levels_[level]; each split fills the next level.
+    void covering_rows(std::size_t level, int self, std::vector<std::vector<int>>& rows) const
     {
+        const std::size_t words = low_.size();
+        const TaggedCubes& cubes = row_levels_[level];
         std::vector<int> row;
-        for (std::size_t i = 0; i < cubes.size(); ++i)
-            if (layout_.inputs_universal(cubes[i])) {
-                if (tags[i] < 0)
+        for (std::size_t i = 0; i < cubes.tags.size(); ++i)
+            if (inputs_universal(&cubes.words[i * words])) {
+                if (cubes.tags[i] < 0)
                     return;
-                row.push_back(tags[i]);
+                row.push_back(cubes.tags[i]);
             }
         if (!row.empty()) {
             row.push_back(self);
             rows.push_back(std::move(row));
             return;
         }
-        const int split = split_input(layout_, cubes);
+        const int split = split_input(layout_, cubes.words);
         if (split < 0) {
             rows.push_back({self});
             return;
         }
+        TaggedCubes& part = row_levels_[level + 1];
         for (unsigned value : {1U, 2U}) {
-            Cubes part;
-            std::vector<int> part_tags;
-            for (std::size_t i = 0; i < cubes.size(); ++i)
-                if ((layout_.field(cubes[i], split) & value) != 0) {
-                    part.push_back(cubes[i]);
-                    layout_.set_field(part.back(), split, 3);
-                    part_tags.push_back(tags[i]);
+            part.words.clear();
+            part.tags.clear();
+            for (std::size_t i = 0; i < cubes.tags.size(); ++i)
+                if ((Layout::field(&cubes.words[i * words], split) & value) != 0) {
+                    part.words.insert(part.words.end(), &cubes.words[i * words], &cubes.words[i * words] + words);
+                    Layout::set_field(&part.words[part.words.size() - words], split, 3);
+                    part.tags.push_back(cubes.tags[i]);
                 }
-            covering_rows(std::move(part), std::move(part_tags), self, rows);
+            covering_rows(level + 1, self, rows);
         }
+    }
+
+    bool inputs_universal(const Word* c) const
+    {
+        for (std::size_t w = 0; w < low_.size(); ++w)
+            if ((c[w] & layout_.input_mask()[w]) != layout_.input_mask()[w])
+                return false;
+        return true;
     }
 
     // Keeps the relatively essential cubes and, of the others, a minimum set that together
@@ -555,12 +558,14 @@ private:
             const Cube& p = f[redundant[t]];
             problem.weights.push_back(4096 + layout_.literals(p));
             for (int k : outputs_of(layout_, p)) {
-                Cubes cubes;
-                std::vector<int> tags;
+                TaggedCubes& cubes = row_levels_[0];
+                cubes.words.clear();
+                cubes.tags.clear();
                 const auto add = [&](const Cube& g, int tag) {
                     if (layout_.has_output(g, k) && !layout_.disjoint_inputs(g, p)) {
-                        cubes.push_back(layout_.cofactor(g, p));
-                        tags.push_back(tag);
+                        const Cube cofactor = layout_.cofactor(g, p);
+                        cubes.words.insert(cubes.words.end(), cofactor.data(), cofactor.data() + cofactor.size());
+                        cubes.tags.push_back(tag);
                     }
                 };
                 for (const Cube* g : fixed)
@@ -568,7 +573,7 @@ private:
                 for (std::size_t u = 0; u < redundant.size(); ++u)
                     if (u != t)
                         add(f[redundant[u]], static_cast<int>(u));
-                covering_rows(std::move(cubes), std::move(tags), static_cast<int>(t), problem.rows);
+                covering_rows(0, static_cast<int>(t), problem.rows);
             }
         }
         std::vector<bool> keep(f.size(), false);
@@ -588,7 +593,7 @@ private:
         Cube result = intersection(c, layout_.input_mask());
         bool any = false;
         for (int k : outputs_of(layout_, c)) {
-            const std::optional<Cube> hull = complement_hull(layout_, cofactors_for_output(layout_, c, k, near));
+            const std::optional<Cube> hull = complement_hull(layout_, Cofactors{c, k, near});
             if (!hull)
                 continue;
             unite(inputs, *hull);
@@ -700,6 +705,13 @@ private:
     std::vector<Word> low_;
     std::size_t irredundant_effort_ = StrongLimits{}.irredundant_effort;
     std::vector<Word> r_flat_;  // the off-set's words, cube after cube
+    // The tagged cofactors of one covering question of IRREDUNDANT, flat, per recursion level
+    // (a split removes a variable, so inputs + 2 levels suffice); kept for their capacity.
+    struct TaggedCubes {
+        std::vector<Word> words;
+        std::vector<int> tags;
+    };
+    mutable std::vector<TaggedCubes> row_levels_;
     std::vector<std::vector<std::size_t>> r_of_output_;  // per output, where its off-set cubes start in r_flat_
     // EXPAND's working copies of the off-set and of the cubes to take, kept for their capacity.
     mutable std::vector<Word> live_;

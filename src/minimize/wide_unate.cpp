@@ -13,22 +13,25 @@ struct LiteralCounts {
     std::vector<int> ones;
 };
 
+// Adds the literals of one cube (its words masked by `inputs`) to the counts.
+void add_literals(const Word* c, const Word* inputs, std::size_t words, std::vector<int>& zeros, std::vector<int>& ones)
+{
+    for (std::size_t w = 0; w < words; ++w) {
+        const Word x = c[w] & inputs[w];
+        const Word low = inputs[w] & 0x5555555555555555ULL;
+        for (Word b = x & ~(x >> 1) & low; b != 0; b &= b - 1)  // field 01
+            ++zeros[w * 32 + static_cast<std::size_t>(std::countr_zero(b)) / 2];
+        for (Word b = ~x & (x >> 1) & low; b != 0; b &= b - 1)  // field 10
+            ++ones[w * 32 + static_cast<std::size_t>(std::countr_zero(b)) / 2];
+    }
+}
+
 LiteralCounts count_literals(const Layout& layout, const Cubes& cubes)
 {
     const auto n = static_cast<std::size_t>(layout.inputs());
     LiteralCounts counts{std::vector<int>(n), std::vector<int>(n)};
-    const Cube& inputs = layout.input_mask();
     for (const Cube& c : cubes)
-        for (std::size_t w = 0; w < layout.words(); ++w) {
-            const Word x = c[w] & inputs[w];
-            const Word low = inputs[w] & 0x5555555555555555ULL;
-            const Word zero = x & ~(x >> 1) & low;  // field 01
-            const Word one = ~x & (x >> 1) & low;   // field 10
-            for (Word b = zero; b != 0; b &= b - 1)
-                ++counts.zeros[w * 32 + static_cast<std::size_t>(std::countr_zero(b)) / 2];
-            for (Word b = one; b != 0; b &= b - 1)
-                ++counts.ones[w * 32 + static_cast<std::size_t>(std::countr_zero(b)) / 2];
-        }
+        add_literals(c.data(), layout.input_mask().data(), layout.words(), counts.zeros, counts.ones);
     return counts;
 }
 
@@ -104,6 +107,15 @@ void append_complement_of_cube(const Layout& layout, const Cube& c, Cubes& out)
 }  // namespace
 
 int split_input(const Layout& layout, const Cubes& cubes) { return split_of(count_literals(layout, cubes)); }
+
+int split_input(const Layout& layout, const std::vector<Word>& cubes)
+{
+    const auto n = static_cast<std::size_t>(layout.inputs());
+    LiteralCounts counts{std::vector<int>(n), std::vector<int>(n)};
+    for (std::size_t at = 0; at < cubes.size(); at += layout.words())
+        add_literals(&cubes[at], layout.input_mask().data(), layout.words(), counts.zeros, counts.ones);
+    return split_of(counts);
+}
 
 namespace {
 
@@ -199,6 +211,17 @@ public:
                 top.push_back(c[w] & inputs_[w]);
     }
 
+    void load(const Layout& layout, const Cofactors& cofactors)
+    {
+        std::vector<Word>& top = levels_[0];
+        top.clear();
+        const Cube& c = cofactors.c;
+        for (const Cube* g : cofactors.cubes)
+            if (layout.has_output(*g, cofactors.k) && !layout.disjoint_inputs(*g, c))
+                for (std::size_t w = 0; w < words_; ++w)
+                    top.push_back(((*g)[w] | ~c[w]) & inputs_[w]);
+    }
+
     // Whether the cubes of `level` cover every input point; the level's buffer is used up.
     bool tautology(std::size_t level)
     {
@@ -276,11 +299,11 @@ public:
             for (std::size_t w = 0; w < words_; ++w)
                 if (const Word lit = ~(common[w] & (common[w] >> 1)) & low_[w]; lit != 0)
                     j = static_cast<int>(w * 32 + static_cast<std::size_t>(std::countr_zero(lit)) / 2);
-            const unsigned field = field_of(common.data(), j);
+            const unsigned field = Layout::field(common.data(), j);
             for (std::size_t at = 0; at < cubes.size(); at += words_)
-                set_field(&cubes[at], j, 3);
+                Layout::set_field(&cubes[at], j, 3);
             if (tautology(level))
-                set_field(out, j, 3U & ~field);
+                Layout::set_field(out, j, 3U & ~field);
             return true;
         }
         count(cubes);
@@ -296,7 +319,7 @@ public:
             if (!complement_hull(level + 1, out))
                 return false;
             cofactor_into(cubes, j, literal, next);
-            set_field(out, j, tautology(level + 1) ? 3U & ~literal : 3U);
+            Layout::set_field(out, j, tautology(level + 1) ? 3U & ~literal : 3U);
             return true;
         }
         Cube low(words_);
@@ -308,7 +331,7 @@ public:
             cofactor_into(cubes, j, 2, next);
             std::copy_n(low.data(), words_, out);
             if (tautology(level + 1))
-                set_field(out, j, 1);
+                Layout::set_field(out, j, 1);
             return true;
         }
         cofactor_into(cubes, j, 2, next);
@@ -316,9 +339,9 @@ public:
         if (!has_low && !has_high)
             return false;
         if (has_low)
-            set_field(low.data(), j, 1);
+            Layout::set_field(low.data(), j, 1);
         if (has_high)
-            set_field(high.data(), j, 2);
+            Layout::set_field(high.data(), j, 2);
         for (std::size_t w = 0; w < words_; ++w)
             out[w] = (has_low ? low[w] : 0) | (has_high ? high[w] : 0);
         return true;
@@ -346,16 +369,6 @@ private:
             n += count_ones(~(c[w] & (c[w] >> 1)) & low_[w]);
         return n;
     }
-    static unsigned field_of(const Word* c, int i)
-    {
-        const auto bit = static_cast<std::size_t>(2 * i);
-        return static_cast<unsigned>((c[bit / 64] >> (bit % 64)) & 3U);
-    }
-    static void set_field(Word* c, int i, unsigned value)
-    {
-        const auto bit = static_cast<std::size_t>(2 * i);
-        c[bit / 64] = (c[bit / 64] & ~(Word{3} << (bit % 64))) | (Word{value} << (bit % 64));
-    }
 
     // How often each input appears as a 0-literal and as a 1-literal.
     void count(const std::vector<Word>& cubes)
@@ -363,13 +376,7 @@ private:
         std::fill(zeros_.begin(), zeros_.end(), 0);
         std::fill(ones_.begin(), ones_.end(), 0);
         for (std::size_t at = 0; at < cubes.size(); at += words_)
-            for (std::size_t w = 0; w < words_; ++w) {
-                const Word x = cubes[at + w];
-                for (Word b = x & ~(x >> 1) & low_[w]; b != 0; b &= b - 1)  // field 01
-                    ++zeros_[w * 32 + static_cast<std::size_t>(std::countr_zero(b)) / 2];
-                for (Word b = ~x & (x >> 1) & low_[w]; b != 0; b &= b - 1)  // field 10
-                    ++ones_[w * 32 + static_cast<std::size_t>(std::countr_zero(b)) / 2];
-            }
+            add_literals(&cubes[at], inputs_.data(), words_, zeros_, ones_);
     }
 
     // The counted cubes' split variable, as split_input chooses it.
@@ -392,18 +399,18 @@ private:
         out.resize(cubes.size());
         std::size_t kept = 0;
         for (std::size_t at = 0; at < cubes.size(); at += words_)
-            if ((field_of(&cubes[at], j) & value) != 0) {
+            if ((Layout::field(&cubes[at], j) & value) != 0) {
                 std::copy_n(&cubes[at], words_, &out[kept]);
-                set_field(&out[kept], j, 3);
+                Layout::set_field(&out[kept], j, 3);
                 kept += words_;
             }
         out.resize(kept);
     }
     void keep_cofactor(std::vector<Word>& cubes, int j, unsigned value) const
     {
-        keep(cubes, [&](const Word* c) { return (field_of(c, j) & value) != 0; });
+        keep(cubes, [&](const Word* c) { return (Layout::field(c, j) & value) != 0; });
         for (std::size_t at = 0; at < cubes.size(); at += words_)
-            set_field(&cubes[at], j, 3);
+            Layout::set_field(&cubes[at], j, 3);
     }
 
     int inputs_count_;
@@ -418,26 +425,50 @@ private:
 
 // The working buffers of the last layout, kept for their capacity: the minimizer asks for
 // thousands of small tests on one layout.
-FlatUnate& flat_unate(const Layout& layout, const Cubes& cubes)
+FlatUnate& flat_unate(const Layout& layout)
 {
     thread_local std::optional<FlatUnate> kept;
     if (!kept || !kept->fits(layout))
         kept.emplace(layout);
-    kept->load(cubes);
     return *kept;
 }
 
-}  // namespace
-
-bool is_tautology(const Layout& layout, const Cubes& cubes) { return flat_unate(layout, cubes).tautology(0); }
-
-std::optional<Cube> complement_hull(const Layout& layout, const Cubes& cubes)
+std::optional<Cube> hull_of_loaded(const Layout& layout, FlatUnate& flat)
 {
-    FlatUnate& flat = flat_unate(layout, cubes);
     Cube hull(layout.words());
     if (!flat.complement_hull(0, hull.data()))
         return std::nullopt;
     return hull;
+}
+
+}  // namespace
+
+bool is_tautology(const Layout& layout, const Cubes& cubes)
+{
+    FlatUnate& flat = flat_unate(layout);
+    flat.load(cubes);
+    return flat.tautology(0);
+}
+
+bool is_tautology(const Layout& layout, const Cofactors& cofactors)
+{
+    FlatUnate& flat = flat_unate(layout);
+    flat.load(layout, cofactors);
+    return flat.tautology(0);
+}
+
+std::optional<Cube> complement_hull(const Layout& layout, const Cubes& cubes)
+{
+    FlatUnate& flat = flat_unate(layout);
+    flat.load(cubes);
+    return hull_of_loaded(layout, flat);
+}
+
+std::optional<Cube> complement_hull(const Layout& layout, const Cofactors& cofactors)
+{
+    FlatUnate& flat = flat_unate(layout);
+    flat.load(layout, cofactors);
+    return hull_of_loaded(layout, flat);
 }
 
 }  // namespace vrx::wide
