@@ -30,6 +30,28 @@ inline int count_ones(Word x)
 #endif
 }
 
+// The input literals of a cube given as bare words, `low` holding bit 2i of every input.
+inline int literals_of(const Word* c, const Word* low, std::size_t words)
+{
+    int count = 0;
+    for (std::size_t w = 0; w < words; ++w)
+        count += count_ones(~(c[w] & (c[w] >> 1)) & low[w]);
+    return count;
+}
+
+// Keeps, in order, the cubes of a flat array (`words` words each) that `keep` accepts.
+template <class Keep>
+void keep_flat(std::vector<Word>& cubes, std::size_t words, Keep keep)
+{
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < cubes.size(); at += words)
+        if (keep(&cubes[at])) {
+            std::copy_n(&cubes[at], words, &cubes[kept]);
+            kept += words;
+        }
+    cubes.resize(kept);
+}
+
 // The words of one cube. Up to `kInline` words (384 bits: 130 inputs and 109 outputs, as
 // wide as the field's benchmarks go) live inside the object, so that copying, cofactoring
 // and intersecting cubes never allocate; wider cubes keep their words on the heap.
@@ -133,15 +155,7 @@ public:
         return d;
     }
     // The input fields that are not don't care.
-    int literals(const Cube& c) const
-    {
-        int count = 0;
-        for (std::size_t w = 0; w < words_; ++w) {
-            const Word x = c[w] & inputs_[w];
-            count += count_ones(~(x & (x >> 1)) & low_[w]);
-        }
-        return count;
-    }
+    int literals(const Cube& c) const { return literals_of(c.data(), low_.data(), words_); }
     int output_count(const Cube& c) const;
 
     // The cofactor of c with respect to p (their input parts meet): c with every input

@@ -222,27 +222,8 @@ private:
                     return false;
             return true;
         }
-        int literals(const Word* a) const
-        {
-            int count = 0;
-            for (std::size_t w = 0; w < words; ++w)
-                count += count_ones(~(a[w] & (a[w] >> 1)) & low[w]);
-            return count;
-        }
+        int literals(const Word* a) const { return literals_of(a, low, words); }
     };
-
-    // Keeps the cubes of a flat array whose predicate holds, in order.
-    template <class Keep>
-    static void keep_flat(std::vector<Word>& cubes, std::size_t words, Keep keep)
-    {
-        std::size_t kept = 0;
-        for (std::size_t at = 0; at < cubes.size(); at += words)
-            if (keep(&cubes[at])) {
-                std::copy_n(&cubes[at], words, &cubes[kept]);
-                kept += words;
-            }
-        cubes.resize(kept);
-    }
 
     template <std::size_t Fixed>
     void grow(Cube& c, const std::vector<const Cube*>& targets, bool raise_outputs) const

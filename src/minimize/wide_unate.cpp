@@ -249,7 +249,7 @@ public:
             if (!binate)
                 return false;
             if (std::any_of(unate.begin(), unate.end(), [](Word u) { return u != 0; })) {
-                keep(cubes, [&](const Word* c) {
+                keep_flat(cubes, words_, [&](const Word* c) {
                     for (std::size_t w = 0; w < words_; ++w)
                         if ((~(c[w] & (c[w] >> 1)) & unate[w]) != 0)
                             return false;
@@ -362,13 +362,7 @@ private:
                 return true;
         return false;
     }
-    int literals(const Word* c) const
-    {
-        int n = 0;
-        for (std::size_t w = 0; w < words_; ++w)
-            n += count_ones(~(c[w] & (c[w] >> 1)) & low_[w]);
-        return n;
-    }
+    int literals(const Word* c) const { return literals_of(c, low_.data(), words_); }
 
     // How often each input appears as a 0-literal and as a 1-literal.
     void count(const std::vector<Word>& cubes)
@@ -382,17 +376,6 @@ private:
     // The counted cubes' split variable, as split_input chooses it.
     int split_variable() const { return choose_split(zeros_, ones_).variable; }
 
-    template <class Keep>
-    void keep(std::vector<Word>& cubes, Keep wanted) const
-    {
-        std::size_t kept = 0;
-        for (std::size_t at = 0; at < cubes.size(); at += words_)
-            if (wanted(&cubes[at])) {
-                std::copy_n(&cubes[at], words_, &cubes[kept]);
-                kept += words_;
-            }
-        cubes.resize(kept);
-    }
     // The cubes that allow `value` (1: x_j = 0, 2: x_j = 1) at input j, with j made don't care.
     void cofactor_into(const std::vector<Word>& cubes, int j, unsigned value, std::vector<Word>& out) const
     {
@@ -408,7 +391,7 @@ private:
     }
     void keep_cofactor(std::vector<Word>& cubes, int j, unsigned value) const
     {
-        keep(cubes, [&](const Word* c) { return (Layout::field(c, j) & value) != 0; });
+        keep_flat(cubes, words_, [&](const Word* c) { return (Layout::field(c, j) & value) != 0; });
         for (std::size_t at = 0; at < cubes.size(); at += words_)
             Layout::set_field(&cubes[at], j, 3);
     }
