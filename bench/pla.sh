@@ -1,7 +1,9 @@
 #!/bin/sh
 # Runs `vrx-cli espresso` over benchmark PLA folders and compares each result with the classic
 # espresso's figures in the folder's espresso-reference.csv. Per file: cubes, literals,
-# whole-process seconds, the reference's cubes, literals and seconds, and a verdict: the
+# whole-process seconds, the processor seconds of the run (user and system, counted in clock
+# ticks; on a busy machine the wall clock mostly measures the others), the reference's cubes,
+# literals and seconds, and a verdict: the
 # result must equal its source outside the don't-care set and every cube must be prime
 # (`vrx-cli espresso SRC --verify RESULT`). Then totals per folder and the files above their
 # reference.
@@ -37,6 +39,12 @@ reference_of() {
         }' "$2"
 }
 
+# The processor seconds of this shell's finished children in a file written by `times`
+# (which must run in this shell itself, not in a command substitution's subshell).
+children_cpu() {
+    awk 'NR == 2 { split($1, u, /[ms]/); split($2, s, /[ms]/); print u[1] * 60 + u[2] + s[1] * 60 + s[2] }' "$1"
+}
+
 # What starting any process costs here, to read the whole-process seconds against: the
 # classic tool's figures were taken on a quieter machine.
 start=$(date +%s.%N)
@@ -47,8 +55,8 @@ printf 'process start-up on this machine: %.4f s a run (/bin/true)\n\n' "$(echo 
 for dir in "$@"; do
     ref=$dir/espresso-reference.csv
     echo "== $dir"
-    printf '%-12s %7s %9s %9s  %7s %9s %9s  %s\n' file cubes literals seconds ref_cub ref_lit ref_sec verdict
-    files=0 cubes_sum=0 literals_sum=0 time_sum=0 ref_cubes_sum=0 ref_literals_sum=0 ref_time_sum=0
+    printf '%-12s %7s %9s %9s %7s  %7s %9s %9s  %s\n' file cubes literals seconds cpu ref_cub ref_lit ref_sec verdict
+    files=0 cubes_sum=0 literals_sum=0 time_sum=0 cpu_sum=0 ref_cubes_sum=0 ref_literals_sum=0 ref_time_sum=0
     for pla in "$dir"/$filter.pla; do
         [ -f "$pla" ] || continue
         name=$(basename "$pla" .pla)
@@ -56,11 +64,14 @@ for dir in "$@"; do
         set -- $(reference_of "$name" "$ref") 0 0 0
         ref_cubes=$1 ref_literals=$2 ref_seconds=$3
         start=$(date +%s.%N)
+        times >"$work/cpu.before"
         # shellcheck disable=SC2086
         timeout "$limit" "$cli" espresso "$pla" $extra -o "$out" 2>"$work/$name.err"
         status=$?
+        times >"$work/cpu.after"
         end=$(date +%s.%N)
         seconds=$(echo "$end - $start" | bc)
+        cpu=$(echo "$(children_cpu "$work/cpu.after") - $(children_cpu "$work/cpu.before")" | bc)
         cubes=0 literals=0
         if [ $status -eq 124 ]; then
             verdict="TIMEOUT (${limit} s)"
@@ -81,7 +92,7 @@ for dir in "$@"; do
             fi
         fi
         [ "$verdict" = ok ] || failures=$((failures + 1))
-        printf '%-12s %7d %9d %9.3f  %7d %9d %9.3f  %s\n' "$name" "$cubes" "$literals" "$seconds" \
+        printf '%-12s %7d %9d %9.3f %7.2f  %7d %9d %9.3f  %s\n' "$name" "$cubes" "$literals" "$seconds" "$cpu" \
             "$ref_cubes" "$ref_literals" "$ref_seconds" "$verdict"
         if [ "$cubes" -gt "$ref_cubes" ] || [ "$literals" -gt "$ref_literals" ]; then
             echo "$name $cubes/$ref_cubes cubes, $literals/$ref_literals literals" >>"$above_list"
@@ -92,10 +103,11 @@ for dir in "$@"; do
         ref_cubes_sum=$((ref_cubes_sum + ref_cubes))
         ref_literals_sum=$((ref_literals_sum + ref_literals))
         time_sum=$(echo "$time_sum + $seconds" | bc)
+        cpu_sum=$(echo "$cpu_sum + $cpu" | bc)
         ref_time_sum=$(echo "$ref_time_sum + $ref_seconds" | bc)
     done
-    printf '%-12s %7d %9d %9.3f  %7d %9d %9.3f  (%d files)\n\n' total "$cubes_sum" "$literals_sum" "$time_sum" \
-        "$ref_cubes_sum" "$ref_literals_sum" "$ref_time_sum" "$files"
+    printf '%-12s %7d %9d %9.3f %7.2f  %7d %9d %9.3f  (%d files)\n\n' total "$cubes_sum" "$literals_sum" "$time_sum" \
+        "$cpu_sum" "$ref_cubes_sum" "$ref_literals_sum" "$ref_time_sum" "$files"
 done
 echo "files above their reference (cubes or literals):"
 sort "$above_list"

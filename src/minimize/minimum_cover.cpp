@@ -15,7 +15,7 @@ class Solver {
 public:
     Solver(const std::vector<long>& weights, std::size_t effort) : weights_(weights), effort_(effort) {}
 
-    CoverSolution solve(Rows rows)
+    CoverSolution solve(Rows rows, std::optional<long> below)
     {
         for (Row& row : rows) {
             std::sort(row.begin(), row.end());
@@ -23,12 +23,22 @@ public:
         }
         best_ = greedy(rows);
         best_cost_ = cost(best_);
+        bool found = true;
+        if (below && best_cost_ >= *below) {
+            best_.clear();
+            best_cost_ = *below;
+            found = false;
+            if (lower_bound(rows) >= *below)
+                return {{}, true, false};
+        }
         std::vector<int> chosen;
         const Rows all = rows;
         search(std::move(rows), chosen, 0);
+        if (!found && best_cost_ >= *below)
+            return {{}, work_ <= effort_, false};
         drop_needless(all);
         std::sort(best_.begin(), best_.end());
-        return {best_, work_ <= effort_};
+        return {best_, work_ <= effort_, true};
     }
 
     // A cover cut short by the effort may hold columns the others make needless; they go,
@@ -67,6 +77,11 @@ public:
         return total;
     }
 
+    static void drop_rows_of(Rows& rows, int column)
+    {
+        std::erase_if(rows, [&](const Row& row) { return std::binary_search(row.begin(), row.end(), column); });
+    }
+
     static Rows without_rows_of(const Rows& rows, int column)
     {
         Rows left;
@@ -92,7 +107,7 @@ public:
                 if (hits[c] > 0 && (best < 0 || hits[c] * weight(best) > hits[static_cast<std::size_t>(best)] * weights_[c]))
                     best = static_cast<int>(c);
             chosen.push_back(best);
-            rows = without_rows_of(rows, best);
+            drop_rows_of(rows, best);
         }
         return chosen;
     }
@@ -134,7 +149,7 @@ public:
                 const int c = single->front();
                 chosen.push_back(c);
                 spent += weight(c);
-                rows = without_rows_of(rows, c);
+                drop_rows_of(rows, c);
                 changed = true;
                 continue;
             }
@@ -205,12 +220,14 @@ public:
             }
         } clear{slot_, columns};
         const std::size_t words = (rows.size() + 63) / 64;
-        std::vector<std::vector<std::uint64_t>> covers(columns.size(), std::vector<std::uint64_t>(words));
+        // Column i's rows as a bit set at covers_[i * words].
+        covers_.assign(columns.size() * words, 0);
+        const auto covers = [&](std::size_t i) { return covers_.data() + i * words; };
         std::vector<const Row*> some_row(columns.size(), nullptr);
         for (std::size_t r = 0; r < rows.size(); ++r)
             for (int c : rows[r]) {
                 const std::size_t i = index(c);
-                covers[i][r / 64] |= std::uint64_t{1} << (r % 64);
+                covers(i)[r / 64] |= std::uint64_t{1} << (r % 64);
                 if (some_row[i] == nullptr || rows[r].size() < some_row[i]->size())
                     some_row[i] = &rows[r];
             }
@@ -223,9 +240,9 @@ public:
                     continue;
                 bool inside = true;
                 for (std::size_t w = 0; w < words && inside; ++w)
-                    inside = (covers[b][w] & ~covers[a][w]) == 0;
+                    inside = (covers(b)[w] & ~covers(a)[w]) == 0;
                 // Of equal columns of equal weight the lower number stays.
-                if (inside && (weight(a_column) < weight(columns[b]) || covers[a] != covers[b] || a < b)) {
+                if (inside && (weight(a_column) < weight(columns[b]) || !std::equal(covers(a), covers(a) + words, covers(b)) || a < b)) {
                     dropped[b] = true;
                     any = true;
                     break;
@@ -291,14 +308,15 @@ public:
     std::vector<int> best_;
     long best_cost_ = 0;
     std::vector<std::vector<std::size_t>> by_first_;  // kept rows by first column, reused
-    std::vector<std::size_t> slot_;  // per column: 1 + its place among the columns in use, or 0
+    std::vector<std::size_t> slot_;
+    std::vector<std::uint64_t> covers_;  // drop_dominated_columns' bit sets, reused  // per column: 1 + its place among the columns in use, or 0
 };
 
 }  // namespace
 
-CoverSolution minimum_cover(const CoverProblem& problem, std::size_t effort)
+CoverSolution minimum_cover(const CoverProblem& problem, std::size_t effort, std::optional<long> below)
 {
-    return Solver(problem.weights, effort).solve(problem.rows);
+    return Solver(problem.weights, effort).solve(problem.rows, below);
 }
 
 }  // namespace vrx

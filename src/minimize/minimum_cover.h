@@ -5,6 +5,7 @@
 // one) is answered.
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace vrx {
@@ -17,8 +18,13 @@ struct CoverProblem {
 struct CoverSolution {
     std::vector<int> columns;  // ascending
     bool exact = false;        // proven minimum
+    bool found = true;         // false: no cover weighs less than the bound asked for
 };
 
-CoverSolution minimum_cover(const CoverProblem& problem, std::size_t effort = 2000000);
+// `below`, when given, is a weight the answer must stay under (a cover known by other
+// means): the search prunes by it from the start, and when no cover weighs less the answer
+// has no columns and `found` false.
+CoverSolution minimum_cover(const CoverProblem& problem, std::size_t effort = 2000000,
+                            std::optional<long> below = std::nullopt);
 
 }  // namespace vrx

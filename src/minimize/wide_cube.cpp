@@ -84,7 +84,7 @@ int Layout::output_count(const Cube& c) const
 {
     int count = 0;
     for (std::size_t w = 0; w < words_; ++w)
-        count += std::popcount(c[w] & outputs_[w]);
+        count += count_ones(c[w] & outputs_[w]);
     return count;
 }
 

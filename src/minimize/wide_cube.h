@@ -16,6 +16,42 @@ namespace vrx::wide {
 
 using Word = std::uint64_t;
 
+// The set bits of a word. Without the processor's population count in the target,
+// std::popcount is a library call; the inline form is several times faster in the hot loops.
+inline int count_ones(Word x)
+{
+#if defined(__POPCNT__)
+    return std::popcount(x);
+#else
+    x -= (x >> 1) & 0x5555555555555555ULL;
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+#endif
+}
+
+// The input literals of a cube given as bare words, `low` holding bit 2i of every input.
+inline int literals_of(const Word* c, const Word* low, std::size_t words)
+{
+    int count = 0;
+    for (std::size_t w = 0; w < words; ++w)
+        count += count_ones(~(c[w] & (c[w] >> 1)) & low[w]);
+    return count;
+}
+
+// Keeps, in order, the cubes of a flat array (`words` words each) that `keep` accepts.
+template <class Keep>
+void keep_flat(std::vector<Word>& cubes, std::size_t words, Keep keep)
+{
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < cubes.size(); at += words)
+        if (keep(&cubes[at])) {
+            std::copy_n(&cubes[at], words, &cubes[kept]);
+            kept += words;
+        }
+    cubes.resize(kept);
+}
+
 // The words of one cube. Up to `kInline` words (384 bits: 130 inputs and 109 outputs, as
 // wide as the field's benchmarks go) live inside the object, so that copying, cofactoring
 // and intersecting cubes never allocate; wider cubes keep their words on the heap.
@@ -66,18 +102,21 @@ public:
     Cube universal(bool all_outputs) const;
     Cube with_output(const Cube& c, int k) const;  // c's inputs, output k alone
 
-    // The input field of variable i: 0 empty, 1 may be 0, 2 may be 1, 3 don't care.
-    unsigned field(const Cube& c, int i) const
+    // The input field of variable i: 0 empty, 1 may be 0, 2 may be 1, 3 don't care. Also on
+    // a cube's bare words.
+    static unsigned field(const Word* c, int i)
     {
         const auto bit = static_cast<std::size_t>(2 * i);
         return static_cast<unsigned>((c[bit / 64] >> (bit % 64)) & 3U);
     }
-    void set_field(Cube& c, int i, unsigned value) const
+    static void set_field(Word* c, int i, unsigned value)
     {
         const auto bit = static_cast<std::size_t>(2 * i);
         Word& word = c[bit / 64];
         word = (word & ~(Word{3} << (bit % 64))) | (Word{value & 3U} << (bit % 64));
     }
+    unsigned field(const Cube& c, int i) const { return field(c.data(), i); }
+    void set_field(Cube& c, int i, unsigned value) const { set_field(c.data(), i, value); }
     bool has_output(const Cube& c, int k) const
     {
         const auto bit = static_cast<std::size_t>(2 * n_ + k);
@@ -111,20 +150,12 @@ public:
         int d = 0;
         for (std::size_t w = 0; w < words_; ++w) {
             const Word x = a[w] & b[w] & inputs_[w];
-            d += std::popcount(~(x | (x >> 1)) & low_[w]);
+            d += count_ones(~(x | (x >> 1)) & low_[w]);
         }
         return d;
     }
     // The input fields that are not don't care.
-    int literals(const Cube& c) const
-    {
-        int count = 0;
-        for (std::size_t w = 0; w < words_; ++w) {
-            const Word x = c[w] & inputs_[w];
-            count += std::popcount(~(x & (x >> 1)) & low_[w]);
-        }
-        return count;
-    }
+    int literals(const Cube& c) const { return literals_of(c.data(), low_.data(), words_); }
     int output_count(const Cube& c) const;
 
     // The cofactor of c with respect to p (their input parts meet): c with every input

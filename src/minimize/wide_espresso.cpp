@@ -34,14 +34,13 @@ std::vector<const Cube*> meeting(const Layout& layout, const Cube& c, const std:
     return out;
 }
 
-// The cofactors with respect to c of the cubes having output k that meet c's inputs.
-Cubes cofactors_for_output(const Layout& layout, const Cube& c, int k, const std::vector<const Cube*>& cubes)
+// Whether c lies inside the union of `near`, the cubes that meet it (see meeting).
+bool covered_by_near(const Layout& layout, const Cube& c, const std::vector<const Cube*>& near)
 {
-    Cubes out;
-    for (const Cube* g : cubes)
-        if (layout.has_output(*g, k) && !layout.disjoint_inputs(*g, c))
-            out.push_back(layout.cofactor(*g, c));
-    return out;
+    for (int k : outputs_of(layout, c))
+        if (!is_tautology(layout, Cofactors{c, k, near}))
+            return false;
+    return true;
 }
 
 // Keeps the cubes whose flag equals `wanted`, in order.
@@ -74,23 +73,28 @@ public:
             function_.push_back(&c);
         for (const Cube& c : d_)
             function_.push_back(&c);
-        for (const Cube& c : r_)
+        r_of_output_.resize(static_cast<std::size_t>(layout_.outputs()));
+        row_levels_.resize(static_cast<std::size_t>(layout_.inputs()) + 2);
+        for (const Cube& c : r_) {
+            for (int k : outputs_of(layout_, c))
+                r_of_output_[static_cast<std::size_t>(k)].push_back(r_flat_.size());
             r_flat_.insert(r_flat_.end(), c.data(), c.data() + layout_.words());
+        }
     }
 
     Cubes run(Cubes f, const StrongLimits& limits)
     {
         irredundant_effort_ = limits.irredundant_effort;
-        std::optional<Cubes> exact;
-        if (layout_.inputs() <= limits.exact_inputs)
-            exact = exact_cover(layout_, f, d_, limits.exact_primes, limits.exact_effort);
         Cubes heuristic = minimize(std::move(f));
-        if (exact) {
-            make_sparse(*exact);
-            if (cost_of(layout_, *exact) < cost_of(layout_, heuristic))
-                return std::move(*exact);
-        }
-        return heuristic;
+        if (layout_.inputs() > limits.exact_inputs || heuristic.size() > limits.exact_cubes)
+            return heuristic;
+        // The exact search need only look at covers that may beat the heuristic one.
+        const Cost to_beat = cost_of(layout_, heuristic);
+        std::optional<Cubes> exact = exact_cover(layout_, on_, d_, limits.exact_primes, limits.exact_effort, to_beat);
+        if (!exact)
+            return heuristic;
+        make_sparse(*exact);
+        return cost_of(layout_, *exact) < to_beat ? std::move(*exact) : heuristic;
     }
 
 private:
@@ -125,6 +129,18 @@ private:
             break;
         }
         make_sparse(best);
+        // Once more from the sparse cover, whose cubes carry only the outputs they need:
+        // REDUCE, EXPAND of the inputs alone, IRREDUNDANT and MAKE_SPARSE, while the cost falls.
+        for (;;) {
+            Cubes trial = best;
+            reduce(trial);
+            expand(trial, false);
+            irredundant(trial);
+            make_sparse(trial);
+            if (!(cost_of(layout_, trial) < cost_of(layout_, best)))
+                break;
+            best = std::move(trial);
+        }
         return best;
     }
 
@@ -170,12 +186,17 @@ private:
             const Word x = a[w] & b[w];
             return ~(x | (x >> 1)) & low[w];
         }
-        int distance(const Word* a, const Word* b) const
+        // Whether a and b conflict in exactly one input field.
+        bool distance_one(const Word* a, const Word* b) const
         {
-            int d = 0;
+            bool seen = false;
             for (std::size_t w = 0; w < words; ++w)
-                d += std::popcount(conflict(a, b, w));
-            return d;
+                if (const Word x = conflict(a, b, w); x != 0) {
+                    if (seen || (x & (x - 1)) != 0)
+                        return false;
+                    seen = true;
+                }
+            return seen;
         }
         Word raised(const Word* c, const Word* g, std::size_t w) const  // fields c must raise to hold g
         {
@@ -201,27 +222,8 @@ private:
                     return false;
             return true;
         }
-        int literals(const Word* a) const
-        {
-            int count = 0;
-            for (std::size_t w = 0; w < words; ++w)
-                count += std::popcount(~(a[w] & (a[w] >> 1)) & low[w]);
-            return count;
-        }
+        int literals(const Word* a) const { return literals_of(a, low, words); }
     };
-
-    // Keeps the cubes of a flat array whose predicate holds, in order.
-    template <class Keep>
-    static void keep_flat(std::vector<Word>& cubes, std::size_t words, Keep keep)
-    {
-        std::size_t kept = 0;
-        for (std::size_t at = 0; at < cubes.size(); at += words)
-            if (keep(&cubes[at])) {
-                std::copy_n(&cubes[at], words, &cubes[kept]);
-                kept += words;
-            }
-        cubes.resize(kept);
-    }
 
     template <std::size_t Fixed>
     void grow(Cube& c, const std::vector<const Cube*>& targets, bool raise_outputs) const
@@ -263,7 +265,7 @@ private:
             // that need it raised can never be taken.
             for (std::size_t at = 0; at < live.size(); at += words) {
                 const Word* r = &live[at];
-                if (ops.share_output(r, cw) && ops.distance(cw, r) == 1)
+                if (ops.share_output(r, cw) && ops.distance_one(cw, r))
                     for (std::size_t w = 0; w < words; ++w)
                         lowered[w] |= ops.conflict(cw, r, w);
             }
@@ -345,15 +347,28 @@ private:
                 layout_.set_output(c, k, true);
     }
 
-    // Sets every output whose off-set c does not meet.
+    // Whether the input parts of a and b (flat words) meet.
+    bool meets_inputs(const Word* a, const Word* b) const
+    {
+        for (std::size_t w = 0; w < low_.size(); ++w) {
+            const Word x = a[w] & b[w];
+            if (((x | (x >> 1)) & low_[w]) != low_[w])
+                return false;
+        }
+        return true;
+    }
+
+    // Sets every output whose off-set c does not meet; the search for an output ends at
+    // the first off-set cube that blocks it.
     void raise_free_outputs(Cube& c) const
     {
-        Cube blocked(layout_.words());
-        for (const Cube& r : r_)
-            if (!layout_.disjoint_inputs(r, c))
-                unite(blocked, r);
-        for (std::size_t w = 0; w < layout_.words(); ++w)
-            c[w] |= layout_.output_mask()[w] & ~blocked[w];
+        for (int k = 0; k < layout_.outputs(); ++k) {
+            if (layout_.has_output(c, k))
+                continue;
+            const std::vector<std::size_t>& off = r_of_output_[static_cast<std::size_t>(k)];
+            if (std::none_of(off.begin(), off.end(), [&](std::size_t at) { return meets_inputs(&r_flat_[at], c.data()); }))
+                layout_.set_output(c, k, true);
+        }
     }
 
     // Drops every literal of c that a minimum set of literals blocking each off-set cube of
@@ -408,17 +423,21 @@ private:
     }
 
     // Every cube to a prime, the largest first; cubes a prime contains leave the cover.
-    void expand(Cubes& f, bool raise_outputs) const
+    // Cubes not flagged in `changed` (when given) are primes already: they keep their place in
+    // the order and still take the cubes they contain out of the cover.
+    void expand(Cubes& f, bool raise_outputs, const std::vector<bool>* changed = nullptr) const
     {
         std::vector<bool> gone(f.size(), false);
         for (std::size_t i : largest_first(f)) {
             if (gone[i])
                 continue;
-            std::vector<const Cube*> targets;
-            for (std::size_t j = 0; j < f.size(); ++j)
-                if (j != i && !gone[j])
-                    targets.push_back(&f[j]);
-            expand_cube(f[i], targets, raise_outputs);
+            if (changed == nullptr || (*changed)[i]) {
+                std::vector<const Cube*> targets;
+                for (std::size_t j = 0; j < f.size(); ++j)
+                    if (j != i && !gone[j])
+                        targets.push_back(&f[j]);
+                expand_cube(f[i], targets, raise_outputs);
+            }
             for (std::size_t j = 0; j < f.size(); ++j)
                 if (j != i && !gone[j] && contains(f[i], f[j]))
                     gone[j] = true;
@@ -426,51 +445,78 @@ private:
         keep_only(f, gone, false);
     }
 
-    std::vector<const Cube*> others_and_d(const Cubes& f, std::size_t skip, const std::vector<bool>* gone = nullptr) const
+    // The cubes of F (but f[i] and the gone ones) and of D that meet f[i]'s inputs and share
+    // one of its outputs: the only ones any cofactor with respect to f[i] takes.
+    std::vector<const Cube*> near(const Cubes& f, std::size_t i, const std::vector<bool>* gone = nullptr) const
     {
+        const Word* c = f[i].data();
+        const std::size_t words = low_.size();
+        const Word* outputs = layout_.output_mask().data();
+        const auto meets = [&](const Word* g) {
+            bool output = false;
+            for (std::size_t w = 0; w < words; ++w) {
+                const Word x = c[w] & g[w];
+                if (((x | (x >> 1)) & low_[w]) != low_[w])
+                    return false;
+                output = output || (x & outputs[w]) != 0;
+            }
+            return output;
+        };
         std::vector<const Cube*> out;
-        out.reserve(f.size() + d_.size());
         for (std::size_t j = 0; j < f.size(); ++j)
-            if (j != skip && (gone == nullptr || !(*gone)[j]))
+            if (j != i && (gone == nullptr || !(*gone)[j]) && meets(f[j].data()))
                 out.push_back(&f[j]);
-        for (const Cube& c : d_)
-            out.push_back(&c);
+        for (const Cube& g : d_)
+            if (meets(g.data()))
+                out.push_back(&g);
         return out;
     }
 
     // Rows of the covering problem for one relatively redundant cube `self`: each region of
     // it must be covered by itself or by one of the redundant cubes that cover that region
     // whole. `tags` give each cube's column, -1 for the cubes that stay in any case.
-    void covering_rows(Cubes cubes, std::vector<int> tags, int self, std::vector<std::vector<int>>& rows) const
+    // The cubes of `level` are in row_levels_[level]; each split fills the next level.
+    void covering_rows(std::size_t level, int self, std::vector<std::vector<int>>& rows) const
     {
+        const std::size_t words = low_.size();
+        const TaggedCubes& cubes = row_levels_[level];
         std::vector<int> row;
-        for (std::size_t i = 0; i < cubes.size(); ++i)
-            if (layout_.inputs_universal(cubes[i])) {
-                if (tags[i] < 0)
+        for (std::size_t i = 0; i < cubes.tags.size(); ++i)
+            if (inputs_universal(&cubes.words[i * words])) {
+                if (cubes.tags[i] < 0)
                     return;
-                row.push_back(tags[i]);
+                row.push_back(cubes.tags[i]);
             }
         if (!row.empty()) {
             row.push_back(self);
             rows.push_back(std::move(row));
             return;
         }
-        const int split = split_input(layout_, cubes);
+        const int split = split_input(layout_, cubes.words);
         if (split < 0) {
             rows.push_back({self});
             return;
         }
+        TaggedCubes& part = row_levels_[level + 1];
         for (unsigned value : {1U, 2U}) {
-            Cubes part;
-            std::vector<int> part_tags;
-            for (std::size_t i = 0; i < cubes.size(); ++i)
-                if ((layout_.field(cubes[i], split) & value) != 0) {
-                    part.push_back(cubes[i]);
-                    layout_.set_field(part.back(), split, 3);
-                    part_tags.push_back(tags[i]);
+            part.words.clear();
+            part.tags.clear();
+            for (std::size_t i = 0; i < cubes.tags.size(); ++i)
+                if ((Layout::field(&cubes.words[i * words], split) & value) != 0) {
+                    part.words.insert(part.words.end(), &cubes.words[i * words], &cubes.words[i * words] + words);
+                    Layout::set_field(&part.words[part.words.size() - words], split, 3);
+                    part.tags.push_back(cubes.tags[i]);
                 }
-            covering_rows(std::move(part), std::move(part_tags), self, rows);
+            covering_rows(level + 1, self, rows);
         }
+    }
+
+    bool inputs_universal(const Word* c) const
+    {
+        for (std::size_t w = 0; w < low_.size(); ++w)
+            if ((c[w] & layout_.input_mask()[w]) != layout_.input_mask()[w])
+                return false;
+        return true;
     }
 
     // Keeps the relatively essential cubes and, of the others, a minimum set that together
@@ -480,7 +526,7 @@ private:
         std::vector<std::size_t> essential;
         std::vector<std::size_t> redundant;
         for (std::size_t i = 0; i < f.size(); ++i)
-            (is_covered(layout_, f[i], others_and_d(f, i)) ? redundant : essential).push_back(i);
+            (covered_by_near(layout_, f[i], near(f, i)) ? redundant : essential).push_back(i);
         std::vector<const Cube*> fixed;
         for (std::size_t i : essential)
             fixed.push_back(&f[i]);
@@ -493,12 +539,14 @@ private:
             const Cube& p = f[redundant[t]];
             problem.weights.push_back(4096 + layout_.literals(p));
             for (int k : outputs_of(layout_, p)) {
-                Cubes cubes;
-                std::vector<int> tags;
+                TaggedCubes& cubes = row_levels_[0];
+                cubes.words.clear();
+                cubes.tags.clear();
                 const auto add = [&](const Cube& g, int tag) {
                     if (layout_.has_output(g, k) && !layout_.disjoint_inputs(g, p)) {
-                        cubes.push_back(layout_.cofactor(g, p));
-                        tags.push_back(tag);
+                        const Cube cofactor = layout_.cofactor(g, p);
+                        cubes.words.insert(cubes.words.end(), cofactor.data(), cofactor.data() + cofactor.size());
+                        cubes.tags.push_back(tag);
                     }
                 };
                 for (const Cube* g : fixed)
@@ -506,7 +554,7 @@ private:
                 for (std::size_t u = 0; u < redundant.size(); ++u)
                     if (u != t)
                         add(f[redundant[u]], static_cast<int>(u));
-                covering_rows(std::move(cubes), std::move(tags), static_cast<int>(t), problem.rows);
+                covering_rows(0, static_cast<int>(t), problem.rows);
             }
         }
         std::vector<bool> keep(f.size(), false);
@@ -520,14 +568,13 @@ private:
 
     // c shrunk to the smallest cube holding what no other cube covers, output by output;
     // nothing when the others cover it all.
-    std::optional<Cube> reduced(const Cube& c, const std::vector<const Cube*>& others) const
+    std::optional<Cube> reduced(const Cube& c, const std::vector<const Cube*>& near) const
     {
         Cube inputs(layout_.words());
         Cube result = intersection(c, layout_.input_mask());
         bool any = false;
-        const std::vector<const Cube*> near = meeting(layout_, c, others);
         for (int k : outputs_of(layout_, c)) {
-            const std::optional<Cube> hull = complement_hull(layout_, cofactors_for_output(layout_, c, k, near));
+            const std::optional<Cube> hull = complement_hull(layout_, Cofactors{c, k, near});
             if (!hull)
                 continue;
             unite(inputs, *hull);
@@ -546,7 +593,7 @@ private:
     {
         std::vector<bool> gone(f.size(), false);
         for (std::size_t i : largest_first(f)) {
-            if (std::optional<Cube> c = reduced(f[i], others_and_d(f, i, &gone)))
+            if (std::optional<Cube> c = reduced(f[i], near(f, i, &gone)))
                 f[i] = std::move(*c);
             else
                 gone[i] = true;
@@ -560,7 +607,7 @@ private:
     {
         Cubes shrunk;
         for (std::size_t i = 0; i < f.size(); ++i)
-            if (std::optional<Cube> c = reduced(f[i], others_and_d(f, i)); c && *c != f[i])
+            if (std::optional<Cube> c = reduced(f[i], near(f, i)); c && *c != f[i])
                 shrunk.push_back(std::move(*c));
         bool added = false;
         for (std::size_t i = 0; i < shrunk.size(); ++i) {
@@ -590,15 +637,22 @@ private:
         std::stable_sort(f.begin(), f.end(),
                          [&](const Cube& a, const Cube& b) { return layout_.literals(a) > layout_.literals(b); });
         std::vector<bool> gone(f.size(), false);
+        std::vector<bool> lowered;  // of the cubes that stay
         for (std::size_t i = 0; i < f.size(); ++i) {
-            const std::vector<const Cube*> near = meeting(layout_, f[i], others_and_d(f, i, &gone));
+            const std::vector<const Cube*> others = near(f, i, &gone);
+            bool lowered_here = false;
             for (int k : outputs_of(layout_, f[i]))
-                if (is_covered(layout_, layout_.with_output(f[i], k), near))
+                if (covered_by_near(layout_, layout_.with_output(f[i], k), others)) {
                     layout_.set_output(f[i], k, false);
+                    lowered_here = true;
+                }
             gone[i] = layout_.outputs_empty(f[i]);
+            if (!gone[i])
+                lowered.push_back(lowered_here);
         }
         keep_only(f, gone, false);
-        expand(f, false);
+        // A prime keeps its inputs while its outputs stay: only lowered cubes can grow.
+        expand(f, false, &lowered);
         fewer_literals(f);
     }
 
@@ -611,8 +665,8 @@ private:
         for (bool better = true; better;) {
             better = false;
             for (std::size_t i = 0; i < f.size(); ++i) {
-                std::optional<Cube> core = reduced(f[i], others_and_d(f, i));
-                if (!core)
+                std::optional<Cube> core = reduced(f[i], near(f, i));
+                if (!core || *core == f[i])  // a prime around all of itself is itself
                     continue;
                 expand_cube(*core, {}, false);
                 if (layout_.literals(*core) < layout_.literals(f[i])) {
@@ -632,6 +686,14 @@ private:
     std::vector<Word> low_;
     std::size_t irredundant_effort_ = StrongLimits{}.irredundant_effort;
     std::vector<Word> r_flat_;  // the off-set's words, cube after cube
+    // The tagged cofactors of one covering question of IRREDUNDANT, flat, per recursion level
+    // (a split removes a variable, so inputs + 2 levels suffice); kept for their capacity.
+    struct TaggedCubes {
+        std::vector<Word> words;
+        std::vector<int> tags;
+    };
+    mutable std::vector<TaggedCubes> row_levels_;
+    std::vector<std::vector<std::size_t>> r_of_output_;  // per output, where its off-set cubes start in r_flat_
     // EXPAND's working copies of the off-set and of the cubes to take, kept for their capacity.
     mutable std::vector<Word> live_;
     mutable std::vector<Word> open_;
@@ -641,11 +703,7 @@ private:
 
 bool is_covered(const Layout& layout, const Cube& c, const std::vector<const Cube*>& cubes)
 {
-    const std::vector<const Cube*> near = meeting(layout, c, cubes);
-    for (int k : outputs_of(layout, c))
-        if (!is_tautology(layout, cofactors_for_output(layout, c, k, near)))
-            return false;
-    return true;
+    return covered_by_near(layout, c, meeting(layout, c, cubes));
 }
 
 std::optional<Cubes> complement_per_output(const Layout& layout, const Cubes& cover, std::size_t budget)
@@ -674,7 +732,8 @@ Cubes espresso_strong(const Layout& layout, const Cubes& f, const Cubes& d, cons
         return {};
     Cubes on_and_dc = f;
     on_and_dc.insert(on_and_dc.end(), d.begin(), d.end());
-    std::optional<Cubes> r = off != nullptr ? *off : complement_per_output(layout, on_and_dc, limits.off_set_cubes);
+    const std::size_t budget = std::min(limits.off_set_cubes, limits.off_set_cubes_per_cube * on_and_dc.size());
+    std::optional<Cubes> r = off != nullptr ? *off : complement_per_output(layout, on_and_dc, budget);
     return Minimizer(layout, f, d, std::move(r)).run(f, limits);
 }
 

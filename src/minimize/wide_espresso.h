@@ -6,8 +6,11 @@
 //   cover over the relatively redundant cubes, then REDUCE, EXPAND, IRREDUNDANT while the
 //   cost (cubes, literals, output bits) falls, a LAST_GASP when it stops falling, and
 //   finally MAKE_SPARSE (lowering outputs a cube need not cover, then expanding the inputs
-//   again). The loop keeps the best expanded, irredundant cover, so every result cube is
-//   prime. Small functions are solved exactly instead: every prime and a minimum cover.
+//   again), followed by REDUCE, EXPAND of the inputs alone, IRREDUNDANT and MAKE_SPARSE while
+//   that lowers the cost. The loop keeps the best expanded, irredundant cover, so every
+//   result cube is prime. Small functions are also solved exactly (every prime and a minimum
+//   cover, searched only among covers cheaper than the heuristic one), and the cheaper
+//   answer stands.
 
 #include <cstdint>
 #include <optional>
@@ -23,11 +26,17 @@ struct StrongLimits {
     // (a sum of many products over disjoint inputs has an immense complement) EXPAND asks
     // the covering test of F ∪ D instead, literal by literal, and the REDUCE loop is left out.
     std::size_t off_set_cubes = 2000000;
+    // ... and at most this many per cube of F ∪ D (past a few hundred EXPAND would spend more
+    // on the off-set than the covering test costs; the field's benchmarks stay below 600).
+    std::size_t off_set_cubes_per_cube = 2000;
     // The exact minimum cover's search effort (see minimum_cover); past it the best cover found
     // so far stands. Its first descent already reaches the best cover of nearly every function.
     std::size_t exact_effort = 200000;
     // The effort of IRREDUNDANT's minimum-cover search.
     std::size_t irredundant_effort = 200000;
+    // Exact minimization is tried only when the heuristic cover has at most this many cubes:
+    // past that the primes are too many or the covering search stops short of beating it.
+    std::size_t exact_cubes = 200;
 };
 
 // F (on-set) and D (don't-care set) over the same layout; answers the minimized cover.

@@ -21,10 +21,10 @@ Cubes cofactor(const Layout& layout, const Cubes& cubes, int j, unsigned value)
     return out;
 }
 
-// The cubes no other cube contains (one of equal cubes), in ascending order. A cube's
-// containers have fewer literals or, with as many, more outputs; taken in that order each
-// cube is compared with the kept cubes alone.
-Cubes maximal(const Layout& layout, Cubes cubes)
+// The cubes no other cube contains (one of equal cubes), in ascending order; nothing once
+// they are more than `limit`. A cube's containers have fewer literals or, with as many, more
+// outputs; taken in that order each cube is compared with the kept cubes alone.
+std::optional<Cubes> maximal(const Layout& layout, Cubes cubes, std::size_t limit)
 {
     std::sort(cubes.begin(), cubes.end());
     cubes.erase(std::unique(cubes.begin(), cubes.end()), cubes.end());
@@ -36,8 +36,11 @@ Cubes maximal(const Layout& layout, Cubes cubes)
     std::vector<std::size_t> kept;
     for (const auto& entry : order) {
         const Cube& c = cubes[entry.second];
-        if (std::none_of(kept.begin(), kept.end(), [&](std::size_t k) { return contains(cubes[k], c); }))
+        if (std::none_of(kept.begin(), kept.end(), [&](std::size_t k) { return contains(cubes[k], c); })) {
+            if (kept.size() == limit)
+                return std::nullopt;
             kept.push_back(entry.second);
+        }
     }
     std::sort(kept.begin(), kept.end());
     Cubes out;
@@ -68,15 +71,19 @@ bool primes(const Layout& layout, const Cubes& cubes, std::size_t limit, Cubes& 
     if (!primes(layout, cofactor(layout, cubes, j, 1), limit, low) ||
         !primes(layout, cofactor(layout, cubes, j, 2), limit, high))
         return false;
+    // Past `limit * 8` intersections the primes are too many in any case: stop making them.
+    const std::size_t most = limit * 8;
     Cubes candidates;
+    candidates.reserve(std::min(low.size() * high.size(), most) + low.size() + high.size());
     for (const Cube& a : low)
         for (const Cube& b : high) {
             Cube both = intersection(a, b);
-            if (!layout.inputs_empty(both) && !layout.outputs_empty(both))
+            if (!layout.inputs_empty(both) && !layout.outputs_empty(both)) {
+                if (candidates.size() == most)
+                    return false;
                 candidates.push_back(std::move(both));
+            }
         }
-    if (candidates.size() > limit * 8)
-        return false;
     for (Cube& a : low) {
         layout.set_field(a, j, 1);
         candidates.push_back(std::move(a));
@@ -85,8 +92,11 @@ bool primes(const Layout& layout, const Cubes& cubes, std::size_t limit, Cubes& 
         layout.set_field(b, j, 2);
         candidates.push_back(std::move(b));
     }
-    out = maximal(layout, std::move(candidates));
-    return out.size() <= limit;
+    std::optional<Cubes> kept = maximal(layout, std::move(candidates), limit);
+    if (!kept)
+        return false;
+    out = std::move(*kept);
+    return true;
 }
 
 // The input points of a cube over at most 32 inputs, input i in bit i.
@@ -112,8 +122,9 @@ void for_each_point(const Layout& layout, const Cube& c, Visit visit)
 }  // namespace
 
 std::optional<Cubes> exact_cover(const Layout& layout, const Cubes& f, const Cubes& d, std::size_t max_primes,
-                                 std::size_t effort)
+                                 std::size_t effort, std::optional<Cost> rival)
 {
+    constexpr long kCubeWeight = 4096;  // above any cube's literals: cubes count first
     if (layout.inputs() > 20)
         return std::nullopt;
     Cubes both = f;
@@ -138,7 +149,7 @@ std::optional<Cubes> exact_cover(const Layout& layout, const Cubes& f, const Cub
     }
     CoverProblem problem;
     for (const Cube& p : prime_cubes)
-        problem.weights.push_back(4096 + layout.literals(p));
+        problem.weights.push_back(kCubeWeight + layout.literals(p));
     const std::size_t points = std::size_t{1} << layout.inputs();
     std::vector<char> care_on(points);
     for (int k = 0; k < layout.outputs(); ++k) {
@@ -164,7 +175,12 @@ std::optional<Cubes> exact_cover(const Layout& layout, const Cubes& f, const Cub
     // Points covered by the same primes make the same row; the solver needs each once.
     std::sort(problem.rows.begin(), problem.rows.end());
     problem.rows.erase(std::unique(problem.rows.begin(), problem.rows.end()), problem.rows.end());
-    const CoverSolution solution = minimum_cover(problem, effort);
+    std::optional<long> below;
+    if (rival)
+        below = static_cast<long>(rival->cubes) * kCubeWeight + rival->literals + 1;
+    const CoverSolution solution = minimum_cover(problem, effort, below);
+    if (!solution.found)
+        return std::nullopt;
     Cubes cover;
     for (int column : solution.columns)
         cover.push_back(prime_cubes[static_cast<std::size_t>(column)]);

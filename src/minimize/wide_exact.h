@@ -10,9 +10,11 @@
 
 namespace vrx::wide {
 
-// A minimum cover (fewest cubes, then fewest literals), or nothing when the function is too
-// large for it: more than `max_primes` primes, or the covering search did not finish.
+// A minimum cover (fewest cubes, then fewest literals; past the search `effort` the best one
+// found), or nothing when the function is too large for it (more than `max_primes` primes)
+// or when no cover of primes costs less than `rival` (fewer cubes, or as many and no more
+// literals).
 std::optional<Cubes> exact_cover(const Layout& layout, const Cubes& f, const Cubes& d, std::size_t max_primes,
-                                 std::size_t effort);
+                                 std::size_t effort, std::optional<Cost> rival = std::nullopt);
 
 }  // namespace vrx::wide

@@ -13,22 +13,25 @@ struct LiteralCounts {
     std::vector<int> ones;
 };
 
+// Adds the literals of one cube (its words masked by `inputs`) to the counts.
+void add_literals(const Word* c, const Word* inputs, std::size_t words, std::vector<int>& zeros, std::vector<int>& ones)
+{
+    for (std::size_t w = 0; w < words; ++w) {
+        const Word x = c[w] & inputs[w];
+        const Word low = inputs[w] & 0x5555555555555555ULL;
+        for (Word b = x & ~(x >> 1) & low; b != 0; b &= b - 1)  // field 01
+            ++zeros[w * 32 + static_cast<std::size_t>(std::countr_zero(b)) / 2];
+        for (Word b = ~x & (x >> 1) & low; b != 0; b &= b - 1)  // field 10
+            ++ones[w * 32 + static_cast<std::size_t>(std::countr_zero(b)) / 2];
+    }
+}
+
 LiteralCounts count_literals(const Layout& layout, const Cubes& cubes)
 {
     const auto n = static_cast<std::size_t>(layout.inputs());
     LiteralCounts counts{std::vector<int>(n), std::vector<int>(n)};
-    const Cube& inputs = layout.input_mask();
     for (const Cube& c : cubes)
-        for (std::size_t w = 0; w < layout.words(); ++w) {
-            const Word x = c[w] & inputs[w];
-            const Word low = inputs[w] & 0x5555555555555555ULL;
-            const Word zero = x & ~(x >> 1) & low;  // field 01
-            const Word one = ~x & (x >> 1) & low;   // field 10
-            for (Word b = zero; b != 0; b &= b - 1)
-                ++counts.zeros[w * 32 + static_cast<std::size_t>(std::countr_zero(b)) / 2];
-            for (Word b = one; b != 0; b &= b - 1)
-                ++counts.ones[w * 32 + static_cast<std::size_t>(std::countr_zero(b)) / 2];
-        }
+        add_literals(c.data(), layout.input_mask().data(), layout.words(), counts.zeros, counts.ones);
     return counts;
 }
 
@@ -39,13 +42,13 @@ struct Split {
     bool binate = false;
 };
 
-Split choose_split(const LiteralCounts& counts)
+Split choose_split(const std::vector<int>& zeros, const std::vector<int>& ones)
 {
     Split best;
     int best_sum = 0;
-    for (std::size_t i = 0; i < counts.zeros.size(); ++i) {
-        const bool binate = counts.zeros[i] > 0 && counts.ones[i] > 0;
-        const int sum = counts.zeros[i] + counts.ones[i];
+    for (std::size_t i = 0; i < zeros.size(); ++i) {
+        const bool binate = zeros[i] > 0 && ones[i] > 0;
+        const int sum = zeros[i] + ones[i];
         if (sum == 0 || (best.binate && !binate))
             continue;
         if ((binate && !best.binate) || sum > best_sum) {
@@ -69,6 +72,8 @@ Cubes cofactor(const Layout& layout, const Cubes& cubes, int j, unsigned value)
         }
     return out;
 }
+
+int split_of(const LiteralCounts& counts) { return choose_split(counts.zeros, counts.ones).variable; }
 
 bool has_universal(const Layout& layout, const Cubes& cubes)
 {
@@ -101,49 +106,15 @@ void append_complement_of_cube(const Layout& layout, const Cube& c, Cubes& out)
 
 }  // namespace
 
-int split_input(const Layout& layout, const Cubes& cubes) { return choose_split(count_literals(layout, cubes)).variable; }
+int split_input(const Layout& layout, const Cubes& cubes) { return split_of(count_literals(layout, cubes)); }
 
-bool is_tautology(const Layout& layout, Cubes cubes)
+int split_input(const Layout& layout, const std::vector<Word>& cubes)
 {
-    for (;;) {
-        if (cubes.empty())
-            return false;
-        if (has_universal(layout, cubes))
-            return true;
-        const LiteralCounts counts = count_literals(layout, cubes);
-        // A unate variable can be set to the value its literals avoid: only the cubes without
-        // a literal there remain, and they must cover everything.
-        std::vector<int> unate;
-        bool binate = false;
-        for (std::size_t i = 0; i < counts.zeros.size(); ++i) {
-            if (counts.zeros[i] > 0 && counts.ones[i] > 0)
-                binate = true;
-            else if (counts.zeros[i] + counts.ones[i] > 0)
-                unate.push_back(static_cast<int>(i));
-        }
-        if (!binate)
-            return false;
-        if (!unate.empty()) {
-            std::erase_if(cubes, [&](const Cube& c) {
-                return std::any_of(unate.begin(), unate.end(), [&](int i) { return layout.field(c, i) != 3; });
-            });
-            continue;
-        }
-        // Fewer points than the space holds cannot cover it (exact while the counts fit).
-        const int active = static_cast<int>(std::count_if(counts.zeros.begin(), counts.zeros.end(),
-                                                          [](int z) { return z > 0; }));
-        if (active < 63) {
-            unsigned long long points = 0;
-            for (const Cube& c : cubes)
-                points += 1ULL << (active - layout.literals(c));
-            if (points < (1ULL << active))
-                return false;
-        }
-        const int j = choose_split(counts).variable;
-        if (!is_tautology(layout, cofactor(layout, cubes, j, 0)))
-            return false;
-        cubes = cofactor(layout, cubes, j, 1);
-    }
+    const auto n = static_cast<std::size_t>(layout.inputs());
+    LiteralCounts counts{std::vector<int>(n), std::vector<int>(n)};
+    for (std::size_t at = 0; at < cubes.size(); at += layout.words())
+        add_literals(&cubes[at], layout.input_mask().data(), layout.words(), counts.zeros, counts.ones);
+    return split_of(counts);
 }
 
 namespace {
@@ -177,7 +148,7 @@ Cubes complement_within(const Layout& layout, const Cubes& cubes, std::size_t& b
         budget -= std::min(budget, out.size());
         return out;
     }
-    const int j = choose_split(count_literals(layout, cubes)).variable;
+    const int j = split_of(count_literals(layout, cubes));
     Cubes low = complement_within(layout, cofactor(layout, cubes, j, 0), budget);
     Cubes high = complement_within(layout, cofactor(layout, cubes, j, 1), budget);
     // A cube in both halves needs no literal on x_j.
@@ -211,47 +182,276 @@ std::optional<Cubes> complement(const Layout& layout, const Cubes& cubes, std::s
     return out;
 }
 
+namespace {
+
+// The tautology test and the complement's hull over cubes stored as flat word arrays, one
+// buffer per level of the recursion: each level filters and cofactors its cubes in place or
+// into the next level's buffer, so that the recursion allocates nothing once the buffers
+// have grown. Only the input fields are looked at.
+class FlatUnate {
+public:
+    explicit FlatUnate(const Layout& layout)
+        : inputs_count_(layout.inputs()), words_(layout.words()), levels_(static_cast<std::size_t>(layout.inputs()) + 2),
+          zeros_(static_cast<std::size_t>(layout.inputs())), ones_(static_cast<std::size_t>(layout.inputs()))
+    {
+        for (std::size_t w = 0; w < words_; ++w) {
+            inputs_.push_back(layout.input_mask()[w]);
+            low_.push_back(layout.input_mask()[w] & 0x5555555555555555ULL);
+        }
+    }
+
+    bool fits(const Layout& layout) const { return layout.inputs() == inputs_count_ && layout.words() == words_; }
+
+    void load(const Cubes& cubes)
+    {
+        std::vector<Word>& top = levels_[0];
+        top.clear();
+        for (const Cube& c : cubes)
+            for (std::size_t w = 0; w < words_; ++w)
+                top.push_back(c[w] & inputs_[w]);
+    }
+
+    void load(const Layout& layout, const Cofactors& cofactors)
+    {
+        std::vector<Word>& top = levels_[0];
+        top.clear();
+        const Cube& c = cofactors.c;
+        for (const Cube* g : cofactors.cubes)
+            if (layout.has_output(*g, cofactors.k) && !layout.disjoint_inputs(*g, c))
+                for (std::size_t w = 0; w < words_; ++w)
+                    top.push_back(((*g)[w] | ~c[w]) & inputs_[w]);
+    }
+
+    // Whether the cubes of `level` cover every input point; the level's buffer is used up.
+    bool tautology(std::size_t level)
+    {
+        std::vector<Word>& cubes = levels_[level];
+        for (;;) {
+            if (cubes.empty())
+                return false;
+            if (has_universal(cubes))
+                return true;
+            count(cubes);
+            // A unate variable can be set to the value its literals avoid: only the cubes
+            // without a literal there remain, and they must cover everything.
+            std::vector<Word>& unate = unate_;
+            unate.assign(words_, 0);
+            bool binate = false;
+            int active = 0;
+            for (std::size_t i = 0; i < zeros_.size(); ++i) {
+                if (zeros_[i] > 0 && ones_[i] > 0) {
+                    binate = true;
+                    ++active;
+                } else if (zeros_[i] + ones_[i] > 0) {
+                    unate[i / 32] |= Word{1} << (2 * (i % 32));
+                }
+            }
+            if (!binate)
+                return false;
+            if (std::any_of(unate.begin(), unate.end(), [](Word u) { return u != 0; })) {
+                keep_flat(cubes, words_, [&](const Word* c) {
+                    for (std::size_t w = 0; w < words_; ++w)
+                        if ((~(c[w] & (c[w] >> 1)) & unate[w]) != 0)
+                            return false;
+                    return true;
+                });
+                continue;
+            }
+            // Fewer points than the space holds cannot cover it (exact while the counts fit).
+            if (active < 63) {
+                unsigned long long points = 0;
+                for (std::size_t at = 0; at < cubes.size(); at += words_)
+                    points += 1ULL << (active - literals(&cubes[at]));
+                if (points < (1ULL << active))
+                    return false;
+            }
+            const int j = split_variable();
+            cofactor_into(cubes, j, 1, levels_[level + 1]);
+            if (!tautology(level + 1))
+                return false;
+            keep_cofactor(cubes, j, 2);
+        }
+    }
+
+    // The smallest cube containing the complement of the cubes of `level`, written to
+    // `out`; false when they are a tautology. The level's buffer is used up.
+    bool complement_hull(std::size_t level, Word* out)
+    {
+        std::vector<Word>& cubes = levels_[level];
+        if (cubes.empty()) {
+            std::copy(inputs_.begin(), inputs_.end(), out);
+            return true;
+        }
+        if (has_universal(cubes))
+            return false;
+        // Literals common to every cube: F = l·F_l, so F' = l' + l·(F_l)'. Two or more make
+        // the hull universal; one gives its half-space alone when F_l is a tautology.
+        std::copy(inputs_.begin(), inputs_.end(), out);
+        Cube common(words_);
+        for (std::size_t at = 0; at < cubes.size(); at += words_)
+            for (std::size_t w = 0; w < words_; ++w)
+                common[w] |= cubes[at + w];
+        const int common_literals = literals(common.data());
+        if (common_literals >= 2)
+            return true;
+        if (common_literals == 1) {
+            int j = 0;
+            for (std::size_t w = 0; w < words_; ++w)
+                if (const Word lit = ~(common[w] & (common[w] >> 1)) & low_[w]; lit != 0)
+                    j = static_cast<int>(w * 32 + static_cast<std::size_t>(std::countr_zero(lit)) / 2);
+            const unsigned field = Layout::field(common.data(), j);
+            for (std::size_t at = 0; at < cubes.size(); at += words_)
+                Layout::set_field(&cubes[at], j, 3);
+            if (tautology(level))
+                Layout::set_field(out, j, 3U & ~field);
+            return true;
+        }
+        count(cubes);
+        const Split split = choose_split(zeros_, ones_);
+        const int j = split.variable;
+        std::vector<Word>& next = levels_[level + 1];
+        if (!split.binate) {
+            // A unate cover: the half its literals avoid holds the other half's complement,
+            // so the hull is that half's hull, reaching into the other half unless the whole
+            // cover is a tautology there.
+            const unsigned literal = ones_[static_cast<std::size_t>(j)] > 0 ? 2U : 1U;
+            cofactor_into(cubes, j, 3U & ~literal, next);
+            if (!complement_hull(level + 1, out))
+                return false;
+            cofactor_into(cubes, j, literal, next);
+            Layout::set_field(out, j, tautology(level + 1) ? 3U & ~literal : 3U);
+            return true;
+        }
+        Cube low(words_);
+        Cube high(words_);
+        cofactor_into(cubes, j, 1, next);
+        const bool has_low = complement_hull(level + 1, low.data());
+        if (has_low && universal(low.data())) {
+            // Any point of the other half makes the hull universal: a tautology test decides.
+            cofactor_into(cubes, j, 2, next);
+            std::copy_n(low.data(), words_, out);
+            if (tautology(level + 1))
+                Layout::set_field(out, j, 1);
+            return true;
+        }
+        cofactor_into(cubes, j, 2, next);
+        const bool has_high = complement_hull(level + 1, high.data());
+        if (!has_low && !has_high)
+            return false;
+        if (has_low)
+            Layout::set_field(low.data(), j, 1);
+        if (has_high)
+            Layout::set_field(high.data(), j, 2);
+        for (std::size_t w = 0; w < words_; ++w)
+            out[w] = (has_low ? low[w] : 0) | (has_high ? high[w] : 0);
+        return true;
+    }
+
+private:
+    bool universal(const Word* c) const
+    {
+        for (std::size_t w = 0; w < words_; ++w)
+            if ((c[w] & inputs_[w]) != inputs_[w])
+                return false;
+        return true;
+    }
+    bool has_universal(const std::vector<Word>& cubes) const
+    {
+        for (std::size_t at = 0; at < cubes.size(); at += words_)
+            if (universal(&cubes[at]))
+                return true;
+        return false;
+    }
+    int literals(const Word* c) const { return literals_of(c, low_.data(), words_); }
+
+    // How often each input appears as a 0-literal and as a 1-literal.
+    void count(const std::vector<Word>& cubes)
+    {
+        std::fill(zeros_.begin(), zeros_.end(), 0);
+        std::fill(ones_.begin(), ones_.end(), 0);
+        for (std::size_t at = 0; at < cubes.size(); at += words_)
+            add_literals(&cubes[at], inputs_.data(), words_, zeros_, ones_);
+    }
+
+    // The counted cubes' split variable, as split_input chooses it.
+    int split_variable() const { return choose_split(zeros_, ones_).variable; }
+
+    // The cubes that allow `value` (1: x_j = 0, 2: x_j = 1) at input j, with j made don't care.
+    void cofactor_into(const std::vector<Word>& cubes, int j, unsigned value, std::vector<Word>& out) const
+    {
+        out.resize(cubes.size());
+        std::size_t kept = 0;
+        for (std::size_t at = 0; at < cubes.size(); at += words_)
+            if ((Layout::field(&cubes[at], j) & value) != 0) {
+                std::copy_n(&cubes[at], words_, &out[kept]);
+                Layout::set_field(&out[kept], j, 3);
+                kept += words_;
+            }
+        out.resize(kept);
+    }
+    void keep_cofactor(std::vector<Word>& cubes, int j, unsigned value) const
+    {
+        keep_flat(cubes, words_, [&](const Word* c) { return (Layout::field(c, j) & value) != 0; });
+        for (std::size_t at = 0; at < cubes.size(); at += words_)
+            Layout::set_field(&cubes[at], j, 3);
+    }
+
+    int inputs_count_;
+    std::size_t words_;
+    std::vector<Word> inputs_;
+    std::vector<Word> low_;
+    std::vector<std::vector<Word>> levels_;  // a split removes a variable: inputs + 2 levels suffice
+    std::vector<int> zeros_;
+    std::vector<int> ones_;
+    std::vector<Word> unate_;
+};
+
+// The working buffers of the last layout, kept for their capacity: the minimizer asks for
+// thousands of small tests on one layout.
+FlatUnate& flat_unate(const Layout& layout)
+{
+    thread_local std::optional<FlatUnate> kept;
+    if (!kept || !kept->fits(layout))
+        kept.emplace(layout);
+    return *kept;
+}
+
+std::optional<Cube> hull_of_loaded(const Layout& layout, FlatUnate& flat)
+{
+    Cube hull(layout.words());
+    if (!flat.complement_hull(0, hull.data()))
+        return std::nullopt;
+    return hull;
+}
+
+}  // namespace
+
+bool is_tautology(const Layout& layout, const Cubes& cubes)
+{
+    FlatUnate& flat = flat_unate(layout);
+    flat.load(cubes);
+    return flat.tautology(0);
+}
+
+bool is_tautology(const Layout& layout, const Cofactors& cofactors)
+{
+    FlatUnate& flat = flat_unate(layout);
+    flat.load(layout, cofactors);
+    return flat.tautology(0);
+}
+
 std::optional<Cube> complement_hull(const Layout& layout, const Cubes& cubes)
 {
-    if (cubes.empty())
-        return layout.universal(false);
-    if (has_universal(layout, cubes))
-        return std::nullopt;
-    const Cube common = hull(layout, cubes);
-    if (!layout.inputs_universal(common)) {
-        // F' = l' + l·(F_l)': two or more common literals make the hull universal; one
-        // literal gives its half-space alone when F_l is a tautology.
-        if (layout.literals(common) >= 2)
-            return layout.universal(false);
-        Cubes rest;
-        rest.reserve(cubes.size());
-        for (const Cube& c : cubes)
-            rest.push_back(layout.cofactor(c, common));
-        if (!is_tautology(layout, std::move(rest)))
-            return layout.universal(false);
-        Cubes half;
-        append_complement_of_cube(layout, common, half);
-        return half.front();
-    }
-    const int j = choose_split(count_literals(layout, cubes)).variable;
-    std::optional<Cube> low = complement_hull(layout, cofactor(layout, cubes, j, 0));
-    if (low && layout.inputs_universal(*low)) {
-        // Any point of the other half makes the hull universal: a tautology test decides.
-        if (!is_tautology(layout, cofactor(layout, cubes, j, 1)))
-            return low;
-        layout.set_field(*low, j, 1);
-        return low;
-    }
-    std::optional<Cube> high = complement_hull(layout, cofactor(layout, cubes, j, 1));
-    if (low)
-        layout.set_field(*low, j, 1);
-    if (high)
-        layout.set_field(*high, j, 2);
-    if (low && high) {
-        unite(*low, *high);
-        return low;
-    }
-    return low ? low : high;
+    FlatUnate& flat = flat_unate(layout);
+    flat.load(cubes);
+    return hull_of_loaded(layout, flat);
+}
+
+std::optional<Cube> complement_hull(const Layout& layout, const Cofactors& cofactors)
+{
+    FlatUnate& flat = flat_unate(layout);
+    flat.load(layout, cofactors);
+    return hull_of_loaded(layout, flat);
 }
 
 }  // namespace vrx::wide

@@ -11,9 +11,11 @@ namespace vrx::wide {
 // The input to split the cubes on: the binate one with the most literals, else the unate one
 // with the most literals (the first of equals); -1 when no cube has a literal.
 int split_input(const Layout& layout, const Cubes& cubes);
+// The same for cubes stored one after another as `layout.words()` words each.
+int split_input(const Layout& layout, const std::vector<Word>& cubes);
 
 // The cubes cover every input point.
-bool is_tautology(const Layout& layout, Cubes cubes);
+bool is_tautology(const Layout& layout, const Cubes& cubes);
 
 // Input parts whose union is the complement of the cubes' union (outputs 0); nothing when
 // making it takes more than `budget` cubes over all levels of the recursion.
@@ -21,5 +23,16 @@ std::optional<Cubes> complement(const Layout& layout, const Cubes& cubes, std::s
 
 // The smallest cube containing the complement; nothing when the cubes are a tautology.
 std::optional<Cube> complement_hull(const Layout& layout, const Cubes& cubes);
+
+// The cubes of `cubes` that have output k and meet c's inputs, each cofactored with respect
+// to c: the cover the minimizer tests for c and output k. Gathered straight into the
+// working buffers by the two overloads below.
+struct Cofactors {
+    const Cube& c;
+    int k;
+    const std::vector<const Cube*>& cubes;
+};
+bool is_tautology(const Layout& layout, const Cofactors& cofactors);
+std::optional<Cube> complement_hull(const Layout& layout, const Cofactors& cofactors);
 
 }  // namespace vrx::wide

@@ -10,6 +10,7 @@
 #include "minimize/wide_espresso.h"
 #include "minimize/wide_exact.h"
 #include "minimize/wide_pla.h"
+#include "minimize/wide_unate.h"
 
 namespace vrx::wide {
 namespace {
@@ -90,6 +91,42 @@ TEST(EspressoStrongTest, ResultsAreCorrectPrimeAndIrredundant)
     }
 }
 
+// The tautology test and the complement's hull against every input point, on covers up to
+// 70 inputs wide where all but six inputs are don't care (so that a second word is in play).
+TEST(EspressoStrongTest, TautologyAndComplementHullMatchThePoints)
+{
+    std::mt19937 rng(11);
+    for (int trial = 0; trial < 400; ++trial) {
+        const int n = trial % 2 == 0 ? 6 : 70;
+        const Layout layout(n, 1);
+        const int first = n - 6;  // the six inputs that carry literals
+        Cubes cubes;
+        for (int r = 0, rows = static_cast<int>(rng() % 9); r < rows; ++r) {
+            Cube c = layout.universal(true);
+            for (int i = first; i < n; ++i)
+                layout.set_field(c, i, "1233"[rng() % 4] - '0');
+            cubes.push_back(c);
+        }
+        bool all_covered = true;
+        Cube hull(layout.words());
+        for (unsigned point = 0; point < 64; ++point) {
+            Cube p = layout.universal(true);
+            for (int i = 0; i < 6; ++i)
+                layout.set_field(p, first + i, ((point >> i) & 1U) != 0 ? 2 : 1);
+            if (std::none_of(cubes.begin(), cubes.end(), [&](const Cube& c) { return contains(c, p); })) {
+                all_covered = false;
+                unite(hull, intersection(p, layout.input_mask()));
+            }
+        }
+        EXPECT_EQ(is_tautology(layout, cubes), all_covered) << "trial " << trial;
+        const std::optional<Cube> computed = complement_hull(layout, cubes);
+        ASSERT_EQ(computed.has_value(), !all_covered) << "trial " << trial;
+        if (computed) {
+            EXPECT_EQ(*computed, hull) << "trial " << trial;
+        }
+    }
+}
+
 TEST(EspressoStrongTest, KnownMinimalCovers)
 {
     // A cyclic function (no essential prime): three cubes, where a greedy cover can take four.
@@ -138,7 +175,7 @@ TEST(EspressoStrongTest, CareSetCheckFindsADifference)
     EXPECT_EQ(problem, "the result's cube is not in F or D: -1 1");
 }
 
-// The covering solver against every subset of columns.
+// The covering solver against every subset of columns, with and without a bound to beat.
 TEST(MinimumCoverTest, MatchesExhaustiveSearch)
 {
     std::mt19937 rng(7);
@@ -173,6 +210,17 @@ TEST(MinimumCoverTest, MatchesExhaustiveSearch)
             weight += problem.weights[static_cast<std::size_t>(c)];
         EXPECT_TRUE(solution.exact);
         EXPECT_EQ(weight, best) << "trial " << trial;
+
+        // A bound the answer must stay under: the minimum is found below best + 1, nothing below best.
+        const CoverSolution under = minimum_cover(problem, 2000000, best + 1);
+        long under_weight = 0;
+        for (int c : under.columns)
+            under_weight += problem.weights[static_cast<std::size_t>(c)];
+        EXPECT_TRUE(under.found);
+        EXPECT_EQ(under_weight, best) << "trial " << trial;
+        const CoverSolution none = minimum_cover(problem, 2000000, best);
+        EXPECT_FALSE(none.found) << "trial " << trial;
+        EXPECT_TRUE(none.columns.empty());
     }
 }
 
