@@ -383,6 +383,64 @@ private slots:
         QCOMPARE(again.graph().nextStateNumber, 2u);
         QVERIFY(gui.prompter.prompts.empty());
     }
+
+    void aMealyMachineDrawnWithTheToolsReadsLikeAFigure() {
+        // A detector of the input sequence 101 with a state for each prefix seen: four states,
+        // every arc labelled, two self-loops.
+        GuiFixture gui;
+        vrx::Cgraph* window = vrx::test::new_state_graph(gui, {1, 1});
+        GraphDriver d(*window);
+        CGrfState& a = d.place({120, -120});
+        CGrfState& b = d.place({420, -120});
+        CGrfState& c = d.place({420, -380});
+        CGrfState& e = d.place({120, -380});
+        const auto top = [](const CGrfState& s, int dx) { return Point{GraphDriver::top_of(s).x + dx, GraphDriver::top_of(s).y}; };
+        const auto loop = [&](const CGrfState& s) {
+            const Point from = top(s, -7), to = top(s, 7);
+            d.arc(from, {{from.x - 14, from.y + 36}, {to.x + 14, to.y + 36}}, to);
+        };
+        d.arc(GraphDriver::right_of(a), {}, GraphDriver::left_of(b));                      // a: 1/0
+        loop(a);                                                                           // a: 0/0
+        loop(b);                                                                           // b: 1/0
+        d.arc(GraphDriver::bottom_of(b), {}, GraphDriver::top_of(c));                      // b: 0/0
+        d.arc(GraphDriver::left_of(c), {}, GraphDriver::right_of(e));                      // c: 1/1
+        const Point ab = GraphDriver::bottom_of(a);
+        d.arc(top(c, -8), {}, {ab.x + 8, ab.y});                                           // c: 0/0
+        d.arc(GraphDriver::top_of(e), {}, GraphDriver::bottom_of(a));                      // e: 0/0
+        const Point eb = GraphDriver::bottom_of(e), br = GraphDriver::right_of(b);
+        d.arc(eb, {{eb.x, -450}, {540, -450}, {540, br.y}}, br);                           // e: 1/0
+        const auto beside = [](const CArc& arc, std::size_t segment, int dx, int dy) {
+            const Point p = arc.points[segment], q = arc.points[segment + 1];
+            return Point{(p.x + q.x) / 2 + dx, (p.y + q.y) / 2 + dy};
+        };
+        d.label(beside(*a.arcs[0], 0, -12, 18), "1/0");
+        d.label(beside(*a.arcs[1], 1, -12, 18), "0/0");
+        d.label(beside(*b.arcs[0], 1, -12, 18), "1/0");
+        d.label(beside(*b.arcs[1], 0, 6, 7), "0/0");
+        d.label(beside(*c.arcs[0], 0, -12, 18), "1/1");
+        d.label(beside(*c.arcs[1], 0, 8, 10), "0/0");
+        d.label(beside(*e.arcs[0], 0, -32, 7), "0/0");
+        d.label(beside(*e.arcs[1], 1, -12, 18), "1/0");
+        d.tool(ToolMode::Comment);
+        d.click({120, -490});
+        QTest::keyClicks(window->editor(), "Detector of 101 (Mealy)");
+        QTest::keyClick(window->editor(), Qt::Key_F12);
+        QVERIFY(gui.prompter.prompts.empty());
+        int labelled = 0;
+        for (const auto& state : d.graph().states)
+            for (const auto& arc : state->arcs) labelled += arc->labelled && !arc->dangles() ? 1 : 0;
+        QCOMPARE(labelled, 8);
+
+        // Where the figures of the documentation go (set by whoever wants to look at them).
+        const QString shots = qEnvironmentVariable("VRX_SHOTS");
+        if (shots.isEmpty()) return;
+        window->resize(760, 640);
+        window->canvas()->set_zoom(1.25);
+        window->canvas()->ensure_visible({0, 0});
+        window->grab().save(shots + "/graph-mealy-window.png");
+        QVERIFY(window->export_image(shots + "/graph-mealy.png"));
+        QVERIFY(window->export_image(shots + "/graph-mealy.svg"));
+    }
 };
 
 QTEST_MAIN(StateGraphTest)
