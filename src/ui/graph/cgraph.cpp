@@ -317,6 +317,7 @@ std::optional<bool> Cgraph::command_enabled(int id) const {
     case cmd::EditSelectAll: return editor_ != nullptr;
     case cmd::Stop:
     case cmd::EndAutoEntry: return true;
+    case cmd::ContextHelp: return view_ && view_->help_context() != 0;
     default: break;
     }
     if (editor_ && id == cmd::EditUndo) return editor_->document()->isUndoAvailable();
@@ -348,6 +349,7 @@ void Cgraph::on_command(int id) {
             show_idle_status();
         }
         return;
+    case cmd::ContextHelp: app_.ShowHelpContext(view_->help_context()); return;
     case cmd::Stop:
         if (editor_) {
             escape_editor();
