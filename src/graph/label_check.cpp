@@ -218,6 +218,20 @@ GraphCheck check_label_list(const GraphParams& params, CLabelList& list) {
     return {};
 }
 
+GraphCheck check_states_and_labels(const GraphParams& params, StateGraph& graph) {
+    for (const auto& state : graph.states) {
+        const std::string_view output = params.binaryLabels() ? state->outputBits : state->outputText;
+        GraphCheck check = check_state(params, state->name, params.moore() ? output : std::string_view{});
+        if (!check.ok()) return check;
+        for (const auto& arc : state->arcs) {
+            if (!arc->labels) continue;
+            check = check_label_list(params, *arc->labels);
+            if (!check.ok()) return check;
+        }
+    }
+    return {};
+}
+
 void make_cubes_disjoint(CLabel& label, bool moore) {
     std::vector<std::string>& cubes = label.inputCubes;
     const bool mealy = !moore && label.outputCubes.size() == cubes.size();
