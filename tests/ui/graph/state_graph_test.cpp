@@ -45,6 +45,8 @@ TwoStates two_states(const GraphDriver& driver) {
 class StateGraphTest : public QObject {
     Q_OBJECT
 
+    vrx::SilentPrompter gui_prompter_;
+
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
@@ -384,6 +386,112 @@ private slots:
         QVERIFY(gui.prompter.prompts.empty());
     }
 
+    void moveRedrawsAnArcEndAndDragsItsPoints() {
+        GuiFixture gui;
+        GraphDriver driver(*vrx::test::new_state_graph(gui));
+        const auto [s0, s1] = two_states(driver);
+        CGrfState& s2 = driver.place({300, -300});
+        driver.tool(ToolMode::Move);
+        // Grabbing the arrow head of S0 -> S1 lets the user draw its end again, onto S2.
+        CArc& forward = *s0->arcs[0];
+        const auto& head = forward.head.corners;
+        driver.click({(head[0].x + head[1].x + head[2].x) / 3, (head[0].y + head[1].y + head[2].y) / 3});
+        QVERIFY(forward.drawing);
+        driver.move(GraphDriver::top_of(s2));
+        driver.click(GraphDriver::top_of(s2));
+        QCOMPARE(forward.to, &s2);
+        QVERIFY(!forward.drawing);
+        QCOMPARE(forward.head.corners[0], forward.points.back());
+
+        // A point of S1 -> S0 follows the drag.
+        CArc& back = *s1->arcs[0];
+        const Point corner = back.points[1];
+        driver.drag(corner, {corner.x + 40, corner.y - 30});
+        QVERIFY(std::abs(back.points[1].x - corner.x - 40) <= 1 && std::abs(back.points[1].y - corner.y + 30) <= 1);
+        gui.key(QKeySequence("Ctrl+Z"));
+        QCOMPARE(driver.graph().states[1]->arcs[0]->points[1], corner);
+        gui.key(QKeySequence("Ctrl+Z"));
+        QCOMPARE(driver.graph().states[0]->arcs[0]->to, driver.graph().states[1].get());
+    }
+
+    void labelListsMoveOnlyOntoArcsWithoutALabel() {
+        GuiFixture gui;
+        GraphDriver driver(*vrx::test::new_state_graph(gui));
+        const auto [s0, s1] = two_states(driver);
+        CArc& forward = *s0->arcs[0];
+        CArc& back = *s1->arcs[0];
+        driver.label({(forward.points[0].x + forward.points[1].x) / 2, forward.points[0].y + 10}, "1/0");
+        QVERIFY(forward.labels);
+        const vrx::Rect rect = forward.labels->rect;
+        const Point grip{rect.left + 3, rect.top - 3};
+        driver.tool(ToolMode::Move);
+        // Into empty space: back where it was, with a beep.
+        driver.drag(grip, {grip.x, grip.y - 120});
+        QVERIFY(gui.prompter.beeps > 0);
+        QCOMPARE(forward.labels->rect, rect);
+        // Onto the other arc: it goes over to it.
+        const Point target{(back.points[1].x + back.points[2].x) / 2, back.points[1].y + 4};
+        driver.drag(grip, target);
+        QVERIFY(!forward.labels);
+        QVERIFY(!forward.labelled);
+        QVERIFY(back.labels);
+        QVERIFY(back.labelled);
+        QCOMPARE(back.labels->display_text(), "1/0");
+
+        // Edit opens the label editor over the label list.
+        driver.tool(ToolMode::Edit);
+        driver.click({back.labels->rect.left + 2, back.labels->rect.top - 2});
+        QVERIFY(driver.window().editor());
+        QCOMPARE(driver.window().editor()->text(), QStringLiteral("1/0"));
+        driver.enter("1/1,0/0");
+        QCOMPARE(back.labels->labels.size(), 2u);
+    }
+
+    void changeParametersShowsDialog108WithTheGraphsValues() {
+        GuiFixture gui;
+        vrx::Cgraph* window = vrx::test::new_state_graph(gui, {2, 3});
+        vrx::test::DialogScript script;
+        QString shownInputs;
+        script.expect("INPUT STATE GRAPH FORMAT", [&](QDialog& dialog) {
+            shownInputs = dialog.findChild<QLineEdit*>("ctl1704")->text();
+            vrx::test::click(dialog, "ctl1713");
+            vrx::test::set_field(dialog, "ctl1706", "4");
+            dialog.accept();
+        });
+        gui.key(QKeySequence("Ctrl+Shift+P"));
+        QVERIFY(script.done());
+        QCOMPARE(shownInputs, QStringLiteral("2"));
+        QVERIFY(window->params().moore());
+        QCOMPARE(window->params().outputCount, 4);
+        gui.key(QKeySequence("Ctrl+Z"));
+        QVERIFY(!window->params().moore());
+        QCOMPARE(window->params().outputCount, 3);
+    }
+
+    void graphFilesWrittenByOtherProgramsOpen_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("alphanumeric Mealy") << "mealy_alpha.vlx";
+        QTest::newRow("binary Moore") << "moore_binary.vlx";
+    }
+    void graphFilesWrittenByOtherProgramsOpen() {
+        QFETCH(QString, file);
+        const QString path = QStringLiteral(VRX_TEST_DATA_DIR "/graph/") + file;
+        std::optional<vrx::OpenedDocument> read = vrx::open_document_file(path.toStdString(), {}, gui_prompter_);
+        QVERIFY(read);
+        const auto& payload = std::get<vrx::StateGraphPayload>(read->document.input()->payload);
+        GuiFixture gui;
+        auto* window = dynamic_cast<vrx::Cgraph*>(gui.app().OpenDocumentFile(path));
+        QVERIFY(window);
+        GraphDriver driver(*window);
+        QVERIFY(driver.graph() == payload.graph);
+        QVERIFY(window->window_data() == payload.window);
+        QVERIFY(!driver.graph().states.empty());
+        QVERIFY(!window->drawing_bounds().isEmpty());
+        QVERIFY(gui.prompter.prompts.empty());
+        if (const QString shots = qEnvironmentVariable("VRX_SHOT_DIR"); !shots.isEmpty())
+            QVERIFY(window->export_image(shots + "/graph-" + QFileInfo(file).completeBaseName() + ".png"));
+    }
+
     void aMealyMachineDrawnWithTheToolsReadsLikeAFigure() {
         // A detector of the input sequence 101 with a state for each prefix seen: four states,
         // every arc labelled, two self-loops.
@@ -432,7 +540,7 @@ private slots:
         QCOMPARE(labelled, 8);
 
         // Where the figures of the documentation go (set by whoever wants to look at them).
-        const QString shots = qEnvironmentVariable("VRX_SHOTS");
+        const QString shots = qEnvironmentVariable("VRX_SHOT_DIR");
         if (shots.isEmpty()) return;
         window->resize(760, 640);
         window->canvas()->set_zoom(1.25);
