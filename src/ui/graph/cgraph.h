@@ -20,6 +20,7 @@
 #include "ui/shell/doc_window.h"
 
 class QPainter;
+class QSplitter;
 
 namespace vrx {
 
@@ -161,6 +162,7 @@ private:
     int editedComment_ = -1;  // the comment open in the editor
     CGridSel* palette_ = nullptr;
     CGraphCanvas* canvas_ = nullptr;
+    QSplitter* drawingColumn_ = nullptr;
     QPointer<CInPlaceEdit> editor_;
     EditorHandlers editorHandlers_;
     QUndoStack undo_;
