@@ -403,7 +403,10 @@ bool Cgraph::store_view() {
     return view_ && input && view_->store(*input);
 }
 
-void Cgraph::after_save() { undo_.setClean(); }
+void Cgraph::after_save() {
+    undo_.setClean();
+    setWindowModified(false);
+}
 
 bool Cgraph::may_close() {
     if (!editor_) return true;

@@ -546,6 +546,13 @@ private slots:
         window->canvas()->set_zoom(1.25);
         window->canvas()->ensure_visible({0, 0});
         window->grab().save(shots + "/graph-mealy-window.png");
+        // An arc on its way: the rubber band to the pointer and the border it may end on.
+        d.tool(ToolMode::Arc);
+        d.move(GraphDriver::right_of(e));
+        d.click(GraphDriver::right_of(e));
+        d.click({250, -300});
+        d.move(GraphDriver::left_of(c));
+        window->grab().save(shots + "/graph-drawing-arc.png");
         QVERIFY(window->export_image(shots + "/graph-mealy.png"));
         QVERIFY(window->export_image(shots + "/graph-mealy.svg"));
     }
