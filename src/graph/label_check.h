@@ -17,7 +17,7 @@ namespace vrx {
 
 enum class FieldSide { Input, Output };
 
-// Only "0", "1" and "-", and (when not empty) exactly n characters. On success a given cube
+// Only "0", "1" and "-", and (when not empty) exactly n characters (1002 / 1004 name the length). On success a given cube
 // list receives the text as its only entry.
 GraphCheck check_binary_field(std::string_view text, FieldSide which, int n, std::vector<std::string>* cubes);
 
