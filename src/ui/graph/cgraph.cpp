@@ -273,6 +273,14 @@ void Cgraph::render(QPainter& painter, const QRectF& area, PaintTarget target) c
     painter.restore();
 }
 
+void Cgraph::render_scaled(QPainter& painter, const QRectF& area, double pixelsPerUnit, PaintTarget target) const {
+    painter.save();
+    painter.scale(pixelsPerUnit, pixelsPerUnit);
+    painter.translate(-area.topLeft());
+    render(painter, area, target);
+    painter.restore();
+}
+
 QRectF Cgraph::drawing_bounds() const {
     QRectF bounds = view_ ? view_->content_bounds() : QRectF();
     for (const CComment& comment : data_.comments) bounds |= paint_rect(comment.rect);
