@@ -240,7 +240,16 @@ void Cgraph::close_editor() {
 
 // --- Drawing -------------------------------------------------------------------------------------
 
-QSizeF Cgraph::page_size() { return {kPageWidth, kPageHeight}; }
+namespace {
+std::function<QSizeF()>& page_size_source() {
+    static std::function<QSizeF()> source;
+    return source;
+}
+}  // namespace
+
+QSizeF Cgraph::page_size() { return page_size_source() ? page_size_source()() : QSizeF(kPageWidth, kPageHeight); }
+
+void Cgraph::set_page_size_source(std::function<QSizeF()> source) { page_size_source() = std::move(source); }
 
 QFont Cgraph::drawing_font(PaintTarget) const {
     QFont font = fixed_pitch_font();
