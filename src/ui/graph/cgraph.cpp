@@ -81,6 +81,8 @@ Cgraph::Cgraph(CVrxApp& app, CVrxDoc document, const QColor& colour, const QStri
 }
 
 Cgraph::~Cgraph() {
+    // The undo stack says goodbye with signals while the window is half gone: nobody listens.
+    disconnect(&undo_, nullptr, this, nullptr);
     // The view may reach the window while it goes; it goes first.
     view_.reset();
 }
