@@ -20,6 +20,7 @@ int run_download(Context& context);
 int run_to_pla(Context& context);
 int run_to_state_table(Context& context);
 int run_check_table(Context& context);
+int run_run(Context& context);
 int run_import(Context& context);
 int run_export(Context& context);
 
@@ -175,6 +176,15 @@ const std::vector<Command>& table() {
          "  The exit status is 0 for either verdict; with --verdict-exit it is 0 for a correct\n"
          "  table and 3 for an incorrect one, for batch grading.\n",
          with_document_options({"verdict-exit"}), run_check_table},
+        {"run", "run FILE --inputs LIST      step a state machine from its reset state",
+         "vrx-cli run FILE --inputs \"01,11,10\" [document options]\n"
+         "  Steps the state table or state graph from its reset state (its first row or state),\n"
+         "  one input combination per clock ('0' and '1', one character per input, first input\n"
+         "  first). Prints one line per step: the inputs, the state, the outputs and the next\n"
+         "  state, two blanks apart; '-' marks an output or next state the machine leaves open.\n"
+         "  A step without a next state ends the run: the later inputs are not applied, the\n"
+         "  reason goes to stderr and the exit status is 1.\n",
+         with_document_options({"inputs"}), run_run},
         {"to-pla", "to-pla FILE                Convert to PLA Table of a state table",
          "vrx-cli to-pla FILE [--dont-care-rows yes|no] [-o OUT.vlx] [document options]\n"
          "  Converts the state table into the PLA table of its D flip-flop form and prints its\n"
