@@ -2,12 +2,11 @@
 
 #include "base/prompter.h"
 #include "sequential/state_table.h"
+#include "terms/bits.h"
 
 namespace vrx {
 
 namespace {
-
-constexpr std::uint32_t low_bits(int n) { return n >= 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << n) - 1; }
 
 // Output character o of value v of a row read with packed outputs.
 char output_char(const StateRow& row, int outputCount, int v, int o) {
@@ -31,7 +30,7 @@ MachineStep step_machine(const StepMachine& machine, int state, std::uint32_t in
     step.inputs = inputs;
     step.state = state;
     step.outputs = machine.moore ? s.outputs : std::string(static_cast<std::size_t>(machine.outputCount), '-');
-    const std::uint32_t used = low_bits(machine.inputCount);
+    const std::uint32_t used = full_mask(machine.inputCount);
     for (std::size_t t = 0; t < s.transitions.size(); ++t) {
         const StepTransition& way = s.transitions[t];
         if (((way.value ^ inputs) & way.care & used) != 0) continue;
@@ -125,7 +124,7 @@ std::optional<StepMachine> step_machine_from_table(CState& table, Prompter& prom
             const auto uj = static_cast<std::size_t>(j);
             StepTransition way;
             way.value = uj < table.headingValues.size() ? table.headingValues[uj] : static_cast<std::uint32_t>(j);
-            way.care = uj < table.headingMasks.size() ? table.headingMasks[uj] : low_bits(p.inputCount);
+            way.care = uj < table.headingMasks.size() ? table.headingMasks[uj] : full_mask(p.inputCount);
             way.next = row.next[uj] >= 0 ? row.next[uj] : kNoNextState;
             if (!machine.moore) way.outputs = row_value(row, p.outputCount, j);
             way.source = j;

@@ -1,0 +1,28 @@
+#pragma once
+// The Partial Graph Checker: a student's possibly incomplete state graph against a solution
+// state table. The graph is converted in checking mode (columns are the labels' cubes, cells no
+// label covers hold '#', "not given"), and the converted table is graded by the StateTable
+// Checker's steps with the graph's own report lines: the graph passes when it agrees with the
+// solution on everything it specifies.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "sequential/state_checker.h"
+
+namespace vrx {
+
+class Prompter;
+class StopFlag;
+struct StateGraphDocument;
+
+inline constexpr int kMaxCheckedGraphStates = 32;
+inline constexpr std::string_view kGraphTooLargeToCheck = "Cannot check a graph with more than 32 states";
+
+// Grades the table converted from the graph (checking mode) against the opened solution: the
+// checker's report, or none when a check or refusal ended it (its message shown).
+std::optional<std::string> GradeConvertedGraph(CState& converted, std::string_view graphPath, OpenedSolution& solution,
+                                               Prompter& prompter, StopFlag* stop = nullptr);
+
+}  // namespace vrx

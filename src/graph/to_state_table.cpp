@@ -1,0 +1,248 @@
+#include "graph/to_state_table.h"
+
+#include <algorithm>
+#include <numeric>
+#include <set>
+
+#include "base/prompter.h"
+#include "sequential/machine_step.h"
+#include "sequential/state_table.h"
+#include "terms/bits.h"
+
+namespace vrx {
+
+namespace {
+
+struct Cube {
+    std::uint32_t value = 0;  // a 1 for every '1' and every '-'
+    std::uint32_t care = 0;   // a 1 for every '0' and '1'
+};
+
+// The cube of a text of '0', '1' and '-', first character in the highest bit; other characters
+// are skipped.
+Cube cube_of(std::string_view text) {
+    Cube cube;
+    for (char ch : text) {
+        if (ch != '0' && ch != '1' && ch != '-') continue;
+        cube.value = (cube.value << 1) | (ch != '0' ? 1u : 0u);
+        cube.care = (cube.care << 1) | (ch != '-' ? 1u : 0u);
+    }
+    return cube;
+}
+
+// The single combinations of a cube, the leftmost '-' varying fastest (-0- gives 000, 100, 001,
+// 101); none when a '-' would take them past 32.
+std::optional<std::vector<std::string>> expand(std::string_view cube) {
+    std::vector<std::string> entries{""};
+    for (char ch : cube) {
+        if (ch == '0' || ch == '1') {
+            for (std::string& e : entries) e += ch;
+        } else if (ch == '-') {
+            if (entries.size() == kMaxGraphColumns) return std::nullopt;
+            const std::size_t n = entries.size();
+            for (std::size_t i = 0; i < n; ++i) entries.push_back(entries[i] + '1');
+            for (std::size_t i = 0; i < n; ++i) entries[i] += '0';
+        }
+    }
+    return entries;
+}
+
+// Visits every input cube of every label of every arc of every state, in order.
+template <class Visit>
+bool for_each_cube(const GraphMachine& graph, Visit visit) {
+    for (std::size_t s = 0; s < graph.states.size(); ++s) {
+        const GraphStateData& state = graph.states[s];
+        for (std::size_t a = 0; a < state.arcs.size(); ++a)
+            for (std::size_t l = 0; l < state.arcs[a].labels.size(); ++l)
+                for (const std::string& cube : state.arcs[a].labels[l].inputCubes)
+                    if (!visit(GraphPlace{static_cast<int>(s), static_cast<int>(a), static_cast<int>(l)}, cube))
+                        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool LabelConflictCheck(const GraphMachine& graph, Prompter& prompter, ConversionView& view) {
+    bool passed = true;
+    for (std::size_t s = 0; s < graph.states.size(); ++s) {
+        std::vector<GraphPlace> labels;
+        std::vector<Cube> cubes;
+        const GraphStateData& state = graph.states[s];
+        for (std::size_t a = 0; a < state.arcs.size(); ++a) {
+            if (!state.arcs[a].hasLabels) {
+                prompter.show(std::string(conversion_msg::ArcWithoutLabel));
+                return false;
+            }
+            for (std::size_t l = 0; l < state.arcs[a].labels.size(); ++l) {
+                labels.push_back({static_cast<int>(s), static_cast<int>(a), static_cast<int>(l)});
+                cubes.push_back(cube_of(state.arcs[a].labels[l].inputBits));
+            }
+        }
+        std::vector<GraphPlace> conflicting;
+        for (std::size_t i = 0; i < cubes.size(); ++i)
+            for (std::size_t j = 0; j < cubes.size(); ++j) {
+                if (i == j) continue;
+                const bool same = cubes[i].value == cubes[j].value && cubes[i].care == cubes[j].care;
+                if (same || (cubes[i].care & cubes[j].care) == 0) {
+                    conflicting.push_back(labels[i]);
+                    break;
+                }
+            }
+        if (conflicting.empty()) continue;
+        view.show_conflicts(static_cast<int>(s), conflicting);
+        prompter.show(std::string(conversion_msg::QuickConflict));
+        view.clear_conflicts();
+        passed = false;
+    }
+    return passed;
+}
+
+std::optional<GraphColumns> BuildColumns(const GraphMachine& graph, ColumnMode mode, Prompter& prompter) {
+    GraphColumns columns;
+    columns.mode = mode;
+    const std::uint32_t all = full_mask(graph.inputCount);
+    auto append = [&](std::uint32_t value, std::uint32_t care) {
+        if (columns.values.size() == kMaxGraphColumns) return false;
+        columns.values.push_back(value);
+        columns.masks.push_back(care);
+        return true;
+    };
+    const bool built = for_each_cube(graph, [&](GraphPlace, const std::string& text) {
+        if (mode == ColumnMode::Cubes) {
+            const Cube cube = cube_of(text);
+            for (std::size_t c = 0; c < columns.values.size(); ++c)
+                if (columns.values[c] == cube.value && columns.masks[c] == cube.care) return true;
+            return append(cube.value, cube.care);
+        }
+        std::optional<std::vector<std::string>> combinations = expand(text);
+        if (!combinations) return false;
+        for (const std::string& combination : *combinations) {
+            const std::uint32_t value = cube_of(combination).value;
+            if (std::find(columns.values.begin(), columns.values.end(), value) != columns.values.end()) continue;
+            if (!append(value, all)) return false;
+        }
+        return true;
+    });
+    if (built) return columns;
+    prompter.show(std::string(conversion_msg::ColumnsOver32));
+    return std::nullopt;
+}
+
+std::optional<GraphRows> BuildRows(const GraphMachine& graph, GraphColumns& columns, char fill, Prompter& prompter,
+                                   ConversionView& view) {
+    const std::size_t count = columns.values.size();
+    // The order the columns are written in: by value for single combinations, else as found.
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    if (columns.mode == ColumnMode::Combinations)
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return columns.values[a] < columns.values[b]; });
+    auto column_of = [&](const Cube& cube) {
+        for (std::size_t c = 0; c < count; ++c)
+            if (columns.values[c] == cube.value && columns.masks[c] == cube.care) return c;
+        return count;  // cannot happen: every cube made a column
+    };
+    auto fail = [&](std::string_view message) -> std::optional<GraphRows> {
+        prompter.show(std::string(message));
+        columns.values.clear();
+        columns.masks.clear();
+        return std::nullopt;
+    };
+
+    GraphRows rows;
+    const std::string noOutputs = std::string(1, '\t') + std::string(static_cast<std::size_t>(graph.outputCount), fill);
+    for (std::size_t s = 0; s < graph.states.size(); ++s) {
+        const GraphStateData& state = graph.states[s];
+        std::vector<std::string> next(kMaxGraphColumns, std::string{'\t', fill});
+        std::vector<std::string> outputs(kMaxGraphColumns, noOutputs);
+        std::vector<Cube> recorded;
+        for (std::size_t a = 0; a < state.arcs.size(); ++a) {
+            const GraphArcData& arc = state.arcs[a];
+            for (const GraphLabelData& label : arc.labels) {
+                for (const std::string& text : label.inputCubes) {
+                    std::vector<Cube> parts;
+                    if (columns.mode == ColumnMode::Cubes) {
+                        parts.push_back(cube_of(text));
+                    } else {
+                        std::optional<std::vector<std::string>> combinations = expand(text);
+                        if (!combinations) return fail(conversion_msg::ColumnsOver32);
+                        for (const std::string& c : *combinations) parts.push_back(cube_of(c));
+                    }
+                    for (const Cube& part : parts) {
+                        const bool conflict = std::any_of(recorded.begin(), recorded.end(), [&](const Cube& r) {
+                            return ((r.value ^ part.value) & r.care & part.care) == 0;
+                        });
+                        if (conflict) {
+                            std::optional<GraphRows> failed = fail(conversion_msg::RowConflict);
+                            if (arc.labelled) view.edit_label({static_cast<int>(s), static_cast<int>(a), -1});
+                            return failed;
+                        }
+                        if (recorded.size() == kMaxGraphColumns) return fail(conversion_msg::ColumnsOver32);
+                        recorded.push_back(part);
+                    }
+                    if (arc.to < 0) return fail(conversion_msg::DanglingArc);
+                    const std::string& destination = graph.states[static_cast<std::size_t>(arc.to)].name;
+                    for (const Cube& part : parts) {
+                        const std::size_t c = column_of(part);
+                        if (c == count) continue;
+                        next[c] = '\t' + destination;
+                        if (!graph.moore) outputs[c] = '\t' + label.outputBits;
+                    }
+                }
+            }
+        }
+        std::string line = state.name;
+        for (std::size_t c : order) line += next[c];
+        if (graph.moore) line += '\t' + state.outputBits;
+        else for (std::size_t c : order) line += outputs[c];
+        rows.lines.push_back(line + "\t\t\t");
+        rows.stateNameWidth = std::max(rows.stateNameWidth, static_cast<int>(state.name.size()));
+    }
+    if (columns.mode == ColumnMode::Combinations) {
+        GraphColumns sorted{columns.mode, {}, {}};
+        for (std::size_t c : order) {
+            sorted.values.push_back(columns.values[c]);
+            sorted.masks.push_back(columns.masks[c]);
+        }
+        columns = std::move(sorted);
+    }
+    return rows;
+}
+
+ConversionCodes ConversionAssignment(char defaultAssignment, const std::vector<std::uint16_t>& codes,
+                                     std::uint16_t stateVarCount, int states) {
+    // Codes that do not cover every state (states added after an assignment) cannot number them.
+    if (defaultAssignment != '1' && codes.size() == static_cast<std::size_t>(states)) return {codes, stateVarCount};
+    ConversionCodes result;
+    for (int i = 0; i < states; ++i) result.codes.push_back(static_cast<std::uint16_t>(i));
+    result.stateVarCount = static_cast<std::uint16_t>(min_state_variables(states));
+    return result;
+}
+
+}  // namespace vrx
+
+namespace vrx {
+
+StepMachine GraphStepMachine(const GraphMachine& graph) {
+    StepMachine machine;
+    machine.inputCount = graph.inputCount;
+    machine.outputCount = graph.outputCount;
+    machine.moore = graph.moore;
+    for (const GraphStateData& state : graph.states) {
+        StepState step;
+        step.name = state.name;
+        if (graph.moore) step.outputs = state.outputBits;
+        for (std::size_t a = 0; a < state.arcs.size(); ++a)
+            for (const GraphLabelData& label : state.arcs[a].labels)
+                for (const std::string& text : label.inputCubes) {
+                    const Cube cube = cube_of(text);
+                    StepTransition way{cube.value, cube.care, state.arcs[a].to < 0 ? kNoNextState : state.arcs[a].to,
+                                       graph.moore ? std::string() : label.outputBits, static_cast<int>(a)};
+                    step.transitions.push_back(std::move(way));
+                }
+        machine.states.push_back(std::move(step));
+    }
+    return machine;
+}
+
+}  // namespace vrx
