@@ -3,6 +3,8 @@
 #include <new>
 
 #include "base/prompter.h"
+#include "graph/to_state_table.h"
+#include "sequential/table_setup.h"
 
 namespace vrx {
 
@@ -67,6 +69,21 @@ std::optional<std::string> GradeConvertedGraph(CState& converted, std::string_vi
     release();
     if (!report) prompter.show(std::string(checker_msg::RunError));
     return report;
+}
+
+std::optional<std::string> CheckPartialGraph(const GraphMachine& graph, const GraphTableSettings& settings,
+                                             std::string_view graphPath, OpenedSolution& solution, Prompter& prompter,
+                                             ConversionView& view, StopFlag* stop) {
+    if (graph.states.size() > static_cast<std::size_t>(kMaxCheckedGraphStates)) {
+        prompter.show(std::string(kGraphTooLargeToCheck));
+        return std::nullopt;
+    }
+    std::optional<GraphColumns> columns = BuildColumns(graph, ColumnMode::Cubes, prompter);
+    if (!columns) return std::nullopt;
+    std::optional<GraphRows> rows = BuildRows(graph, *columns, '#', prompter, view);
+    if (!rows) return std::nullopt;
+    NewTableWindow converted = ConvertedTable(graph, *columns, *rows, settings);
+    return GradeConvertedGraph(converted.table, graphPath, solution, prompter, stop);
 }
 
 }  // namespace vrx

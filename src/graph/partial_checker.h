@@ -15,7 +15,9 @@ namespace vrx {
 
 class Prompter;
 class StopFlag;
-struct StateGraphDocument;
+class ConversionView;
+struct GraphMachine;
+struct GraphTableSettings;
 
 inline constexpr int kMaxCheckedGraphStates = 32;
 inline constexpr std::string_view kGraphTooLargeToCheck = "Cannot check a graph with more than 32 states";
@@ -24,5 +26,11 @@ inline constexpr std::string_view kGraphTooLargeToCheck = "Cannot check a graph 
 // checker's report, or none when a check or refusal ended it (its message shown).
 std::optional<std::string> GradeConvertedGraph(CState& converted, std::string_view graphPath, OpenedSolution& solution,
                                                Prompter& prompter, StopFlag* stop = nullptr);
+
+// Converts the checked graph in checking mode (at most 32 states, cube columns, '#' where no
+// label says anything) and grades it: the report, or none after a message.
+std::optional<std::string> CheckPartialGraph(const GraphMachine& graph, const GraphTableSettings& settings,
+                                             std::string_view graphPath, OpenedSolution& solution, Prompter& prompter,
+                                             ConversionView& view, StopFlag* stop = nullptr);
 
 }  // namespace vrx

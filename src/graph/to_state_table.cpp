@@ -7,6 +7,7 @@
 #include "base/prompter.h"
 #include "sequential/machine_step.h"
 #include "sequential/state_table.h"
+#include "sequential/table_setup.h"
 #include "terms/bits.h"
 
 namespace vrx {
@@ -243,6 +244,37 @@ StepMachine GraphStepMachine(const GraphMachine& graph) {
         machine.states.push_back(std::move(step));
     }
     return machine;
+}
+
+}  // namespace vrx
+
+namespace vrx {
+
+NewTableWindow ConvertedTable(const GraphMachine& graph, const GraphColumns& columns, const GraphRows& rows,
+                              const GraphTableSettings& settings) {
+    GraphTableSource source;
+    source.title = settings.title;
+    StateTableParams& p = source.params;
+    p.inputCount = static_cast<std::uint8_t>(graph.inputCount);
+    p.outputCount = static_cast<std::uint8_t>(graph.outputCount);
+    p.namesCode = settings.namesMode;
+    p.assignmentOption = settings.assignmentOption;
+    p.machineType = graph.moore ? machine_type::Moore : machine_type::Mealy;
+    p.columnCount = static_cast<std::uint8_t>(columns.values.size());
+    p.nameLength = static_cast<std::uint8_t>(rows.stateNameWidth);
+    bool firstCombinations = columns.mode == ColumnMode::Combinations;
+    for (std::size_t c = 0; c < columns.values.size() && firstCombinations; ++c) firstCombinations = columns.values[c] == c;
+    source.ownHeadings = !firstCombinations;
+    source.headingValues = columns.values;
+    source.headingMasks = columns.masks;
+    source.inputNames = settings.inputNames;
+    source.outputNames = settings.outputNames;
+    source.lines = rows.lines;
+    source.stateVarCount = settings.assignment.stateVarCount;
+    source.stateVarNamesMode = settings.stateVarNamesMode;
+    source.codes = settings.assignment.codes;
+    source.stateVarNames = settings.stateVarNames;
+    return SetUpTableFromGraph(source);
 }
 
 }  // namespace vrx

@@ -120,6 +120,26 @@ ConversionCodes ConversionAssignment(char defaultAssignment, const std::vector<s
 namespace vrx {
 
 struct StepMachine;
+struct NewTableWindow;
+
+// What the new state table takes from the graph window besides the rows.
+struct GraphTableSettings {
+    std::string title;  // the graph document's title
+    char namesMode = '0';
+    NameList inputNames;
+    NameList outputNames;
+    char assignmentOption = '1';
+    ConversionCodes assignment;
+    char stateVarNamesMode = '0';
+    NameList stateVarNames;
+};
+
+// The new state table window ("_T"), set up as a table converted from a graph is. Columns of
+// single combinations keep the default headings when they are the first combinations in order
+// (0, 1, 2, ...); otherwise, as for cube columns, the table gets them as entered headings, since
+// default headings would name other combinations.
+NewTableWindow ConvertedTable(const GraphMachine& graph, const GraphColumns& columns, const GraphRows& rows,
+                              const GraphTableSettings& settings);
 
 // The machine the graph describes, for stepping: per state its labels' input cubes in order,
 // each going to the arc's destination (the arc's index as the transition's source).

@@ -182,3 +182,96 @@ TEST(ConversionAssignment, DefaultCodesUnlessTheGraphHasOnePerState) {
 
 }  // namespace
 }  // namespace vrx
+
+// ---- a drawn machine converts to a table equal to the same machine typed as a table
+
+#include <random>
+
+#include "graph_machines.h"
+#include "sequential/machine_step.h"
+#include "sequential/state_checker.h"
+#include "sequential/table_setup.h"
+
+namespace vrx {
+namespace {
+
+class GivenSolution final : public SolutionSource {
+public:
+    explicit GivenSolution(CState table) : table_(std::move(table)) {}
+    std::optional<OpenedSolution> OpenSolutionFile(Prompter&) override { return OpenedSolution{table_, "typed.vlx"}; }
+
+private:
+    CState table_;
+};
+
+std::optional<NewTableWindow> convert(const GraphMachine& graph, ColumnMode mode, Prompter& prompter) {
+    ConversionView view;
+    std::optional<GraphColumns> columns = BuildColumns(graph, mode, prompter);
+    if (!columns) return std::nullopt;
+    std::optional<GraphRows> rows = BuildRows(graph, *columns, '-', prompter, view);
+    if (!rows) return std::nullopt;
+    GraphTableSettings settings;
+    settings.title = "drawn.vlx";
+    settings.assignment = ConversionAssignment('1', {}, 0, static_cast<int>(graph.states.size()));
+    return ConvertedTable(graph, *columns, *rows, settings);
+}
+
+TEST(ConvertedTable, RandomDrawnMachinesEqualTheirTypedTables) {
+    std::mt19937 rng(23);
+    for (int round = 0; round < 150; ++round) {
+        const test::RandomMachine machine = test::drawable_machine(rng, {1, 8, 3, 3, 0.15, 0.15});
+        const GraphMachine graph = test::graph_of(machine);
+        for (ColumnMode mode : {ColumnMode::Combinations, ColumnMode::Cubes}) {
+            test::ScriptedPrompter prompter;
+            std::optional<NewTableWindow> converted = convert(graph, mode, prompter);
+            ASSERT_TRUE(converted) << prompter.only_text();
+            EXPECT_EQ(converted->title, "drawn_T");
+
+            // The StateTable Checker grades the converted table correct against the typed one.
+            GivenSolution typed(machine.table());
+            CState test = converted->table;
+            std::optional<std::string> report = RunChecker(test, "drawn_T", typed, prompter);
+            ASSERT_TRUE(report) << prompter.only_text() << "\n" << converted->table.text;
+            EXPECT_TRUE(ReportsCorrectTable(*report)) << *report << converted->table.text << "\n" << machine.text();
+
+            // Both step alike on random input sequences.
+            CState drawnTable = converted->table;
+            CState typedTable = machine.table();
+            std::optional<StepMachine> drawn = step_machine_from_table(drawnTable, prompter);
+            std::optional<StepMachine> typedMachine = step_machine_from_table(typedTable, prompter);
+            const StepMachine fromGraph = GraphStepMachine(graph);
+            ASSERT_TRUE(drawn && typedMachine) << prompter.only_text();
+            std::vector<std::uint32_t> inputs(10);
+            for (auto& x : inputs) x = std::uniform_int_distribution<std::uint32_t>(0, (1u << machine.inputs) - 1)(rng);
+            const MachineRun a = run_machine(*drawn, inputs);
+            const MachineRun b = run_machine(*typedMachine, inputs);
+            const MachineRun c = run_machine(fromGraph, inputs);
+            ASSERT_EQ(a.steps.size(), b.steps.size());
+            ASSERT_EQ(c.steps.size(), b.steps.size());
+            for (std::size_t i = 0; i < a.steps.size(); ++i) {
+                EXPECT_EQ(step_line(*drawn, a.steps[i]), step_line(*typedMachine, b.steps[i]));
+                EXPECT_EQ(step_line(fromGraph, c.steps[i]), step_line(*typedMachine, b.steps[i]));
+            }
+        }
+    }
+}
+
+TEST(ConvertedTable, CombinationColumnsThatSkipOneBecomeEnteredHeadings) {
+    // Inputs 00 and 10 only: default headings would mean 00 and 01.
+    GraphMachine g{2, 1, false, true, {}};
+    g.states.push_back({"S0", "", {{0, true, true, {{"00", "1", {"00"}}, {"10", "0", {"10"}}}}}});
+    test::ScriptedPrompter prompter;
+    std::optional<NewTableWindow> converted = convert(g, ColumnMode::Combinations, prompter);
+    ASSERT_TRUE(converted);
+    EXPECT_EQ(converted->table.params.headingMode, heading_mode::Entered);
+    EXPECT_EQ(converted->table.HeadingText(1), "10");
+
+    g.states[0].arcs[0].labels[1] = {"01", "0", {"01"}};
+    converted = convert(g, ColumnMode::Combinations, prompter);
+    ASSERT_TRUE(converted);
+    EXPECT_EQ(converted->table.params.headingMode, heading_mode::Default);
+    EXPECT_EQ(converted->table.text, "S0\tS0\tS0\t1\t0\t\t\t\r\n");
+}
+
+}  // namespace
+}  // namespace vrx
