@@ -86,4 +86,17 @@ std::optional<std::string> CheckPartialGraph(const GraphMachine& graph, const Gr
     return GradeConvertedGraph(converted.table, graphPath, solution, prompter, stop);
 }
 
+std::optional<std::string> RunPartialGraphChecker(StateGraph& graph, GraphParams& params, std::string_view graphPath,
+                                                  OpenedSolution& solution, Prompter& prompter, ConversionView& view,
+                                                  StopFlag* stop) {
+    std::optional<GraphMachine> machine = CheckedGraph(graph, params, prompter, view);
+    if (!machine) return std::nullopt;
+    if (machine->states.size() > static_cast<std::size_t>(kMaxCheckedGraphStates)) {
+        prompter.show(std::string(kGraphTooLargeToCheck));
+        return std::nullopt;
+    }
+    const GraphTableSettings settings = CheckingSettings(params, graphPath, static_cast<int>(machine->states.size()));
+    return CheckPartialGraph(*machine, settings, graphPath, solution, prompter, view, stop);
+}
+
 }  // namespace vrx

@@ -33,4 +33,14 @@ std::optional<std::string> CheckPartialGraph(const GraphMachine& graph, const Gr
                                              std::string_view graphPath, OpenedSolution& solution, Prompter& prompter,
                                              ConversionView& view, StopFlag* stop = nullptr);
 
+class StateGraph;
+struct GraphParams;
+
+// The Partial Graph Checker's conversion and comparison (its step 3 and 4) on the graph, with
+// the solution already open: the report for the new output window ("_C"), or none after a
+// message.
+std::optional<std::string> RunPartialGraphChecker(StateGraph& graph, GraphParams& params, std::string_view graphPath,
+                                                  OpenedSolution& solution, Prompter& prompter, ConversionView& view,
+                                                  StopFlag* stop = nullptr);
+
 }  // namespace vrx

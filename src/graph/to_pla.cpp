@@ -1,6 +1,8 @@
 #include "graph/to_pla.h"
 
 #include "base/prompter.h"
+#include "graph/graph_messages.h"
+#include "graph/graph_params.h"
 #include "input/input_lib.h"
 #include "input/names.h"
 
@@ -12,19 +14,19 @@ std::optional<std::vector<std::string>> BuildPlaLines(const GraphMachine& graph,
     auto code_text = [&](int state) {
         return value_to_text(codes.codes[static_cast<std::size_t>(state)], format_code::Binary, width);
     };
-    auto fail = [&prompter](std::string_view message) -> std::optional<std::vector<std::string>> {
-        prompter.show(std::string(message));
+    auto fail = [&prompter](int message) -> std::optional<std::vector<std::string>> {
+        prompter.show(std::string(graph_message_text(message)));
         return std::nullopt;
     };
     std::vector<std::string> lines;
     for (std::size_t s = 0; s < graph.states.size(); ++s) {
         const GraphStateData& state = graph.states[s];
         for (const GraphArcData& arc : state.arcs) {
-            if (!arc.hasLabels) return fail(conversion_msg::ArcWithoutLabel);
+            if (!arc.hasLabels) return fail(graph_msg::ArcWithoutLabel);
             for (const GraphLabelData& label : arc.labels) {
-                if (label.inputBits.empty()) return fail(conversion_msg::InputFieldEmpty);
-                if (!graph.moore && label.outputBits.empty()) return fail(conversion_msg::OutputFieldEmpty);
-                if (arc.to < 0) return fail(conversion_msg::DanglingArc);
+                if (label.inputBits.empty()) return fail(graph_msg::InputFieldEmpty);
+                if (!graph.moore && label.outputBits.empty()) return fail(graph_msg::OutputFieldEmpty);
+                if (arc.to < 0) return fail(graph_msg::DanglingArc);
                 const std::string tail = "  " + code_text(arc.to) + (graph.moore ? state.outputBits : label.outputBits);
                 const std::string head = code_text(static_cast<int>(s));
                 if (graph.binaryLabels) {
@@ -58,6 +60,14 @@ std::optional<PlaConversion> ConvertGraphToPla(const GraphMachine& graph, const 
     current.resize_names(names_list::StateVariables, w);
     current.pla_names(pla.inputNames, pla.outputNames, current.names(names_list::StateVariables));
     return pla;
+}
+
+std::optional<PlaConversion> ConvertStateGraphToPla(StateGraph& graph, GraphParams& params, Prompter& prompter,
+                                                    ConversionView& view) {
+    const GraphMachine machine = SnapshotGraph(graph, params);
+    if (!LabelConflictCheck(machine, prompter, view)) return std::nullopt;
+    const ConversionCodes codes = ApplyConversionAssignment(params, static_cast<int>(machine.states.size()));
+    return ConvertGraphToPla(machine, codes, params.names, prompter);
 }
 
 }  // namespace vrx

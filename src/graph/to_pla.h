@@ -24,4 +24,12 @@ std::optional<std::vector<std::string>> BuildPlaLines(const GraphMachine& graph,
 std::optional<PlaConversion> ConvertGraphToPla(const GraphMachine& graph, const ConversionCodes& codes,
                                                const CNames& names, Prompter& prompter);
 
+class StateGraph;
+struct GraphParams;
+
+// Convert to PLA Table (32795) on the graph: the label conflict check, the state assignment
+// (applied to the graph window as row building does), the lines. None after a message.
+std::optional<PlaConversion> ConvertStateGraphToPla(StateGraph& graph, GraphParams& params, Prompter& prompter,
+                                                    ConversionView& view);
+
 }  // namespace vrx

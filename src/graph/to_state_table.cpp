@@ -5,6 +5,11 @@
 #include <set>
 
 #include "base/prompter.h"
+#include "graph/cube_text.h"
+#include "graph/graph_messages.h"
+#include "graph/graph_params.h"
+#include "graph/label_check.h"
+#include "graph/state_graph.h"
 #include "sequential/machine_step.h"
 #include "sequential/state_table.h"
 #include "sequential/table_setup.h"
@@ -14,22 +19,12 @@ namespace vrx {
 
 namespace {
 
-struct Cube {
-    std::uint32_t value = 0;  // a 1 for every '1' and every '-'
-    std::uint32_t care = 0;   // a 1 for every '0' and '1'
-};
+using Cube = CubeWords;
 
-// The cube of a text of '0', '1' and '-', first character in the highest bit; other characters
-// are skipped.
-Cube cube_of(std::string_view text) {
-    Cube cube;
-    for (char ch : text) {
-        if (ch != '0' && ch != '1' && ch != '-') continue;
-        cube.value = (cube.value << 1) | (ch != '0' ? 1u : 0u);
-        cube.care = (cube.care << 1) | (ch != '-' ? 1u : 0u);
-    }
-    return cube;
-}
+// Shows a numbered graph message.
+void show(Prompter& prompter, int message) { prompter.show(std::string(graph_message_text(message))); }
+
+Cube cube_of(std::string_view text) { return cube_from_text(text); }
 
 // The single combinations of a cube, the leftmost '-' varying fastest (-0- gives 000, 100, 001,
 // 101); none when a '-' would take them past 32.
@@ -72,7 +67,7 @@ bool LabelConflictCheck(const GraphMachine& graph, Prompter& prompter, Conversio
         const GraphStateData& state = graph.states[s];
         for (std::size_t a = 0; a < state.arcs.size(); ++a) {
             if (!state.arcs[a].hasLabels) {
-                prompter.show(std::string(conversion_msg::ArcWithoutLabel));
+                show(prompter, graph_msg::ArcWithoutLabel);
                 return false;
             }
             for (std::size_t l = 0; l < state.arcs[a].labels.size(); ++l) {
@@ -126,7 +121,7 @@ std::optional<GraphColumns> BuildColumns(const GraphMachine& graph, ColumnMode m
         return true;
     });
     if (built) return columns;
-    prompter.show(std::string(conversion_msg::ColumnsOver32));
+    show(prompter, graph_msg::TooManyColumns);
     return std::nullopt;
 }
 
@@ -143,8 +138,9 @@ std::optional<GraphRows> BuildRows(const GraphMachine& graph, GraphColumns& colu
             if (columns.values[c] == cube.value && columns.masks[c] == cube.care) return c;
         return count;  // cannot happen: every cube made a column
     };
-    auto fail = [&](std::string_view message) -> std::optional<GraphRows> {
-        prompter.show(std::string(message));
+    auto fail = [&](int message) -> std::optional<GraphRows> {
+        if (message == 0) prompter.show(std::string(conversion_msg::RowConflict));
+        else show(prompter, message);
         columns.values.clear();
         columns.masks.clear();
         return std::nullopt;
@@ -166,7 +162,7 @@ std::optional<GraphRows> BuildRows(const GraphMachine& graph, GraphColumns& colu
                         parts.push_back(cube_of(text));
                     } else {
                         std::optional<std::vector<std::string>> combinations = expand(text);
-                        if (!combinations) return fail(conversion_msg::ColumnsOver32);
+                        if (!combinations) return fail(graph_msg::TooManyColumns);
                         for (const std::string& c : *combinations) parts.push_back(cube_of(c));
                     }
                     for (const Cube& part : parts) {
@@ -174,14 +170,14 @@ std::optional<GraphRows> BuildRows(const GraphMachine& graph, GraphColumns& colu
                             return ((r.value ^ part.value) & r.care & part.care) == 0;
                         });
                         if (conflict) {
-                            std::optional<GraphRows> failed = fail(conversion_msg::RowConflict);
+                            std::optional<GraphRows> failed = fail(0);
                             if (arc.labelled) view.edit_label({static_cast<int>(s), static_cast<int>(a), -1});
                             return failed;
                         }
-                        if (recorded.size() == kMaxGraphColumns) return fail(conversion_msg::ColumnsOver32);
+                        if (recorded.size() == kMaxGraphColumns) return fail(graph_msg::TooManyColumns);
                         recorded.push_back(part);
                     }
-                    if (arc.to < 0) return fail(conversion_msg::DanglingArc);
+                    if (arc.to < 0) return fail(graph_msg::DanglingArc);
                     const std::string& destination = graph.states[static_cast<std::size_t>(arc.to)].name;
                     for (const Cube& part : parts) {
                         const std::size_t c = column_of(part);
@@ -224,12 +220,13 @@ ConversionCodes ConversionAssignment(char defaultAssignment, const std::vector<s
 
 namespace vrx {
 
-StepMachine GraphStepMachine(const GraphMachine& graph) {
+std::optional<StepMachine> GraphStepMachine(const GraphMachine& graph, Prompter& prompter, ConversionView& view) {
     StepMachine machine;
     machine.inputCount = graph.inputCount;
     machine.outputCount = graph.outputCount;
     machine.moore = graph.moore;
-    for (const GraphStateData& state : graph.states) {
+    for (std::size_t s = 0; s < graph.states.size(); ++s) {
+        const GraphStateData& state = graph.states[s];
         StepState step;
         step.name = state.name;
         if (graph.moore) step.outputs = state.outputBits;
@@ -237,13 +234,140 @@ StepMachine GraphStepMachine(const GraphMachine& graph) {
             for (const GraphLabelData& label : state.arcs[a].labels)
                 for (const std::string& text : label.inputCubes) {
                     const Cube cube = cube_of(text);
-                    StepTransition way{cube.value, cube.care, state.arcs[a].to < 0 ? kNoNextState : state.arcs[a].to,
-                                       graph.moore ? std::string() : label.outputBits, static_cast<int>(a)};
-                    step.transitions.push_back(std::move(way));
+                    const bool overlaps = std::any_of(step.transitions.begin(), step.transitions.end(), [&](const StepTransition& t) {
+                        return ((t.value ^ cube.value) & t.care & cube.care) == 0;
+                    });
+                    if (overlaps) {
+                        prompter.show(std::string(conversion_msg::RowConflict));
+                        if (state.arcs[a].labelled) view.edit_label({static_cast<int>(s), static_cast<int>(a), -1});
+                        return std::nullopt;
+                    }
+                    step.transitions.push_back({cube.value, cube.care, state.arcs[a].to < 0 ? kNoNextState : state.arcs[a].to,
+                                                graph.moore ? std::string() : label.outputBits, static_cast<int>(a)});
                 }
         machine.states.push_back(std::move(step));
     }
     return machine;
+}
+
+GraphMachine SnapshotGraph(const StateGraph& graph, const GraphParams& params) {
+    GraphMachine machine;
+    machine.inputCount = params.inputCount;
+    machine.outputCount = params.outputCount;
+    machine.moore = params.moore();
+    machine.binaryLabels = params.binaryLabels();
+    for (const auto& state : graph.states) {
+        GraphStateData data{state->name, state->outputBits, {}};
+        for (const auto& arc : state->arcs) {
+            GraphArcData a;
+            a.to = arc->to ? graph.index_of(arc->to) : -1;
+            a.hasLabels = arc->labels.has_value();
+            a.labelled = arc->labelled;
+            if (arc->labels)
+                for (const CLabel& label : arc->labels->labels) a.labels.push_back({label.inputBits, label.outputBits, label.inputCubes});
+            data.arcs.push_back(std::move(a));
+        }
+        machine.states.push_back(std::move(data));
+    }
+    return machine;
+}
+
+bool ElementCheck(StateGraph& graph, const GraphParams& params, Prompter& prompter, ConversionView& view) {
+    CGrfState* reset = graph.reset_state();
+    if (reset && reset->arcs.empty()) {
+        show(prompter, graph_msg::ResetWithoutArc);
+        return false;
+    }
+    auto refuse = [&](const GraphCheck& check, GraphPlace place) {
+        view.highlight(place);
+        prompter.show(check.text());
+        view.clear_highlight();
+        return false;
+    };
+    for (std::size_t s = 0; s < graph.states.size(); ++s) {
+        CGrfState& state = *graph.states[s];
+        const int si = static_cast<int>(s);
+        // The alphanumeric Moore output is typed as names; its check yields the output bits.
+        const bool namedOutput = params.moore() && !params.binaryLabels();
+        const GraphCheck checked = namedOutput ? check_state(params, state.name, state.outputText, &state.outputBits)
+                                               : check_state(params, state.name, state.outputBits);
+        if (!checked.ok()) return refuse(checked, {si, -1, -1});
+        for (std::size_t a = 0; a < state.arcs.size(); ++a) {
+            CArc& arc = *state.arcs[a];
+            if (!arc.labelled || !arc.labels) continue;
+            for (std::size_t l = 0; l < arc.labels->labels.size(); ++l) {
+                const GraphCheck label = check_label(params, arc.labels->labels[l]);
+                if (!label.ok()) return refuse(label, {si, static_cast<int>(a), static_cast<int>(l)});
+            }
+        }
+    }
+    return true;
+}
+
+std::optional<GraphMachine> CheckedGraph(StateGraph& graph, const GraphParams& params, Prompter& prompter,
+                                         ConversionView& view) {
+    if (!LabelConflictCheck(SnapshotGraph(graph, params), prompter, view)) return std::nullopt;
+    if (!ElementCheck(graph, params, prompter, view)) return std::nullopt;
+    return SnapshotGraph(graph, params);
+}
+
+ConversionCodes ApplyConversionAssignment(GraphParams& params, int states) {
+    ConversionCodes codes = ConversionAssignment(params.defaultAssignment, params.stateCodes, params.stateVarCount, states);
+    params.stateCodes = codes.codes;
+    params.stateVarCount = codes.stateVarCount;
+    params.names.resize_names(names_list::StateVariables, codes.stateVarCount);
+    return codes;
+}
+
+namespace {
+
+GraphTableSettings table_settings(const GraphParams& params, std::string_view title, const ConversionCodes& codes) {
+    GraphTableSettings settings;
+    settings.title = std::string(title);
+    settings.namesMode = params.namesMode;
+    settings.inputNames = params.names.names(names_list::Variables);
+    settings.outputNames = params.names.names(names_list::Functions);
+    settings.assignmentOption = params.assignmentOption;
+    settings.assignment = codes;
+    settings.stateVarNamesMode = params.stateVarNamesMode;
+    settings.stateVarNames = params.names.names(names_list::StateVariables);
+    return settings;
+}
+
+}  // namespace
+
+TableConversion ConvertStateGraphToTable(StateGraph& graph, GraphParams& params, std::string_view title,
+                                         const ColumnChoice& chooseColumns, Prompter& prompter, ConversionView& view) {
+    TableConversion result;
+    auto failed = [&] {
+        prompter.beep();
+        return result;
+    };
+    std::optional<GraphMachine> machine = CheckedGraph(graph, params, prompter, view);
+    if (!machine) return failed();
+    std::optional<ColumnMode> mode = chooseColumns();
+    if (!mode) {
+        result.cancelled = true;
+        return result;
+    }
+    std::optional<GraphColumns> columns = BuildColumns(*machine, *mode, prompter);
+    if (!columns) return failed();
+    const ConversionCodes codes = ApplyConversionAssignment(params, static_cast<int>(machine->states.size()));
+    std::optional<GraphRows> rows = BuildRows(*machine, *columns, '-', prompter, view);
+    if (!rows) return failed();
+    result.window = ConvertedTable(*machine, *columns, *rows, table_settings(params, title, codes));
+    return result;
+}
+
+GraphTableSettings CheckingSettings(GraphParams& params, std::string_view title, int states) {
+    return table_settings(params, title, ApplyConversionAssignment(params, states));
+}
+
+std::optional<StepMachine> StateGraphStepMachine(StateGraph& graph, const GraphParams& params, Prompter& prompter,
+                                                 ConversionView& view) {
+    std::optional<GraphMachine> machine = CheckedGraph(graph, params, prompter, view);
+    if (!machine) return std::nullopt;
+    return GraphStepMachine(*machine, prompter, view);
 }
 
 }  // namespace vrx

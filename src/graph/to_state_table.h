@@ -6,25 +6,21 @@
 // covers, feeds the Partial Graph Checker.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "input/names.h"
+#include "sequential/table_setup.h"
 
 namespace vrx {
 
 class Prompter;
 
-// ---- messages of the conversion
+// Fixed texts of the conversion (the numbered ones are in graph_messages.h).
 namespace conversion_msg {
-inline constexpr std::string_view ColumnsOver32 = "The column number is over 32 and can't be converted to the state table !";  // 1025
-inline constexpr std::string_view ResetWithoutArc = "Reset state without outbound arc.";  // 1026
-inline constexpr std::string_view DanglingArc = "Dangling arc !";                      // 1027
-inline constexpr std::string_view ArcWithoutLabel = "An arc without input label !";     // 1028
-inline constexpr std::string_view InputFieldEmpty = "Input field is empty!";            // 1012
-inline constexpr std::string_view OutputFieldEmpty = "Output field is empty!";          // 1013
 inline constexpr std::string_view QuickConflict = "Arc Label Conflict";
 inline constexpr std::string_view RowConflict = "Arc label conflict !";
 }  // namespace conversion_msg
@@ -74,6 +70,9 @@ public:
     virtual void show_conflicts(int /*state*/, const std::vector<GraphPlace>& /*labels*/) {}
     virtual void clear_conflicts() {}
     virtual void edit_label(GraphPlace /*arc*/) {}
+    // The element check shows the state or label it refuses in blue while its message is up.
+    virtual void highlight(GraphPlace /*element*/) {}
+    virtual void clear_highlight() {}
 };
 
 // ---- the label conflict check: the quick test of every state's labels on their input bits.
@@ -120,7 +119,6 @@ ConversionCodes ConversionAssignment(char defaultAssignment, const std::vector<s
 namespace vrx {
 
 struct StepMachine;
-struct NewTableWindow;
 
 // What the new state table takes from the graph window besides the rows.
 struct GraphTableSettings {
@@ -142,7 +140,50 @@ NewTableWindow ConvertedTable(const GraphMachine& graph, const GraphColumns& col
                               const GraphTableSettings& settings);
 
 // The machine the graph describes, for stepping: per state its labels' input cubes in order,
-// each going to the arc's destination (the arc's index as the transition's source).
-StepMachine GraphStepMachine(const GraphMachine& graph);
+// each going to the arc's destination (the arc's index as the transition's source). Labels of
+// a state that overlap leave the machine undetermined: "Arc label conflict !" with the label
+// editor of the later arc, and none.
+std::optional<StepMachine> GraphStepMachine(const GraphMachine& graph, Prompter& prompter, ConversionView& view);
+
+// ---- on the graph document itself
+
+class StateGraph;
+struct GraphParams;
+
+// What the conversion works on, read from the graph.
+GraphMachine SnapshotGraph(const StateGraph& graph, const GraphParams& params);
+
+// The element check: the reset state has an arc, every state and every label of a labelled arc
+// passes its check (which rebuilds the labels' cubes). The first refusal is shown, its element
+// highlighted meanwhile.
+bool ElementCheck(StateGraph& graph, const GraphParams& params, Prompter& prompter, ConversionView& view);
+
+// The label conflict check and the element check, then the snapshot; none after a message.
+std::optional<GraphMachine> CheckedGraph(StateGraph& graph, const GraphParams& params, Prompter& prompter,
+                                         ConversionView& view);
+
+// Row building's state assignment applied to the graph window: default codes when the
+// assignment is the default one or has no codes (the state-variable names follow the count).
+ConversionCodes ApplyConversionAssignment(GraphParams& params, int states);
+
+// Dialog 300 ("CONVERSION OPTIONS:"): the column mode chosen, none on Cancel.
+using ColumnChoice = std::function<std::optional<ColumnMode>()>;
+
+struct TableConversion {
+    std::optional<NewTableWindow> window;
+    bool cancelled = false;  // Cancel in dialog 300: nothing made, nothing said
+};
+
+// Convert to State Table (32794): checks, dialog 300, columns, rows, the new table window
+// titled after the graph document ("_T"). A failure beeps after its message.
+TableConversion ConvertStateGraphToTable(StateGraph& graph, GraphParams& params, std::string_view title,
+                                         const ColumnChoice& chooseColumns, Prompter& prompter, ConversionView& view);
+
+// The settings of the table the Partial Graph Checker converts (the assignment applied).
+GraphTableSettings CheckingSettings(GraphParams& params, std::string_view title, int states);
+
+// The machine of the checked graph for stepping; none after a message.
+std::optional<StepMachine> StateGraphStepMachine(StateGraph& graph, const GraphParams& params, Prompter& prompter,
+                                                 ConversionView& view);
 
 }  // namespace vrx

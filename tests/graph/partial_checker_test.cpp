@@ -13,13 +13,12 @@ namespace {
 
 constexpr std::string_view kConsistent = " ** Partial state graph is consistent with the correct solution **";
 
+// The graph drawn as a document, checked by the whole command against the typed solution.
 std::optional<std::string> check(const GraphMachine& graph, const test::RandomMachine& solution, Prompter& prompter) {
-    GraphTableSettings settings;
-    settings.title = "student.vlx";
-    settings.assignment = ConversionAssignment('1', {}, 0, static_cast<int>(graph.states.size()));
+    test::DrawnGraph drawing = test::drawn_graph(graph);
     OpenedSolution opened{solution.table(), "/course/solution.vlx"};
     ConversionView view;
-    return CheckPartialGraph(graph, settings, "/home/student.vlx", opened, prompter, view);
+    return RunPartialGraphChecker(drawing.graph, drawing.params, "/home/student.vlx", opened, prompter, view);
 }
 
 TEST(PartialGraphChecker, PartsOfTheSolutionAreConsistent) {

@@ -222,9 +222,15 @@ TEST(ConvertedTable, RandomDrawnMachinesEqualTheirTypedTables) {
         const test::RandomMachine machine = test::drawable_machine(rng, {1, 8, 3, 3, 0.15, 0.15});
         const GraphMachine graph = test::graph_of(machine);
         for (ColumnMode mode : {ColumnMode::Combinations, ColumnMode::Cubes}) {
+            // The machine drawn as a document goes through the whole command.
+            test::DrawnGraph drawing = test::drawn_graph(graph);
             test::ScriptedPrompter prompter;
-            std::optional<NewTableWindow> converted = convert(graph, mode, prompter);
+            ConversionView noView;
+            TableConversion conversion = ConvertStateGraphToTable(drawing.graph, drawing.params, "drawn.vlx",
+                                                                  [mode] { return mode; }, prompter, noView);
+            std::optional<NewTableWindow>& converted = conversion.window;
             ASSERT_TRUE(converted) << prompter.only_text();
+            EXPECT_EQ(prompter.beeps, 0);
             EXPECT_EQ(converted->title, "drawn_T");
 
             // The StateTable Checker grades the converted table correct against the typed one.
@@ -239,7 +245,8 @@ TEST(ConvertedTable, RandomDrawnMachinesEqualTheirTypedTables) {
             CState typedTable = machine.table();
             std::optional<StepMachine> drawn = step_machine_from_table(drawnTable, prompter);
             std::optional<StepMachine> typedMachine = step_machine_from_table(typedTable, prompter);
-            const StepMachine fromGraph = GraphStepMachine(graph);
+            ConversionView quiet;
+            const StepMachine fromGraph = *StateGraphStepMachine(drawing.graph, drawing.params, prompter, quiet);
             ASSERT_TRUE(drawn && typedMachine) << prompter.only_text();
             std::vector<std::uint32_t> inputs(10);
             for (auto& x : inputs) x = std::uniform_int_distribution<std::uint32_t>(0, (1u << machine.inputs) - 1)(rng);
@@ -271,6 +278,84 @@ TEST(ConvertedTable, CombinationColumnsThatSkipOneBecomeEnteredHeadings) {
     ASSERT_TRUE(converted);
     EXPECT_EQ(converted->table.params.headingMode, heading_mode::Default);
     EXPECT_EQ(converted->table.text, "S0\tS0\tS0\t1\t0\t\t\t\r\n");
+}
+
+}  // namespace
+}  // namespace vrx
+
+namespace vrx {
+namespace {
+
+struct HighlightView final : ConversionView {
+    void highlight(GraphPlace place) override { highlighted.push_back(place); }
+    void clear_highlight() override { ++cleared; }
+    std::vector<GraphPlace> highlighted;
+    int cleared = 0;
+};
+
+TEST(ConvertStateGraphToTable, ElementCheckShowsTheFirstFaultHighlighted) {
+    const struct {
+        const char* name;
+        std::string firstLabel;
+        std::string secondState;
+        const char* message;
+        int state;
+        int label;
+    } cases[] = {
+        {"good", "0/1", "S1", "", -1, -1},
+        {"label without slash", "0", "S1", "Missing '/' !", 0, 0},
+        {"dash in a name", "0/1", "S-1", "'-' is not allowed in state names !", 1, -1},
+        {"wrong width", "00/1", "S1", "The number of input variables is 2 !\n It must be 1 !", 0, 0},
+    };
+    for (const auto& c : cases) {
+        GraphMachine g{1, 1, false, true, {}};
+        g.states.push_back({"S0", "", {{1, true, true, {{"0", "1", {}}}}, {0, true, true, {{"1", "0", {}}}}}});
+        g.states.push_back({c.secondState, "", {{0, true, true, {{"-", "0", {}}}}}});
+        test::DrawnGraph drawing = test::drawn_graph(g);
+        drawing.graph.states[0]->arcs[0]->labels->labels[0].text = c.firstLabel;
+        test::ScriptedPrompter prompter;
+        HighlightView view;
+        bool asked = false;
+        TableConversion result = ConvertStateGraphToTable(drawing.graph, drawing.params, "g.vlx", [&] {
+            asked = true;
+            return std::optional<ColumnMode>(ColumnMode::Combinations);
+        }, prompter, view);
+        EXPECT_EQ(prompter.only_text(), c.message) << c.name;
+        EXPECT_EQ(result.window.has_value(), *c.message == 0) << c.name;
+        EXPECT_EQ(asked, *c.message == 0) << c.name;
+        if (*c.message == 0) {
+            ASSERT_TRUE(result.window);
+            EXPECT_EQ(result.window->table.text, "S0\tS1\tS0\t1\t0\t\t\t\r\nS1\tS0\tS0\t0\t0\t\t\t\r\n");
+            EXPECT_EQ(result.window->title, "g_T");
+            continue;
+        }
+        EXPECT_EQ(prompter.beeps, 1) << c.name;
+        ASSERT_EQ(view.highlighted.size(), 1u) << c.name;
+        EXPECT_EQ(view.highlighted[0].state, c.state) << c.name;
+        EXPECT_EQ(view.highlighted[0].label, c.label) << c.name;
+        EXPECT_EQ(view.cleared, 1);
+    }
+}
+
+TEST(ConvertStateGraphToTable, ResetStateWithoutArcAndCancelledDialog) {
+    GraphMachine g{1, 1, false, true, {}};
+    g.states.push_back({"S0", "", {}});
+    g.states.push_back({"S1", "", {{0, true, true, {{"-", "0", {}}}}}});
+    test::DrawnGraph drawing = test::drawn_graph(g);
+    test::ScriptedPrompter prompter;
+    ConversionView view;
+    auto cancel = [] { return std::optional<ColumnMode>(); };
+    EXPECT_FALSE(ConvertStateGraphToTable(drawing.graph, drawing.params, "g", cancel, prompter, view).window);
+    EXPECT_EQ(prompter.only_text(), "Reset state without outbound arc.");
+
+    g.states[0].arcs.push_back({1, true, true, {{"-", "1", {}}}});
+    drawing = test::drawn_graph(g);
+    test::ScriptedPrompter quiet;
+    TableConversion cancelled = ConvertStateGraphToTable(drawing.graph, drawing.params, "g", cancel, quiet, view);
+    EXPECT_TRUE(cancelled.cancelled);
+    EXPECT_FALSE(cancelled.window);
+    EXPECT_TRUE(quiet.prompts.empty());
+    EXPECT_EQ(quiet.beeps, 0);
 }
 
 }  // namespace
