@@ -6,6 +6,7 @@
 #include "cli/options.h"
 #include "cli/state_table_source.h"
 #include "cli/text_output.h"
+#include "graph/to_state_table.h"
 #include "sequential/machine_step.h"
 
 namespace vrx::cli {
@@ -19,6 +20,11 @@ std::optional<StepMachine> machine_of(Context& context, const VlxDocument& doc, 
         std::optional<CState> table = open_state_table(doc, context.options, context.prompter);
         if (!table) return std::nullopt;
         return step_machine_from_table(*table, context.prompter);
+    }
+    if (doc.kind() == DocKind::StateGraph) {
+        StateGraphPayload graph = std::get<StateGraphPayload>(doc.payload);
+        ConversionView view;
+        return StateGraphStepMachine(graph.graph, graph.window.params, context.prompter, view);
     }
     status = context.usage_error("run takes a state table or a state graph");
     return std::nullopt;

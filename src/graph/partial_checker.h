@@ -21,6 +21,9 @@ struct GraphTableSettings;
 
 inline constexpr int kMaxCheckedGraphStates = 32;
 inline constexpr std::string_view kGraphTooLargeToCheck = "Cannot check a graph with more than 32 states";
+// The verdict line of a report on a graph that agrees with the solution.
+inline constexpr std::string_view kConsistentGraphVerdict =
+    " ** Partial state graph is consistent with the correct solution **";
 
 // Grades the table converted from the graph (checking mode) against the opened solution: the
 // checker's report, or none when a check or refusal ended it (its message shown).
