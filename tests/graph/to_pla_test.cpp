@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "graph/cube_text.h"
 #include "input/names.h"
 #include "support/scripted_prompter.h"
 
@@ -59,6 +60,86 @@ TEST(GraphToPla, LabelsThatCannotGiveALineStopTheConversion) {
         test::ScriptedPrompter prompter;
         EXPECT_FALSE(BuildPlaLines(g, ConversionAssignment('1', {}, 0, 1), prompter));
         EXPECT_EQ(prompter.only_text(), c.message);
+    }
+}
+
+}  // namespace
+}  // namespace vrx
+
+// ---- the PLA table of a drawn machine, simplified, behaves as the graph does
+
+#include <random>
+#include <sstream>
+
+#include "base/stop_flag.h"
+#include "graph/to_state_table.h"
+#include "graph_machines.h"
+#include "minimize/espresso.h"
+#include "sequential/machine_step.h"
+
+namespace vrx {
+namespace {
+
+// The PLA lines as Espresso's on-set ('1' outputs) and don't-care set ('-' outputs).
+void read_pla_lines(const std::vector<std::string>& lines, int n, int m, Cover& f, Cover& d) {
+    f = Cover{{}, n, m};
+    d = Cover{{}, n, m};
+    for (const std::string& line : lines) {
+        std::istringstream in(line);
+        std::string inputs;
+        std::string outputs;
+        in >> inputs >> outputs;
+        const CubeWords words = cube_from_text(inputs);
+        Cube on{words.value, words.care, 0};
+        Cube dc{words.value, words.care, 0};
+        for (int k = 0; k < m; ++k) {
+            if (outputs[static_cast<std::size_t>(k)] == '1') on.outputs |= 1u << k;
+            if (outputs[static_cast<std::size_t>(k)] == '-') dc.outputs |= 1u << k;
+        }
+        if (on.outputs) f.cubes.push_back(on);
+        if (dc.outputs) d.cubes.push_back(dc);
+    }
+}
+
+// Output k of the cover at the point (first variable in the highest bit).
+bool cover_value(const Cover& f, std::uint32_t point, int k) {
+    for (const Cube& c : f.cubes)
+        if (((c.data ^ point) & c.mask) == 0 && (c.outputs >> k & 1u)) return true;
+    return false;
+}
+
+TEST(GraphToPla, SimplifiedEquationsStepLikeTheGraph) {
+    std::mt19937 rng(31);
+    for (int round = 0; round < 60; ++round) {
+        const test::RandomMachine machine = test::drawable_machine(rng, {1, 9, 3, 3, 0.15, 0.2});
+        test::DrawnGraph drawing = test::drawn_graph(test::graph_of(machine));
+        test::ScriptedPrompter prompter;
+        ConversionView view;
+        std::optional<PlaConversion> pla = ConvertStateGraphToPla(drawing.graph, drawing.params, prompter, view);
+        ASSERT_TRUE(pla) << prompter.only_text();
+        const int w = pla->stateVars;
+        Cover f;
+        Cover d;
+        read_pla_lines(pla->lines, pla->inputs, pla->outputs, f, d);
+        StopFlag stop;
+        ASSERT_TRUE(espresso_II(f, d, EspressoRoutine::MultipleOutput, stop, prompter, EspressoChecker::Skip));
+
+        std::optional<StepMachine> graph = StateGraphStepMachine(drawing.graph, drawing.params, prompter, view);
+        ASSERT_TRUE(graph);
+        for (int s = 0; s < machine.states(); ++s)
+            for (std::uint32_t x = 0; x < (1u << machine.inputs); ++x) {
+                const MachineStep step = step_machine(*graph, s, x);
+                if (step.next == kNoNextState) continue;  // no line: the equations may do anything
+                const std::uint32_t point = static_cast<std::uint32_t>(s) << machine.inputs | x;
+                for (int k = 0; k < w; ++k)  // D(Q1) first: the highest code bit
+                    EXPECT_EQ(cover_value(f, point, k), (step.next >> (w - 1 - k) & 1) != 0) << s << " " << x;
+                for (int o = 0; o < machine.outputs; ++o) {
+                    const char want = step.outputs[static_cast<std::size_t>(o)];
+                    if (want != '-') {
+                        EXPECT_EQ(cover_value(f, point, w + o), want == '1') << s << " " << x;
+                    }
+                }
+            }
     }
 }
 
