@@ -195,7 +195,7 @@ Placement place_boxes(const Graph& graph, Size area) {
     placement.fits = rowsFit(rows);
     const int rowCount = std::max<int>(1, static_cast<int>(rows.size()));
     // Short arcs: the pitch grows with the room there is, but not without bound.
-    const int pitchY = std::max(tallest + kMinGap, std::min(usableHeight / rowCount, tallest + 200));
+    const int pitchY = std::max(tallest + kMinGap, std::min(usableHeight / rowCount, tallest + 320));
     std::size_t widestRow = 1;
     for (const auto& row : rows) widestRow = std::max(widestRow, row.size());
     const int pitchX = std::max(widest + kMinGap, std::min(usableWidth / static_cast<int>(widestRow), widest + 240));
@@ -244,7 +244,8 @@ public:
         return fallback;
     }
 
-    // The k-th self-loop of a box: right, left, top, bottom side in turn, each further out.
+    // The k-th self-loop of a box: top, bottom, right, left side in turn, each further out (rows
+    // leave more room above and below a box than beside it).
     std::vector<Point> loop(int box, int k) const {
         const Rect& r = boxes_[static_cast<std::size_t>(box)];
         const int reach = kLoopReach + (k / 4) * kLoopStep;
@@ -252,10 +253,10 @@ public:
         const int dx = std::min(10, std::max(2, r.width() / 4));
         const int dy = std::min(8, std::max(2, r.height() / 4));
         switch (k % 4) {
-            case 0: return {{r.right - 1, c.y - dy}, {r.right + reach, c.y - dy}, {r.right + reach, c.y + dy}, {r.right - 1, c.y + dy}};
-            case 1: return {{r.left, c.y + dy}, {r.left - reach, c.y + dy}, {r.left - reach, c.y - dy}, {r.left, c.y - dy}};
-            case 2: return {{c.x - dx, r.top}, {c.x - dx, r.top - reach}, {c.x + dx, r.top - reach}, {c.x + dx, r.top}};
-            default: return {{c.x + dx, r.bottom - 1}, {c.x + dx, r.bottom + reach}, {c.x - dx, r.bottom + reach}, {c.x - dx, r.bottom - 1}};
+            case 0: return {{c.x - dx, r.top}, {c.x - dx, r.top - reach}, {c.x + dx, r.top - reach}, {c.x + dx, r.top}};
+            case 1: return {{c.x + dx, r.bottom - 1}, {c.x + dx, r.bottom + reach}, {c.x - dx, r.bottom + reach}, {c.x - dx, r.bottom - 1}};
+            case 2: return {{r.right - 1, c.y - dy}, {r.right + reach, c.y - dy}, {r.right + reach, c.y + dy}, {r.right - 1, c.y + dy}};
+            default: return {{r.left, c.y + dy}, {r.left - reach, c.y + dy}, {r.left - reach, c.y - dy}, {r.left, c.y - dy}};
         }
     }
 
@@ -318,14 +319,19 @@ private:
     // Points along the arc, from its middle outwards, with the arc's normal there.
     static std::vector<std::pair<Vec, Vec>> anchors(const std::vector<Point>& points) {
         std::vector<std::pair<Vec, Vec>> out;
-        if (points.size() == 4) {  // a self-loop: beside its outer segment
+        if (points.size() == 4) {  // a self-loop: beyond its outer segment, else beside the loop
             const Vec a = to_vec(points[1]);
             const Vec b = to_vec(points[2]);
-            const Vec n = normal(a, b);
-            // The side away from the box: the normal pointing from the loop's start outwards.
-            const Vec out_dir{a.x - points[0].x, a.y - points[0].y};
-            const double sign = n.x * out_dir.x + n.y * out_dir.y >= 0 ? 1 : -1;
-            out.push_back({{(a.x + b.x) / 2, (a.y + b.y) / 2}, {n.x * sign, n.y * sign}});
+            const Vec outwards{a.x - points[0].x, a.y - points[0].y};
+            const double length = std::hypot(outwards.x, outwards.y);
+            const Vec o = length > 0 ? Vec{outwards.x / length, outwards.y / length} : Vec{0, -1};
+            const Vec across{b.x - a.x, b.y - a.y};
+            const double width = std::hypot(across.x, across.y);
+            const Vec side = width > 0 ? Vec{across.x / width, across.y / width} : Vec{1, 0};
+            const Vec middle{(a.x + b.x) / 2, (a.y + b.y) / 2};
+            out.push_back({middle, o});
+            out.push_back({{b.x - o.x * 8, b.y - o.y * 8}, side});
+            out.push_back({{a.x - o.x * 8, a.y - o.y * 8}, {-side.x, -side.y}});
             return out;
         }
         static constexpr double kAlong[] = {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8};
