@@ -1,6 +1,7 @@
 #include "cli/solution_file.h"
 
 #include "app/open_rules.h"
+#include "app/solution_file.h"
 #include "app/state_table_document.h"
 #include "app/vrx_doc.h"
 #include "cli/cli.h"
@@ -19,25 +20,19 @@ struct NoPasswords final : PasswordSource {
 }  // namespace
 
 std::optional<OpenedSolution> CommandLineSolution::OpenSolutionFile(Prompter& prompter) {
-    std::optional<VlxDocument> doc;
     if (is_vlx_path(path_)) {
         if (auto reason = unreadable_reason(path_)) {
             error = *reason;
             return std::nullopt;
         }
-        OpenContext context;
-        context.solution_open_in_progress = true;
-        std::optional<OpenedDocument> opened = open_document_file(path_, context, prompter);
-        if (!opened || !opened->document.input()) return std::nullopt;
-        doc = *opened->document.input();
-    } else {
-        LoadResult loaded = load_document(path_, options_, prompter);
-        if (!loaded.document) {
-            error = loaded.status == kUsage ? loaded.error : std::string();
-            return std::nullopt;
-        }
-        doc = std::move(loaded.document);
+        return open_solution_file(path_, prompter);
     }
+    LoadResult loaded = load_document(path_, options_, prompter);
+    if (!loaded.document) {
+        error = loaded.status == kUsage ? loaded.error : std::string();
+        return std::nullopt;
+    }
+    std::optional<VlxDocument> doc = std::move(loaded.document);
     if (doc->kind() != DocKind::StateTable) {
         prompter.show(std::string(kSolutionMustBeStateTable));
         return std::nullopt;

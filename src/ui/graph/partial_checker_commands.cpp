@@ -6,12 +6,9 @@
 #include <QApplication>
 #include <QObject>
 
-#include "app/open_rules.h"
-#include "app/state_table_document.h"
-#include "app/vrx_doc.h"
+#include "app/solution_file.h"
 #include "base/prompter.h"
 #include "graph/partial_checker.h"
-#include "sequential/table_storage.h"
 #include "ui/graph/cgraph.h"
 #include "ui/graph/conversion_commands.h"
 #include "ui/graph/graph_view_registry.h"
@@ -45,25 +42,6 @@ QString ask_solution_file(CVrxApp& app) {
     return app.file_dialogs().open(QObject::tr("Open"), QStringLiteral("State Table (*.vlx);;All Files (*.*)"));
 }
 
-// The file read as a solution: a state table, a protected one without its password.
-std::optional<OpenedSolution> open_solution(const QString& path, Prompter& prompter) {
-    OpenContext context;
-    context.solution_open_in_progress = true;
-    std::optional<OpenedDocument> opened = open_document_file(path.toStdString(), context, prompter);
-    if (!opened) return std::nullopt;
-    const VlxDocument* doc = opened->document.input();
-    if (!doc || doc->kind() != DocKind::StateTable) {
-        prompter.show(std::string(kSolutionMustBeStateTable));
-        return std::nullopt;
-    }
-    struct NoPasswords final : PasswordSource {
-        std::optional<std::string> enter_password() override { return std::nullopt; }
-    } passwords;
-    std::optional<CState> table = OpenStateTable(stored_state_table(*doc), /*asSolution=*/true, passwords, prompter);
-    if (!table) return std::nullopt;
-    return OpenedSolution{std::move(*table), path.toStdString()};
-}
-
 bool has_states(const Cgraph& window) {
     const CStGraph* view = state_graph_view(window);
     return view && !view->graph().states.empty();
@@ -81,7 +59,7 @@ void partial_graph_checker(Cgraph& window) {
         if (chosen.isEmpty()) return;
         name.path = chosen;
     }
-    std::optional<OpenedSolution> solution = open_solution(name.path, prompter);
+    std::optional<OpenedSolution> solution = open_solution_file(name.path.toStdString(), prompter);
     if (!solution) return;
 
     GraphConversionView shown(window);
