@@ -105,6 +105,9 @@ public:
     // --- Drawing --------------------------------------------------------------------------------
     // One page and the whole drawing (two pages wide and high), in logical units.
     static QSizeF page_size();
+    // Where the page size comes from (the printer set-up's paper and orientation); a portrait
+    // page of 750 x 956 units until one is set.
+    static void set_page_size_source(std::function<QSizeF()> source);
     static QSizeF drawing_size() { return page_size() * 2; }
     // The font of the drawing's texts, in logical units: the display font on screen, the print
     // font (10 points) on paper and in exported images.
@@ -115,6 +118,10 @@ public:
     // already maps paint coordinates; `area` (paint coordinates) is the part that needs drawing.
     // Printing calls this for each page with the painter set to the page's part of the drawing.
     void render(QPainter& painter, const QRectF& area, PaintTarget target) const;
+    // The same on any paint device: `area` (paint coordinates) is drawn with its top-left corner
+    // at the painter's origin, `pixelsPerUnit` device pixels per logical unit (a printer of
+    // 600 dots per inch: 6). Export and printing draw through this.
+    void render_scaled(QPainter& painter, const QRectF& area, double pixelsPerUnit, PaintTarget target) const;
     // The area covered by the document's elements (paint coordinates); empty for an empty drawing.
     QRectF drawing_bounds() const;
     // Redraws the drawing area.

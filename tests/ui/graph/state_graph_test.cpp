@@ -2,8 +2,10 @@
 // arcs, labelling them, editing, moving and deleting with the questions, undo and redo, the
 // close guard of the in-place editor, zoom, export, and saving and reopening.
 
+#include <QClipboard>
 #include <QFile>
 #include <QImage>
+#include <QPlainTextEdit>
 #include <QWheelEvent>
 
 #include "app/vrx_doc.h"
@@ -310,6 +312,34 @@ private slots:
         QTRY_VERIFY(!alive);
     }
 
+    void clipboardCommandsWorkInTheOpenEditor() {
+        GuiFixture gui;
+        vrx::Cgraph* window = vrx::test::new_state_graph(gui);
+        GraphDriver driver(*window);
+        QAction* copy = gui.frame()->command(vrx::cmd::EditCopy);
+        QAction* paste = gui.frame()->command(vrx::cmd::EditPaste);
+        QApplication::clipboard()->setText("X1 X2'");
+        gui.frame()->update_command_ui();
+        QVERIFY(!paste->isEnabled());  // no editor open
+        driver.tool(ToolMode::Comment);
+        driver.click({100, -300});
+        QTest::keyClicks(window->editor(), "abc");
+        gui.frame()->update_command_ui();
+        QVERIFY(!copy->isEnabled());  // nothing selected
+        QVERIFY(paste->isEnabled());
+        paste->trigger();
+        QCOMPARE(window->editor()->text(), QStringLiteral("abcX1 X2'"));
+        window->editor()->selectAll();
+        gui.frame()->update_command_ui();
+        QVERIFY(copy->isEnabled());
+        gui.frame()->command(vrx::cmd::EditCut)->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("abcX1 X2'"));
+        QVERIFY(window->editor()->text().isEmpty());
+        // Undo goes to the editor while it is open.
+        gui.frame()->command(vrx::cmd::EditUndo)->trigger();
+        QCOMPARE(window->editor()->text(), QStringLiteral("abcX1 X2'"));
+    }
+
     void ctrlWheelZoomsAndClicksStillHitTheirPoint() {
         GuiFixture gui;
         GraphDriver driver(*vrx::test::new_state_graph(gui));
@@ -466,6 +496,45 @@ private slots:
         gui.key(QKeySequence("Ctrl+Z"));
         QVERIFY(!window->params().moore());
         QCOMPARE(window->params().outputCount, 3);
+    }
+
+    void stateAssignmentEditsTheCodesOfTheStates() {
+        GuiFixture gui;
+        GraphDriver driver(*vrx::test::new_state_graph(gui));
+        driver.place({100, -100});
+        driver.place({300, -100});
+        driver.place({500, -100});
+        vrx::test::DialogScript script;
+        QString shownCount;
+        QString listed;
+        script.expect("STATE ASSIGNMENT OPTIONS:", [&](QDialog& dialog) {
+            shownCount = dialog.findChild<QLineEdit*>("ctl1404")->text();
+            vrx::test::click(dialog, "ctl1429");  // binary
+            vrx::test::click(dialog, "ctl1412");  // display or change
+            dialog.accept();
+        });
+        script.expect("State Assignment", [&](QDialog& dialog) {
+            auto* edit = dialog.findChild<QPlainTextEdit*>("ctl2601");
+            listed = edit->toPlainText();
+            edit->setPlainText("\t11\tS0\n\t11\tS1\n\t10\tS2");  // a duplicate: refused, stays open
+            dialog.accept();
+        });
+        script.expect("State Assignment", [&](QDialog& dialog) {
+            dialog.findChild<QPlainTextEdit*>("ctl2601")->setPlainText("\t11\tS0\n\t01\tS1\n\t10\tS2");
+            dialog.accept();
+        });
+        gui.key(QKeySequence("Ctrl+A"));
+        QVERIFY2(script.done(), qPrintable(script.seen.join(',')));
+        QCOMPARE(shownCount, QStringLiteral("2"));
+        QCOMPARE(listed, QStringLiteral("\t00\tS0\n\t01\tS1\n\t10\tS2"));
+        QCOMPARE(gui.prompter.only_text(), "Duplicate state assignment");
+        const vrx::GraphParams& params = driver.window().params();
+        QCOMPARE(params.stateCodes, (std::vector<std::uint16_t>{3, 1, 2}));
+        QCOMPARE(params.stateVarCount, 2);
+        QCOMPARE(params.assignmentOption, '1');
+        QCOMPARE(params.defaultAssignment, '0');
+        gui.key(QKeySequence("Ctrl+Z"));
+        QCOMPARE(driver.window().params().defaultAssignment, '1');
     }
 
     void graphFilesWrittenByOtherProgramsOpen_data() {
