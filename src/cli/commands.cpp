@@ -199,7 +199,9 @@ const std::vector<Command>& table() {
          "  first). Prints one line per step: the inputs, the state, the outputs and the next\n"
          "  state, two blanks apart; '-' marks an output or next state the machine leaves open.\n"
          "  A step without a next state ends the run: the later inputs are not applied, the\n"
-         "  reason goes to stderr and the exit status is 1.\n",
+         "  reason goes to stderr and the exit status is 1.\n"
+         "  --inputs is the sequence here: a state table typed as a text body has as many inputs\n"
+         "  as a combination has characters.\n",
          with_document_options({"inputs"}), run_run},
         {"to-pla", "to-pla FILE                Convert to PLA Table of a state table or state graph",
          "vrx-cli to-pla FILE [--dont-care-rows yes|no] [-o OUT.vlx] [document options]\n"
