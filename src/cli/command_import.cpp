@@ -16,6 +16,11 @@ int run_import(Context& context) {
     const InterchangeFormat* format = find_interchange_format(args.front());
     if (!format) return context.usage_error("import reads files ending in " + interchange_extensions());
     if (auto error = output_path_error(*out, args, OutputKind::Document)) return context.usage_error(*error);
+    if (auto as = context.options.value("as")) {
+        if (*as != "graph" && *as != "table") return context.usage_error("--as takes graph or table");
+        if (*as == "graph" && format != find_interchange_format(".kiss2"))
+            return context.usage_error("--as graph reads a KISS2 state machine");
+    }
 
     InputBytes read = read_input_file(args.front());
     if (!read.bytes) return context.usage_error(read.error);

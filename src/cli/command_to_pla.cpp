@@ -7,6 +7,7 @@
 #include "cli/output_path.h"
 #include "cli/state_table_source.h"
 #include "cli/text_output.h"
+#include "graph/to_pla.h"
 #include "sequential/convert_to_pla.h"
 
 namespace vrx::cli {
@@ -31,6 +32,14 @@ private:
     std::optional<Answer> answer_;
 };
 
+// The PLA table's body on stdout, or its document to -o.
+int write_pla(Context& context, const PlaConversion& pla) {
+    VlxDocument doc = pla_conversion_document(pla);
+    if (auto out = context.options.value("o")) return save_document(context, std::move(doc), *out);
+    write_text(context.out, *body_text(doc), context.options.has("crlf"));
+    return kSuccess;
+}
+
 }  // namespace
 
 int run_to_pla(Context& context) {
@@ -43,9 +52,20 @@ int run_to_pla(Context& context) {
         if (*value != "yes" && *value != "no") return context.usage_error("--dont-care-rows must be yes or no");
         dontCareRows = *value == "yes" ? Answer::Yes : Answer::No;
     }
-    int status = kSuccess;
-    std::optional<CState> table = load_state_table(context, args.front(), "to-pla", status);
-    if (!table) return status;
+    LoadResult loaded = load_input(context, args.front());
+    if (!loaded.document) return loaded.status;
+    if (loaded.document->kind() == DocKind::StateGraph) {
+        // A graph has no don't-care next states, so the question does not arise.
+        StateGraphPayload graph = std::get<StateGraphPayload>(loaded.document->payload);
+        ConversionView view;
+        std::optional<PlaConversion> pla = ConvertStateGraphToPla(graph.graph, graph.window.params, context.prompter, view);
+        if (!pla) return kRefused;
+        return write_pla(context, *pla);
+    }
+    if (loaded.document->kind() != DocKind::StateTable)
+        return context.usage_error("to-pla takes a state table or a state graph");
+    std::optional<CState> table = open_state_table(*loaded.document, context.options, context.prompter);
+    if (!table) return kRefused;
     if (auto reason = ConvertToPlaDisabledReason(*table)) {  // the desktop keeps the command disabled
         context.prompter.show(*reason);
         return kRefused;
@@ -53,13 +73,7 @@ int run_to_pla(Context& context) {
     DontCareRowsAnswer prompter(context.prompter, dontCareRows);
     std::optional<PlaConversion> pla = ConvertStateTableToPla(*table, prompter);
     if (!pla) return kRefused;
-
-    VlxDocument doc = pla_conversion_document(*pla);
-    if (auto out = context.options.value("o")) {
-        return save_document(context, std::move(doc), *out);
-    }
-    write_text(context.out, *body_text(doc), context.options.has("crlf"));
-    return kSuccess;
+    return write_pla(context, *pla);
 }
 
 }  // namespace vrx::cli

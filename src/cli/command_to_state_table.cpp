@@ -6,6 +6,7 @@
 #include "cli/output_path.h"
 #include "cli/state_table_source.h"
 #include "cli/text_output.h"
+#include "graph/to_state_table.h"
 #include "input/input_lib.h"
 #include "input/pla_to_state_table.h"
 #include "sequential/table_from_pla.h"
@@ -26,6 +27,25 @@ CNames names_of(const VlxDocument& doc) {
     return names;
 }
 
+// A state graph: the conversion with the columns of --columns (the answer of dialog 300).
+int graph_to_state_table(Context& context, const LoadResult& loaded) {
+    const std::string columns = context.options.value_or("columns", "01");
+    if (columns != "01" && columns != "01-") return context.usage_error("--columns takes 01 or 01- for a state graph");
+    const ColumnMode mode = columns == "01" ? ColumnMode::Combinations : ColumnMode::Cubes;
+    StateGraphPayload graph = std::get<StateGraphPayload>(loaded.document->payload);
+    ConversionView view;
+    TableConversion converted = ConvertStateGraphToTable(graph.graph, graph.window.params, loaded.title,
+                                                         [mode] { return mode; }, context.prompter, view);
+    if (!converted.window) return kRefused;
+    if (auto out = context.options.value("o")) {
+        VlxDocument document = *new_vlx_document(DocKind::StateTable);
+        store_into(document, StoreStateTable(converted.window->table));
+        return save_document(context, std::move(document), *out);
+    }
+    write_text(context.out, converted.window->table.text, context.options.has("crlf"));
+    return kSuccess;
+}
+
 }  // namespace
 
 int run_to_state_table(Context& context) {
@@ -36,8 +56,9 @@ int run_to_state_table(Context& context) {
     LoadResult loaded = load_input(context, args.front());
     if (!loaded.document) return loaded.status;
     const VlxDocument& doc = *loaded.document;
+    if (doc.kind() == DocKind::StateGraph) return graph_to_state_table(context, loaded);
     if (doc.kind() != DocKind::PlaTable)
-        return context.usage_error("to-state-table takes a PLA table made from a state machine");
+        return context.usage_error("to-state-table takes a state graph or a PLA table made from a state machine");
 
     const auto& pla = std::get<PlaTablePayload>(doc.payload);
     const std::vector<std::string> lines = split_lines(pla.text);

@@ -20,6 +20,8 @@ int run_download(Context& context);
 int run_to_pla(Context& context);
 int run_to_state_table(Context& context);
 int run_check_table(Context& context);
+int run_run(Context& context);
+int run_check_graph(Context& context);
 int run_import(Context& context);
 int run_export(Context& context);
 
@@ -180,16 +182,43 @@ const std::vector<Command>& table() {
          "  The exit status is 0 for either verdict; with --verdict-exit it is 0 for a correct\n"
          "  table and 3 for an incorrect one, for batch grading.\n",
          with_document_options({"verdict-exit"}), run_check_table},
-        {"to-pla", "to-pla FILE                Convert to PLA Table of a state table",
+        {"check-graph", "check-graph GRAPH SOLUTION  the Partial Graph Checker",
+         "vrx-cli check-graph GRAPH SOLUTION [--verdict-exit] [document options]\n"
+         "  Checks the state graph GRAPH (a .vlx document, possibly incomplete) against the\n"
+         "  solution state table SOLUTION and prints the checker's report: the graph is\n"
+         "  consistent when it agrees with the solution on everything it specifies; otherwise a\n"
+         "  short input sequence shows a difference. The graph is converted with its labels' cubes\n"
+         "  as columns (at most 32 states, at most 8 columns). SOLUTION is a .vlx state table (a\n"
+         "  protected one opens without its password) or a text body with the document options.\n"
+         "  --verdict-exit   exits 3 for an inconsistent graph (0 for a consistent one)\n",
+         with_document_options({"verdict-exit"}), run_check_graph},
+        {"run", "run FILE --inputs LIST      step a state machine from its reset state",
+         "vrx-cli run FILE --inputs \"01,11,10\" [document options]\n"
+         "  Steps the state table or state graph from its reset state (its first row or state),\n"
+         "  one input combination per clock ('0' and '1', one character per input, first input\n"
+         "  first). Prints one line per step: the inputs, the state, the outputs and the next\n"
+         "  state, two blanks apart; '-' marks an output or next state the machine leaves open.\n"
+         "  A step without a next state ends the run: the later inputs are not applied, the\n"
+         "  reason goes to stderr and the exit status is 1.\n"
+         "  --inputs is the sequence here: a state table typed as a text body has as many inputs\n"
+         "  as a combination has characters.\n",
+         with_document_options({"inputs"}), run_run},
+        {"to-pla", "to-pla FILE                Convert to PLA Table of a state table or state graph",
          "vrx-cli to-pla FILE [--dont-care-rows yes|no] [-o OUT.vlx] [document options]\n"
-         "  Converts the state table into the PLA table of its D flip-flop form and prints its\n"
-         "  body: present code and inputs, two blanks, next code and outputs, one row a transition.\n"
+         "  Converts the state table or state graph into the PLA table of its D flip-flop form and\n"
+         "  prints its body: present code and inputs, two blanks, next code and outputs, one row a\n"
+         "  transition (a state graph: one row a label, or a label's input cube in the\n"
+         "  alphanumeric format; its state assignment gives the codes).\n"
          "  --dont-care-rows yes|no  rows for don't-care next states (the question's answer) [yes]\n"
          "  -o OUT.vlx               writes the PLA table document with its names instead\n"
          "                           (a .vlx file other than FILE)\n",
          with_document_options({"dont-care-rows", "o"}), run_to_pla},
-        {"to-state-table", "to-state-table FILE        Convert to State Table of a PLA table",
-         "vrx-cli to-state-table FILE [-o OUT.vlx] [document options]\n"
+        {"to-state-table", "to-state-table FILE        Convert to State Table of a state graph or PLA table",
+         "vrx-cli to-state-table FILE [--columns 01|01-] [-o OUT.vlx] [document options]\n"
+         "  Converts a state graph into a state table and prints its body (the new window's text,\n"
+         "  a row per state, '-' where no label says anything). --columns is the answer of the\n"
+         "  conversion options: 01 a column per input combination that occurs (in ascending\n"
+         "  order), 01- a column per label cube as found [01].\n"
          "  Converts a PLA table made from a state machine (--state-vars K for a text body) back\n"
          "  into a state table and prints its body; -o OUT.vlx writes the document instead (a\n"
          "  .vlx file other than FILE).\n",
@@ -210,12 +239,16 @@ const std::vector<Command>& table() {
          "  Reads a CSV truth table (header of names, a row per input combination) into a truth\n"
          "  table document; the row count gives the number of inputs.\n"
          "  Two equal input names or two equal output names are refused.\n"
+         "  --as graph   reads a KISS2 machine into a state graph document instead, laid out\n"
+         "               automatically (not bound by a state table's 32 columns or name rules);\n"
+         "               transitions with an unspecified next state have no arc (said on stderr)\n"
          "  The file is UTF-8 text; OUT.vlx must not be FILE (also through a link).\n",
-         {"verbose", "o", "keep-names"}, run_import},
+         {"verbose", "o", "keep-names", "as"}, run_import},
         {"export", "export FILE -o OUT.kiss2|.pla|.v|.blif|.csv  write a document as an interchange file",
          "vrx-cli export FILE -o OUT.kiss2|OUT.pla|OUT.v|OUT.blif|OUT.csv [options] [document options]\n"
          "  Writes the state table as a KISS2 state machine: one transition per next-state column\n"
-         "  that specifies something, '*' for a don't-care next state.\n"
+         "  that specifies something, '*' for a don't-care next state; a state graph after the\n"
+         "  checks of its conversion: one transition per input cube of each label.\n"
          "  Writes a PLA or truth table (unlisted rows 0) as a Berkeley PLA of type f, or fd when\n"
          "  it has don't cares. OUT must not be FILE.\n"
          "  Writes Verilog (.v): a combinational document as a module with one assign per function\n"

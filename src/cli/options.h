@@ -20,6 +20,8 @@ public:
     std::optional<std::string> value(std::string_view name) const;
     std::string value_or(std::string_view name, std::string fallback) const;
     const std::vector<std::string>& positional() const { return positional_; }
+    // Gives an option a value, as if it had been written on the command line.
+    void set(std::string_view name, std::string value) { values_[std::string(name)] = std::move(value); }
 
     static bool is_flag(std::string_view name);
 

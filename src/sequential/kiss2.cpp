@@ -17,22 +17,7 @@ namespace {
 
 constexpr int kMaxDefaultHeadingInputs = 5;  // 2^5 = 32 columns
 
-struct Transition {
-    int line = 0;
-    std::string input;    // n characters of 0, 1, -
-    std::string present;  // a state name or "*"
-    std::string next;     // a state name, "*" or "-"
-    std::string output;   // m characters of 0, 1, -
-};
-
-struct Kiss2File {
-    int inputs = -1;
-    int outputs = -1;
-    std::string reset;
-    NameList inputNames;
-    NameList outputNames;
-    std::vector<Transition> transitions;
-};
+using Transition = Kiss2Transition;
 
 std::string at_line(int line, const std::string& text) { return "KISS2 line " + std::to_string(line) + ": " + text; }
 
@@ -52,7 +37,6 @@ std::optional<int> count_of(const std::string& text) {
 
 bool is_cube(const std::string& text) { return text.find_first_not_of("01-") == std::string::npos; }
 
-bool is_dont_care_next(const std::string& name) { return name == "*" || name == "-"; }
 
 // Why a name cannot name a row of a state table, or nothing.
 std::optional<std::string> state_name_problem(const std::string& name) {
@@ -65,8 +49,11 @@ std::optional<std::string> state_name_problem(const std::string& name) {
     return std::nullopt;
 }
 
-// Reads the header and the transition lines; an error text on failure.
-std::optional<std::string> parse(std::string_view text, Kiss2File& file) {
+}  // namespace
+
+bool is_dont_care_next(const std::string& name) { return name == "*" || name == "-"; }
+
+std::optional<std::string> ParseKiss2(std::string_view text, Kiss2File& file) {
     std::istringstream in{std::string(text)};
     int number = 0;
     std::set<std::string> declared;
@@ -131,6 +118,22 @@ std::optional<std::string> parse(std::string_view text, Kiss2File& file) {
     if (file.transitions.empty()) return std::string("KISS2: the machine has no transitions");
     return std::nullopt;
 }
+
+NameList Kiss2States(const Kiss2File& file) {
+    NameList states;
+    std::set<std::string> seen;
+    auto add_state = [&](const std::string& name) {
+        if (name == "*" || !seen.insert(name).second) return;
+        states.push_back(name);
+    };
+    if (!file.reset.empty()) add_state(file.reset);
+    for (const Transition& t : file.transitions) add_state(t.present);
+    for (const Transition& t : file.transitions)
+        if (!is_dont_care_next(t.next)) add_state(t.next);
+    return states;
+}
+
+namespace {
 
 // An input cube: value bits only where care bits are set; first variable highest.
 struct InputCube {
@@ -263,24 +266,16 @@ std::string Kiss2NamesLine(std::string_view tableText) {
 
 Kiss2Reading ReadKiss2(std::string_view text, Kiss2Options options) {
     Kiss2File file;
-    if (std::optional<std::string> error = parse(text, file)) return refused(*error);
+    if (std::optional<std::string> error = ParseKiss2(text, file)) return refused(*error);
     const int n = file.inputs;
     const int m = file.outputs;
 
     // States: the reset state first, then the present states in the order the file lists
     // them, then states that are only ever entered. The rows keep the file's order, so a
     // table written and read again has its rows where they were.
-    NameList states;
+    const NameList states = Kiss2States(file);
     std::map<std::string, int> index;
-    auto add_state = [&](const std::string& name) {
-        if (name == "*" || index.count(name) != 0) return;
-        index[name] = static_cast<int>(states.size());
-        states.push_back(name);
-    };
-    if (!file.reset.empty()) add_state(file.reset);
-    for (const Transition& t : file.transitions) add_state(t.present);
-    for (const Transition& t : file.transitions)
-        if (!is_dont_care_next(t.next)) add_state(t.next);
+    for (std::size_t i = 0; i < states.size(); ++i) index[states[i]] = static_cast<int>(i);
     if (states.empty()) return refused("KISS2: the machine names no state");
     NameList rowNames = states;
     std::vector<StateRename> renamed;

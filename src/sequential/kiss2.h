@@ -39,6 +39,32 @@ struct Kiss2Reading {
 
 Kiss2Reading ReadKiss2(std::string_view text, Kiss2Options options = {});
 
+// The file as written, for readers that make something other than a state table of it.
+struct Kiss2Transition {
+    int line = 0;
+    std::string input;    // n characters of 0, 1, -
+    std::string present;  // a state name or "*"
+    std::string next;     // a state name, "*" or "-"
+    std::string output;   // m characters of 0, 1, -
+};
+
+struct Kiss2File {
+    int inputs = -1;
+    int outputs = -1;
+    std::string reset;
+    NameList inputNames;
+    NameList outputNames;
+    std::vector<Kiss2Transition> transitions;
+};
+
+// Reads the header and the transition lines; an error text on failure.
+std::optional<std::string> ParseKiss2(std::string_view text, Kiss2File& file);
+// "*" and "-" as a next state: the machine does not say.
+bool is_dont_care_next(const std::string& name);
+// The machine's states: the reset state first, then the present states in the order the file
+// lists them, then states that are only ever entered.
+NameList Kiss2States(const Kiss2File& file);
+
 // The comment line that keeps the original state names: "{KISS2 names: NEW=ORIGINAL ...}".
 inline constexpr std::string_view kKiss2NamesComment = "{KISS2 names:";
 

@@ -15,6 +15,7 @@ inline constexpr int FilePrintPreview = 57609;
 inline constexpr int FileOpenText = 151;
 inline constexpr int FileImport = 160;  // BLIF, CSV and KISS2 files into new input windows
 inline constexpr int FileExport = 161;  // the active input document as Verilog, BLIF or CSV
+inline constexpr int FileImportGraph = 162;  // a KISS2 machine as a state graph laid out automatically
 inline constexpr int FileMru1 = 57616;  // the recent-file entries are FileMru1 .. FileMru1 + 3
 inline constexpr int AppExit = 57665;
 
@@ -36,6 +37,9 @@ inline constexpr int FlipFlopEquations = 32782;
 inline constexpr int StateChecker = 32783;
 inline constexpr int StateReduction = 32796;
 inline constexpr int ChangeResetState = 32797;  // state graphs
+inline constexpr int PartialGraphChecker = 32784;
+inline constexpr int SelectNewSolutionFile = 32785;
+inline constexpr int SimulateMachine = 32798;  // state graphs: step the machine
 inline constexpr int MakeJedec = 32786;
 inline constexpr int DownloadJedec = 32787;
 inline constexpr int EndAutoEntry = 158;  // F12: ends automatic entry of a truth table

@@ -173,7 +173,8 @@ void CMainFrame::update_command_ui() {
     bool anyRoutine = false;
     for (int id : {cmd::CheckSyntax, cmd::ChangeParameters, cmd::Simplification, cmd::StateReduction, cmd::MakeJedec, cmd::DownloadJedec,
                    cmd::ConvertToPla, cmd::StateAssignment, cmd::FlipFlopEquations, cmd::StateChecker,
-                   cmd::ConvertToStateTable, cmd::ChangeResetState}) {
+                   cmd::ConvertToStateTable, cmd::ChangeResetState, cmd::PartialGraphChecker,
+                   cmd::SelectNewSolutionFile, cmd::SimulateMachine}) {
         const bool shown = carried.count(id) != 0;
         if (QAction* action = command(id)) action->setVisible(shown);
         if (shown && id != cmd::ConvertToPla && id != cmd::ConvertToStateTable) anyRoutine = true;
@@ -205,6 +206,7 @@ void CMainFrame::create_menus() {
     fileMenu_->addAction(add_command(cmd::FileOpen, tr("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O)));
     fileMenu_->addAction(add_command(cmd::FileOpenText, tr("Open &Text ...")));
     fileMenu_->addAction(add_command(cmd::FileImport, tr("&Import...")));
+    fileMenu_->addAction(add_command(cmd::FileImportGraph, tr("Import KISS2 as State &Graph...")));
     documentActions_ << add_command(cmd::FileClose, tr("&Close"));
     documentActions_ << add_command(cmd::FileSave, tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
     documentActions_ << add_command(cmd::FileSaveAs, tr("Save &As..."));
@@ -250,6 +252,11 @@ void CMainFrame::create_menus() {
     routineMenu_->addAction(add_command(cmd::StateChecker, tr("StateTable Chec&ker ..."),
                                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K)));
     routineMenu_->addAction(add_command(cmd::ChangeResetState, tr("Change Reset St&ate...")));
+    routineMenu_->addAction(add_command(cmd::PartialGraphChecker, tr("Partial &Graph Checker...\tCtrl+Shift+ G"),
+                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)));
+    routineMenu_->addAction(add_command(cmd::SelectNewSolutionFile, tr("Select &New Solution File"),
+                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)));
+    routineMenu_->addAction(add_command(cmd::SimulateMachine, tr("Si&mulate..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)));
     routineMenu_->addAction(add_command(cmd::MakeJedec, tr("Make &Jedec File"), QKeySequence(Qt::CTRL | Qt::Key_J)));
     routineMenu_->addAction(add_command(cmd::DownloadJedec, tr("&Download Jedec File"), QKeySequence(Qt::CTRL | Qt::Key_D)));
 

@@ -13,6 +13,7 @@
 #include "sequential/table_setup.h"
 #include "ui/graph/cgraph.h"
 #include "ui/graph/graph_documents.h"
+#include "ui/graph/conversion_commands.h"
 #include "ui/graph/graph_view_registry.h"
 #include "ui/pal/jedec_command.h"
 #include "ui/shell/command_ids.h"
@@ -75,6 +76,7 @@ void CVrxApp::install_document_commands() {
     SetDocumentCommand(cmd::FileOpen, [this] { OnFileOpen(); });
     SetDocumentCommand(cmd::FileOpenText, [this] { OnFileOpenText(); });
     SetDocumentCommand(cmd::FileImport, [this] { import_document_file(*this); });
+    SetDocumentCommand(cmd::FileImportGraph, [this] { import_kiss2_graph(*this); });
     for (DocKind kind : inputKinds_)
         SetDocumentCommand(cmd::InputTerms + kind_code(kind) - 1, [this, kind] { OnInputCommand(kind); });
     // A file from the recent-file list opens whatever its kind; an input window refuses to be

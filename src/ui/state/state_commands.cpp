@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 
+#include "app/solution_file.h"
 #include "app/state_table_document.h"
 #include "app/vrx_doc.h"
 #include "base/prompter.h"
@@ -52,25 +53,10 @@ public:
     std::optional<OpenedSolution> OpenSolutionFile(Prompter& prompter) override {
         const QString path = app_.file_dialogs().open(QObject::tr("Open"), QStringLiteral("State Table (*.vlx);;All Files (*.*)"));
         if (path.isEmpty()) return std::nullopt;
-        OpenContext context;
-        context.solution_open_in_progress = true;
-        std::optional<OpenedDocument> opened = open_document_file(path.toStdString(), context, prompter);
-        if (!opened) return std::nullopt;
-        const VlxDocument* doc = opened->document.input();
-        if (!doc || doc->kind() != DocKind::StateTable) {
-            prompter.show(std::string(kSolutionMustBeStateTable));
-            return std::nullopt;
-        }
-        NoPasswords passwords;
-        std::optional<CState> table = OpenStateTable(stored_state_table(*doc), /*asSolution=*/true, passwords, prompter);
-        if (!table) return std::nullopt;
-        return OpenedSolution{std::move(*table), path.toStdString()};
+        return open_solution_file(path.toStdString(), prompter);
     }
 
 private:
-    struct NoPasswords final : PasswordSource {
-        std::optional<std::string> enter_password() override { return std::nullopt; }
-    };
     CVrxApp& app_;
 };
 

@@ -1,0 +1,397 @@
+#include "graph/auto_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <map>
+#include <numeric>
+#include <utility>
+
+namespace vrx::layout {
+
+namespace {
+
+constexpr int kMargin = 20;
+constexpr int kMinGap = 24;         // least room between two boxes
+constexpr int kBendStep = 36;       // how far successive bends of an arc stand apart
+constexpr int kLoopReach = 28;      // how far a self-loop stands out of its box
+constexpr int kLoopStep = 14;       // the next self-loop on the same side stands this much further out
+constexpr int kLabelDistance = 4;   // room between an arc and its label
+
+// ---- rows -----------------------------------------------------------------------------------
+
+// Each box's distance from box 0 along the arcs; boxes that box 0 does not reach start a
+// search of their own, in index order, so every box gets a layer.
+std::vector<std::vector<int>> layers_by_distance(const Graph& graph) {
+    const int n = static_cast<int>(graph.boxes.size());
+    std::vector<std::vector<int>> out(static_cast<std::size_t>(n));
+    for (const Arc& arc : graph.arcs)
+        if (arc.from != arc.to) out[static_cast<std::size_t>(arc.from)].push_back(arc.to);
+    std::vector<int> layer(static_cast<std::size_t>(n), -1);
+    for (int root = 0; root < n; ++root) {
+        if (layer[static_cast<std::size_t>(root)] >= 0) continue;
+        layer[static_cast<std::size_t>(root)] = 0;
+        std::deque<int> queue{root};
+        while (!queue.empty()) {
+            const int at = queue.front();
+            queue.pop_front();
+            for (int next : out[static_cast<std::size_t>(at)]) {
+                if (layer[static_cast<std::size_t>(next)] >= 0) continue;
+                layer[static_cast<std::size_t>(next)] = layer[static_cast<std::size_t>(at)] + 1;
+                queue.push_back(next);
+            }
+        }
+    }
+    std::vector<std::vector<int>> layers;
+    for (int v = 0; v < n; ++v) {
+        const auto l = static_cast<std::size_t>(layer[static_cast<std::size_t>(v)]);
+        if (layers.size() <= l) layers.resize(l + 1);
+        layers[l].push_back(v);
+    }
+    return layers;
+}
+
+// Barycentre sweeps: each box moves towards the mean place of its neighbours in the other
+// layers (places taken as fractions of their layer's width, so wide and narrow layers compare).
+void order_layers(std::vector<std::vector<int>>& layers, const Graph& graph) {
+    const std::size_t n = graph.boxes.size();
+    std::vector<std::vector<int>> neighbours(n);
+    for (const Arc& arc : graph.arcs) {
+        if (arc.from == arc.to) continue;
+        neighbours[static_cast<std::size_t>(arc.from)].push_back(arc.to);
+        neighbours[static_cast<std::size_t>(arc.to)].push_back(arc.from);
+    }
+    std::vector<int> layerOf(n);
+    std::vector<double> place(n);
+    auto record = [&] {
+        for (std::size_t l = 0; l < layers.size(); ++l)
+            for (std::size_t i = 0; i < layers[l].size(); ++i) {
+                const auto v = static_cast<std::size_t>(layers[l][i]);
+                layerOf[v] = static_cast<int>(l);
+                place[v] = (static_cast<double>(i) + 0.5) / static_cast<double>(layers[l].size());
+            }
+    };
+    record();
+    for (int sweep = 0; sweep < 8; ++sweep) {
+        const bool down = sweep % 2 == 0;
+        for (std::size_t k = 0; k < layers.size(); ++k) {
+            const std::size_t l = down ? k : layers.size() - 1 - k;
+            std::vector<std::pair<double, int>> keyed;
+            for (int v : layers[l]) {
+                double sum = 0;
+                int count = 0;
+                for (int w : neighbours[static_cast<std::size_t>(v)]) {
+                    const int lw = layerOf[static_cast<std::size_t>(w)];
+                    if (lw == static_cast<int>(l) || (down ? lw > static_cast<int>(l) : lw < static_cast<int>(l))) continue;
+                    sum += place[static_cast<std::size_t>(w)];
+                    ++count;
+                }
+                keyed.emplace_back(count ? sum / count : place[static_cast<std::size_t>(v)], v);
+            }
+            std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (std::size_t i = 0; i < keyed.size(); ++i) layers[l][i] = keyed[i].second;
+            record();
+        }
+    }
+}
+
+// ---- geometry -------------------------------------------------------------------------------
+
+struct Vec {
+    double x = 0;
+    double y = 0;
+};
+
+Vec to_vec(Point p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }
+Point to_point(Vec v) { return {static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y))}; }
+
+// The unit normal (to the left of the direction a → b); (0, -1) for a zero-length direction.
+Vec normal(Vec a, Vec b) {
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double length = std::hypot(dx, dy);
+    if (length < 1e-9) return {0, -1};
+    return {dy / length, -dx / length};
+}
+
+// Where the ray from the box's centre towards `toward` leaves the box (a point inside it).
+Point edge_point(const Rect& box, Point toward) {
+    const Vec c = to_vec(box.centre());
+    const double dx = toward.x - c.x;
+    const double dy = toward.y - c.y;
+    const double hw = box.width() / 2.0 - 0.5;
+    const double hh = box.height() / 2.0 - 0.5;
+    if (std::abs(dx) < 1e-9 && std::abs(dy) < 1e-9) return box.centre();
+    const double t = std::min(std::abs(dx) > 1e-9 ? hw / std::abs(dx) : 1e18, std::abs(dy) > 1e-9 ? hh / std::abs(dy) : 1e18);
+    Point p = to_point({c.x + dx * t, c.y + dy * t});
+    p.x = std::clamp(p.x, box.left, box.right - 1);
+    p.y = std::clamp(p.y, box.top, box.bottom - 1);
+    return p;
+}
+
+// Liang–Barsky: does the segment a–b pass through the rectangle?
+bool segment_hits(const Rect& r, Point a, Point b) {
+    double t0 = 0;
+    double t1 = 1;
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {static_cast<double>(a.x - r.left), static_cast<double>(r.right - a.x),
+                         static_cast<double>(a.y - r.top), static_cast<double>(r.bottom - a.y)};
+    for (int i = 0; i < 4; ++i) {
+        if (std::abs(p[i]) < 1e-12) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+Rect grown(const Rect& r, int by) { return {r.left - by, r.top - by, r.right + by, r.bottom + by}; }
+
+// ---- placement of the boxes ---------------------------------------------------------------------
+
+struct Placement {
+    std::vector<Rect> boxes;
+    bool fits = true;
+};
+
+Placement place_boxes(const Graph& graph, Size area) {
+    std::vector<std::vector<int>> layers = layers_by_distance(graph);
+    order_layers(layers, graph);
+
+    int widest = 1;
+    int tallest = 1;
+    for (const Size& s : graph.boxes) {
+        widest = std::max(widest, s.width);
+        tallest = std::max(tallest, s.height);
+    }
+    const int usableWidth = std::max(1, area.width - 2 * kMargin);
+    const int usableHeight = std::max(1, area.height - 2 * kMargin);
+
+    // Rows: the layers, each wrapped into rows of at most perRow boxes. Wide gaps leave room for
+    // labels; narrow ones are used when the wide ones would need more rows than the area holds.
+    auto wrap = [&](int gap) {
+        const int perRow = std::max(1, usableWidth / (widest + gap));
+        std::vector<std::vector<int>> rows;
+        for (const auto& layer : layers)
+            for (std::size_t i = 0; i < layer.size(); i += static_cast<std::size_t>(perRow))
+                rows.emplace_back(layer.begin() + static_cast<std::ptrdiff_t>(i),
+                                  layer.begin() + static_cast<std::ptrdiff_t>(std::min(layer.size(), i + static_cast<std::size_t>(perRow))));
+        return rows;
+    };
+    std::vector<std::vector<int>> rows = wrap(widest);
+    auto rowsFit = [&](const std::vector<std::vector<int>>& r) {
+        return static_cast<int>(r.size()) * (tallest + kMinGap) <= usableHeight;
+    };
+    if (!rowsFit(rows)) rows = wrap(kMinGap);
+
+    Placement placement;
+    placement.boxes.resize(graph.boxes.size());
+    placement.fits = rowsFit(rows);
+    const int rowCount = std::max<int>(1, static_cast<int>(rows.size()));
+    // Short arcs: the pitch grows with the room there is, but not without bound.
+    const int pitchY = std::max(tallest + kMinGap, std::min(usableHeight / rowCount, tallest + 320));
+    std::size_t widestRow = 1;
+    for (const auto& row : rows) widestRow = std::max(widestRow, row.size());
+    const int pitchX = std::max(widest + kMinGap, std::min(usableWidth / static_cast<int>(widestRow), widest + 240));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const int k = static_cast<int>(rows[r].size());
+        // Rows are centred under the widest one; odd rows shift by a quarter pitch so that an
+        // arc running down a column does not pass through every box of it.
+        const int shift = (r % 2 == 1 && k < static_cast<int>(widestRow)) ? pitchX / 4 : 0;
+        const int left = kMargin + (static_cast<int>(widestRow) - k) * pitchX / 2 + shift;
+        const int cy = kMargin + pitchY * static_cast<int>(r) + pitchY / 2;
+        for (int i = 0; i < k; ++i) {
+            const auto v = static_cast<std::size_t>(rows[r][static_cast<std::size_t>(i)]);
+            const Size s = graph.boxes[v];
+            const int cx = left + pitchX * i + pitchX / 2;
+            placement.boxes[v] = Rect{cx - s.width / 2, cy - s.height / 2, cx - s.width / 2 + s.width, cy - s.height / 2 + s.height};
+        }
+    }
+    return placement;
+}
+
+// ---- arcs ---------------------------------------------------------------------------------------
+
+class ArcRouter {
+public:
+    ArcRouter(const std::vector<Rect>& boxes, Size area) : boxes_(boxes), area_{0, 0, area.width, area.height} {}
+
+    // An arc between two boxes, bent by `offset` from the straight line (the normal taken on the
+    // direction from the lower-numbered box to the higher, so the two directions fan apart).
+    std::vector<Point> between(int from, int to, double offset) const {
+        const Rect& a = boxes_[static_cast<std::size_t>(from)];
+        const Rect& b = boxes_[static_cast<std::size_t>(to)];
+        const Vec ca = to_vec(a.centre());
+        const Vec cb = to_vec(b.centre());
+        const Vec n = from < to ? normal(ca, cb) : normal(cb, ca);
+        const Vec mid{(ca.x + cb.x) / 2, (ca.y + cb.y) / 2};
+        // Candidate bends step away from the wanted one, on its own side first.
+        const double side = offset < 0 ? -1 : 1;
+        std::vector<Point> fallback;
+        for (int k = 0; k < 12; ++k) {
+            const double step = offset == 0 ? ((k + 1) / 2) * (k % 2 ? 1 : -1) : side * k;
+            const double bend = offset + step * kBendStep;
+            std::vector<Point> points = polyline(a, b, mid, n, bend);
+            if (fallback.empty()) fallback = points;
+            if (clear(points, from, to)) return points;
+        }
+        return fallback;
+    }
+
+    // The k-th self-loop of a box: top, bottom, right, left side in turn, each further out (rows
+    // leave more room above and below a box than beside it).
+    std::vector<Point> loop(int box, int k) const {
+        const Rect& r = boxes_[static_cast<std::size_t>(box)];
+        const int reach = kLoopReach + (k / 4) * kLoopStep;
+        const Point c = r.centre();
+        const int dx = std::min(10, std::max(2, r.width() / 4));
+        const int dy = std::min(8, std::max(2, r.height() / 4));
+        switch (k % 4) {
+            case 0: return {{c.x - dx, r.top}, {c.x - dx, r.top - reach}, {c.x + dx, r.top - reach}, {c.x + dx, r.top}};
+            case 1: return {{c.x + dx, r.bottom - 1}, {c.x + dx, r.bottom + reach}, {c.x - dx, r.bottom + reach}, {c.x - dx, r.bottom - 1}};
+            case 2: return {{r.right - 1, c.y - dy}, {r.right + reach, c.y - dy}, {r.right + reach, c.y + dy}, {r.right - 1, c.y + dy}};
+            default: return {{r.left, c.y + dy}, {r.left - reach, c.y + dy}, {r.left - reach, c.y - dy}, {r.left, c.y - dy}};
+        }
+    }
+
+private:
+    static std::vector<Point> polyline(const Rect& a, const Rect& b, Vec mid, Vec n, double bend) {
+        if (std::abs(bend) < 0.5) return {edge_point(a, b.centre()), edge_point(b, a.centre())};
+        const Point m = to_point({mid.x + n.x * bend, mid.y + n.y * bend});
+        return {edge_point(a, m), m, edge_point(b, m)};
+    }
+
+    // No segment passes through a box other than the arc's own, and the bend is in the area.
+    bool clear(const std::vector<Point>& points, int from, int to) const {
+        for (const Point& p : points)
+            if (!area_.contains(p)) return false;
+        for (std::size_t v = 0; v < boxes_.size(); ++v) {
+            if (static_cast<int>(v) == from || static_cast<int>(v) == to) continue;
+            const Rect r = grown(boxes_[v], 4);
+            for (std::size_t i = 0; i + 1 < points.size(); ++i)
+                if (segment_hits(r, points[i], points[i + 1])) return false;
+        }
+        return true;
+    }
+
+    const std::vector<Rect>& boxes_;
+    Rect area_;
+};
+
+// ---- labels -------------------------------------------------------------------------------------
+
+class LabelPlacer {
+public:
+    LabelPlacer(const std::vector<Rect>& boxes, Size area) : boxes_(boxes), area_{0, 0, area.width, area.height} {}
+
+    Rect place(const std::vector<Point>& points, Size size) {
+        Rect best;
+        long bestScore = -1;
+        for (const auto& [anchor, n] : anchors(points)) {
+            for (int side : {1, -1}) {
+                const Vec d{n.x * side, n.y * side};
+                const double reach = std::abs(d.x) * size.width / 2.0 + std::abs(d.y) * size.height / 2.0 + kLabelDistance;
+                const Point c = to_point({anchor.x + d.x * reach, anchor.y + d.y * reach});
+                const Rect r{c.x - size.width / 2, c.y - size.height / 2, c.x - size.width / 2 + size.width,
+                             c.y - size.height / 2 + size.height};
+                const long score = cost(r);
+                if (bestScore < 0 || score < bestScore) {
+                    best = r;
+                    bestScore = score;
+                }
+                if (score == 0) {
+                    placed_.push_back(r);
+                    return r;
+                }
+            }
+        }
+        placed_.push_back(best);
+        return best;
+    }
+
+private:
+    // Points along the arc, from its middle outwards, with the arc's normal there.
+    static std::vector<std::pair<Vec, Vec>> anchors(const std::vector<Point>& points) {
+        std::vector<std::pair<Vec, Vec>> out;
+        if (points.size() == 4) {  // a self-loop: beyond its outer segment, else beside the loop
+            const Vec a = to_vec(points[1]);
+            const Vec b = to_vec(points[2]);
+            const Vec outwards{a.x - points[0].x, a.y - points[0].y};
+            const double length = std::hypot(outwards.x, outwards.y);
+            const Vec o = length > 0 ? Vec{outwards.x / length, outwards.y / length} : Vec{0, -1};
+            const Vec across{b.x - a.x, b.y - a.y};
+            const double width = std::hypot(across.x, across.y);
+            const Vec side = width > 0 ? Vec{across.x / width, across.y / width} : Vec{1, 0};
+            const Vec middle{(a.x + b.x) / 2, (a.y + b.y) / 2};
+            out.push_back({middle, o});
+            out.push_back({{b.x - o.x * 8, b.y - o.y * 8}, side});
+            out.push_back({{a.x - o.x * 8, a.y - o.y * 8}, {-side.x, -side.y}});
+            return out;
+        }
+        static constexpr double kAlong[] = {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8};
+        for (double t : kAlong) {
+            for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+                const Vec a = to_vec(points[i]);
+                const Vec b = to_vec(points[i + 1]);
+                // On a bent arc the places near the bend come first.
+                const double u = points.size() == 3 ? (i == 0 ? 1 - (1 - t) / 2 : (1 - t) / 2) : t;
+                out.push_back({{a.x + (b.x - a.x) * u, a.y + (b.y - a.y) * u}, normal(a, b)});
+            }
+        }
+        return out;
+    }
+
+    long cost(const Rect& r) const {
+        long score = 0;
+        if (!area_.contains(r)) score += 1000;
+        for (const Rect& box : boxes_)
+            if (r.intersects(grown(box, 2))) score += 100;
+        for (const Rect& other : placed_)
+            if (r.intersects(other)) score += 10;
+        return score;
+    }
+
+    const std::vector<Rect>& boxes_;
+    Rect area_;
+    std::vector<Rect> placed_;
+};
+
+}  // namespace
+
+Drawing auto_layout(const Graph& graph, Size area) {
+    Placement placement = place_boxes(graph, area);
+    Drawing drawing;
+    drawing.fits = placement.fits;
+    drawing.boxes = placement.boxes;
+
+    // Arcs between the same two boxes (either direction) are fanned apart around the line.
+    std::map<std::pair<int, int>, std::vector<std::size_t>> bundles;
+    std::map<int, int> loops;
+    for (std::size_t i = 0; i < graph.arcs.size(); ++i) {
+        const Arc& arc = graph.arcs[i];
+        if (arc.from != arc.to) bundles[{std::min(arc.from, arc.to), std::max(arc.from, arc.to)}].push_back(i);
+    }
+    std::vector<double> offsets(graph.arcs.size(), 0.0);
+    for (const auto& [pair, members] : bundles) {
+        const double count = static_cast<double>(members.size());
+        for (std::size_t k = 0; k < members.size(); ++k) offsets[members[k]] = (static_cast<double>(k) - (count - 1) / 2) * kBendStep;
+    }
+
+    ArcRouter router(drawing.boxes, area);
+    LabelPlacer labels(drawing.boxes, area);
+    for (std::size_t i = 0; i < graph.arcs.size(); ++i) {
+        const Arc& arc = graph.arcs[i];
+        drawing.arcs.push_back(arc.from == arc.to ? router.loop(arc.from, loops[arc.from]++)
+                                                  : router.between(arc.from, arc.to, offsets[i]));
+    }
+    for (std::size_t i = 0; i < graph.arcs.size(); ++i) drawing.labels.push_back(labels.place(drawing.arcs[i], graph.arcs[i].label));
+    return drawing;
+}
+
+}  // namespace vrx::layout

@@ -1,0 +1,117 @@
+#include "graph/auto_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace vrx::layout {
+namespace {
+
+constexpr Size kArea{1500, 1912};
+
+Graph random_graph(std::mt19937& rng, int boxes, int arcs) {
+    Graph g;
+    std::uniform_int_distribution<int> width(30, 90);
+    std::uniform_int_distribution<int> pick(0, boxes - 1);
+    for (int i = 0; i < boxes; ++i) g.boxes.push_back({width(rng), 30});
+    for (int i = 0; i < arcs; ++i) g.arcs.push_back({pick(rng), pick(rng), {width(rng), 14}});
+    return g;
+}
+
+bool segment_crosses(const Rect& r, Point a, Point b) {
+    // Sampled finely enough for boxes tens of units wide.
+    for (int s = 0; s <= 200; ++s) {
+        const Point p{a.x + (b.x - a.x) * s / 200, a.y + (b.y - a.y) * s / 200};
+        if (r.contains(p)) return true;
+    }
+    return false;
+}
+
+void expect_sound(const Graph& g, const Drawing& d, Size area) {
+    ASSERT_EQ(d.boxes.size(), g.boxes.size());
+    ASSERT_EQ(d.arcs.size(), g.arcs.size());
+    ASSERT_EQ(d.labels.size(), g.arcs.size());
+    const Rect all{0, 0, area.width, area.height};
+    for (std::size_t i = 0; i < d.boxes.size(); ++i) {
+        EXPECT_EQ(d.boxes[i].width(), g.boxes[i].width);
+        EXPECT_EQ(d.boxes[i].height(), g.boxes[i].height);
+        EXPECT_TRUE(all.contains(d.boxes[i])) << "box " << i;
+        for (std::size_t j = i + 1; j < d.boxes.size(); ++j) EXPECT_FALSE(d.boxes[i].intersects(d.boxes[j])) << i << " " << j;
+    }
+    for (std::size_t a = 0; a < g.arcs.size(); ++a) {
+        const auto& points = d.arcs[a];
+        ASSERT_GE(points.size(), 2u);
+        EXPECT_TRUE(d.boxes[static_cast<std::size_t>(g.arcs[a].from)].contains(points.front())) << "arc " << a;
+        EXPECT_TRUE(d.boxes[static_cast<std::size_t>(g.arcs[a].to)].contains(points.back())) << "arc " << a;
+        for (const Point& p : points) EXPECT_TRUE(all.contains(p)) << "arc " << a;
+        EXPECT_EQ(d.labels[a].width(), g.arcs[a].label.width);
+    }
+}
+
+TEST(AutoLayout, RandomGraphsAreSoundAndDeterministic) {
+    std::mt19937 rng(11);
+    for (int round = 0; round < 60; ++round) {
+        const int boxes = std::uniform_int_distribution<int>(1, 40)(rng);
+        const Graph g = random_graph(rng, boxes, boxes * 3);
+        const Drawing d = auto_layout(g, kArea);
+        EXPECT_TRUE(d.fits);
+        expect_sound(g, d, kArea);
+        const Drawing again = auto_layout(g, kArea);
+        EXPECT_EQ(again.boxes, d.boxes);
+        EXPECT_EQ(again.arcs, d.arcs);
+        EXPECT_EQ(again.labels, d.labels);
+    }
+}
+
+TEST(AutoLayout, ManyBoxesWrapIntoRowsAndStillFit) {
+    Graph g;
+    for (int i = 0; i < 256; ++i) g.boxes.push_back({60, 30});
+    for (int i = 1; i < 256; ++i) g.arcs.push_back({0, i, {20, 14}});  // one very wide layer
+    const Drawing d = auto_layout(g, kArea);
+    EXPECT_TRUE(d.fits);
+    expect_sound(g, d, kArea);
+}
+
+TEST(AutoLayout, ArcsBendAroundBoxesInTheirWay) {
+    // A chain stands in one column; the arc back from its end must not run through the middle.
+    Graph g;
+    for (int i = 0; i < 4; ++i) g.boxes.push_back({50, 30});
+    g.arcs = {{0, 1, {20, 14}}, {1, 2, {20, 14}}, {2, 3, {20, 14}}, {3, 0, {20, 14}}};
+    const Drawing d = auto_layout(g, kArea);
+    expect_sound(g, d, kArea);
+    for (std::size_t a = 0; a < g.arcs.size(); ++a)
+        for (std::size_t b = 0; b < g.boxes.size(); ++b) {
+            if (static_cast<int>(b) == g.arcs[a].from || static_cast<int>(b) == g.arcs[a].to) continue;
+            for (std::size_t i = 0; i + 1 < d.arcs[a].size(); ++i)
+                EXPECT_FALSE(segment_crosses(d.boxes[b], d.arcs[a][i], d.arcs[a][i + 1])) << "arc " << a << " box " << b;
+        }
+    // Labels stand clear of the boxes and of each other.
+    for (std::size_t a = 0; a < g.arcs.size(); ++a) {
+        for (const Rect& box : d.boxes) EXPECT_FALSE(d.labels[a].intersects(box)) << "label " << a;
+        for (std::size_t b = a + 1; b < g.arcs.size(); ++b) EXPECT_FALSE(d.labels[a].intersects(d.labels[b]));
+    }
+}
+
+TEST(AutoLayout, ParallelArcsAndSelfLoopsAreKeptApart) {
+    Graph g;
+    g.boxes = {{50, 30}, {50, 30}};
+    g.arcs = {{0, 1, {20, 14}}, {1, 0, {20, 14}}, {0, 1, {20, 14}}, {0, 0, {20, 14}}, {0, 0, {20, 14}}, {1, 1, {20, 14}}};
+    const Drawing d = auto_layout(g, kArea);
+    expect_sound(g, d, kArea);
+    for (std::size_t a = 0; a < g.arcs.size(); ++a)
+        for (std::size_t b = a + 1; b < g.arcs.size(); ++b) {
+            // Different middles: no two arcs share their course.
+            const Point ma = d.arcs[a][d.arcs[a].size() / 2];
+            const Point mb = d.arcs[b][d.arcs[b].size() / 2];
+            EXPECT_GT(std::abs(ma.x - mb.x) + std::abs(ma.y - mb.y), 10) << a << " " << b;
+            EXPECT_FALSE(d.labels[a].intersects(d.labels[b])) << a << " " << b;
+        }
+    // A self-loop leaves and enters its own box and stands outside it in between.
+    const auto& loop = d.arcs[3];
+    ASSERT_EQ(loop.size(), 4u);
+    EXPECT_FALSE(d.boxes[0].contains(loop[1]));
+    EXPECT_FALSE(d.boxes[0].contains(loop[2]));
+}
+
+}  // namespace
+}  // namespace vrx::layout
