@@ -20,7 +20,7 @@ CKMapLoop loop_of_record(const KMapLoopRecord& record)
     std::copy(record.grid.begin(), record.grid.end(), loop.grid.begin());
     loop.level = record.level;
     loop.mask = record.mask;
-    loop.data = static_cast<std::uint8_t>(record.data | ~record.mask);
+    loop.data = record.data;
     return loop;
 }
 
