@@ -222,7 +222,7 @@ SolutionVerdict minimality(const TypedEquation& equation, const MapMinimum& mini
 
 }  // namespace
 
-SolutionVerdict CKMap::check_solution(StopFlag& stop, Prompter& prompter)
+SolutionVerdict CKMap::check_solution(StopFlag& stop, Prompter& prompter, bool show_verdict)
 {
     if (!check_enabled())
         return SolutionVerdict::Stopped;
@@ -249,7 +249,8 @@ SolutionVerdict CKMap::check_solution(StopFlag& stop, Prompter& prompter)
             return SolutionVerdict::Stopped;
         verdict = minimality(*equation, *minimum, map_.variables());
     }
-    prompter.show(std::string(verdict_text(verdict)));
+    if (show_verdict)
+        prompter.show(std::string(verdict_text(verdict)));
     return verdict;
 }
 

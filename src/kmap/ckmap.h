@@ -75,9 +75,9 @@ public:
     // "Plot Map from Equation".
     bool plot_enabled() const { return !tutorial_on() && !pane_.empty(); }
     bool plot_from_equation(PlotOption option, Prompter& prompter);
-    // "Check Solution": the verdict is also shown through the prompter.
+    // "Check Solution": the verdict is also shown through the prompter when `show_verdict`.
     bool check_enabled() const { return plot_enabled(); }
-    SolutionVerdict check_solution(StopFlag& stop, Prompter& prompter);
+    SolutionVerdict check_solution(StopFlag& stop, Prompter& prompter, bool show_verdict = true);
 
     // Tutorial mode.
     bool tutorial_on() const { return tutor_state_ != TutorState::Off; }

@@ -1,0 +1,16 @@
+#pragma once
+// The map as rows of text, for vrx-cli and for reading maps in tests: the function's name and
+// the column variables on the first line, the row variables and the column labels on the
+// second, then one line per row with its label and the values ('.' for a cell that shows
+// nothing). A Diagonal map shows each square as "upper/lower", the first variable being 1 in
+// the upper-left and 0 in the lower-right triangle. Lines end with CR LF.
+
+#include <string>
+
+namespace vrx {
+
+class CKMap;
+
+std::string map_rows(const CKMap& kmap);
+
+}  // namespace vrx
