@@ -112,6 +112,14 @@ void KMapData::write(ArchiveWriter& out, int variables) const
     out.edit_text(equation);
 }
 
+KMapData empty_kmap_data(const KMapLayout& layout)
+{
+    KMapData data;
+    data.form = layout.form_byte();
+    data.cells.resize(static_cast<std::size_t>(layout.cell_count()));
+    return data;
+}
+
 KMapData kmap_data_of(const CKMap& kmap)
 {
     KMapData data;

@@ -45,6 +45,9 @@ struct KMapData {
     friend bool operator==(const KMapData&, const KMapData&) = default;
 };
 
+// The data of a map of the layout with every cell empty.
+KMapData empty_kmap_data(const KMapLayout& layout);
+
 // The stored data of a map document, and the map it describes.
 KMapData kmap_data_of(const CKMap& kmap);
 // Restores cells, loops and pane text (the layout and names are the caller's).
