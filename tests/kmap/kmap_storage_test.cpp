@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
+#include "app/vlx_document.h"
+#include "kmap/kmap_payload.h"
 #include "kmap/kmap_storage.h"
 #include "kmap_test_support.h"
 #include "support/scripted_prompter.h"
@@ -89,6 +94,52 @@ TEST(KMapStorage, DamagedMapsAreRefused)
         EXPECT_FALSE(in.ok());
         EXPECT_EQ(in.error(), c.error);
     }
+}
+
+}  // namespace
+}  // namespace vrx
+
+namespace vrx {
+namespace {
+
+std::string file_bytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(KMapDocument, OpensAndSavesTheSameBytes)
+{
+    // Written byte by byte by a separate encoder: kind 8, version, owner, 4 inputs, default
+    // names, no comment, then the map.
+    const std::string bytes = file_bytes(std::string(VRX_TEST_DATA) + "/cli/kmap_four.vlx");
+    VlxReadResult read = read_vlx(bytes);
+    ASSERT_TRUE(read.document) << read.error;
+    const auto& payload = std::get<KMapPayload>(read.document->payload);
+    const CKMap kmap = kmap_of_payload(payload);
+    EXPECT_EQ(kmap.layout().variables(), 4);
+    EXPECT_EQ(kmap.map().cell(1).value, CellValue::X);
+    EXPECT_EQ(kmap.names().names(names_list::Variables), (NameList{"A", "B", "C", "D"}));
+    EXPECT_EQ(write_vlx(*read.document).bytes, bytes);
+
+    // A new document is an empty 4-variable map that reads back as it was written.
+    std::optional<VlxDocument> fresh = new_vlx_document(DocKind::KMap);
+    ASSERT_TRUE(fresh);
+    const std::optional<std::string> written = write_vlx(*fresh).bytes;
+    ASSERT_TRUE(written);
+    VlxReadResult again = read_vlx(*written);
+    ASSERT_TRUE(again.document) << again.error;
+    EXPECT_EQ(*again.document, *fresh);
+}
+
+TEST(KMapDocument, OnlyThreeToFiveVariables)
+{
+    std::string bytes = file_bytes(std::string(VRX_TEST_DATA) + "/cli/kmap_four.vlx");
+    const std::size_t inputs = 2 + 2 + 1 + std::string("Unknown Name").size();
+    bytes[inputs] = 2;
+    VlxReadResult read = read_vlx(bytes);
+    EXPECT_FALSE(read.document);
+    EXPECT_NE(read.error.find("A Karnaugh map has 3, 4 or 5 variables, not 2."), std::string::npos) << read.error;
 }
 
 }  // namespace
