@@ -112,7 +112,7 @@ TEST(KMapDocument, OpensAndSavesTheSameBytes)
 {
     // Written byte by byte by a separate encoder: kind 8, version, owner, 4 inputs, default
     // names, no comment, then the map.
-    const std::string bytes = file_bytes(std::string(VRX_TEST_DATA) + "/cli/kmap_four.vlx");
+    const std::string bytes = file_bytes(std::string(VRX_TEST_DATA) + "/kmap/kmap_four.vlx");
     VlxReadResult read = read_vlx(bytes);
     ASSERT_TRUE(read.document) << read.error;
     const auto& payload = std::get<KMapPayload>(read.document->payload);
@@ -134,7 +134,7 @@ TEST(KMapDocument, OpensAndSavesTheSameBytes)
 
 TEST(KMapDocument, OnlyThreeToFiveVariables)
 {
-    std::string bytes = file_bytes(std::string(VRX_TEST_DATA) + "/cli/kmap_four.vlx");
+    std::string bytes = file_bytes(std::string(VRX_TEST_DATA) + "/kmap/kmap_four.vlx");
     const std::size_t inputs = 2 + 2 + 1 + std::string("Unknown Name").size();
     bytes[inputs] = 2;
     VlxReadResult read = read_vlx(bytes);
