@@ -50,13 +50,18 @@ void CKMap::set_tool(KMapTool tool)
 
 void CKMap::open_pane_for_typing() { set_tool(KMapTool::Text); }
 
-bool CKMap::choose_tool(KMapTool tool, Prompter& prompter)
+bool CKMap::tool_allowed(KMapTool tool) const
 {
     // Once the tutorial has minimized the map, the cells must stay as they were judged.
     const bool changes_cells = tool == KMapTool::PlotOnes || tool == KMapTool::PlotZeros ||
                                tool == KMapTool::PlotXs || tool == KMapTool::FillZeros ||
                                tool == KMapTool::FillOnes;
-    if (changes_cells && tutorial_on() && tutor_state_ != TutorState::EnterMap) {
+    return !(changes_cells && tutorial_on() && tutor_state_ != TutorState::EnterMap);
+}
+
+bool CKMap::choose_tool(KMapTool tool, Prompter& prompter)
+{
+    if (!tool_allowed(tool)) {
         prompter.beep();
         return false;
     }

@@ -54,6 +54,8 @@ public:
     // and "Fill 1's" act at once. "Clear" only becomes the tool: the window then asks dialog
     // 113 and calls clear(). False (with a beep) when the tutorial refuses the tool.
     bool choose_tool(KMapTool tool, Prompter& prompter);
+    // Once the tutorial has minimized the map, the tools that change cells are refused.
+    bool tool_allowed(KMapTool tool) const;
     KMapTool tool() const { return tool_; }
     // Mouse input on the map is taken only while the pane is read-only.
     bool accepts_mouse() const { return !pane_editable_; }

@@ -173,7 +173,8 @@ void CMainFrame::update_command_ui() {
     bool anyRoutine = false;
     for (int id : {cmd::CheckSyntax, cmd::ChangeParameters, cmd::Simplification, cmd::StateReduction, cmd::MakeJedec, cmd::DownloadJedec,
                    cmd::ConvertToPla, cmd::StateAssignment, cmd::FlipFlopEquations, cmd::StateChecker,
-                   cmd::ConvertToStateTable, cmd::ChangeResetState}) {
+                   cmd::ConvertToStateTable, cmd::ChangeResetState, cmd::DeriveMinEquation,
+                   cmd::PlotMapFromEquation, cmd::CheckSolution, cmd::TutorialMode}) {
         const bool shown = carried.count(id) != 0;
         if (QAction* action = command(id)) action->setVisible(shown);
         if (shown && id != cmd::ConvertToPla && id != cmd::ConvertToStateTable) anyRoutine = true;
@@ -250,6 +251,14 @@ void CMainFrame::create_menus() {
     routineMenu_->addAction(add_command(cmd::StateChecker, tr("StateTable Chec&ker ..."),
                                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K)));
     routineMenu_->addAction(add_command(cmd::ChangeResetState, tr("Change Reset St&ate...")));
+    routineMenu_->addAction(add_command(cmd::DeriveMinEquation, tr("Derive Min E&quation from Map"),
+                                        QKeySequence(Qt::CTRL | Qt::Key_Q)));
+    routineMenu_->addAction(add_command(cmd::PlotMapFromEquation, tr("Plot &Map from Equation"),
+                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)));
+    routineMenu_->addAction(add_command(cmd::CheckSolution, tr("Check &Solution"),
+                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
+    routineMenu_->addAction(add_command(cmd::TutorialMode, tr("Enter &Tutorial Mode"),
+                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T)));
     routineMenu_->addAction(add_command(cmd::MakeJedec, tr("Make &Jedec File"), QKeySequence(Qt::CTRL | Qt::Key_J)));
     routineMenu_->addAction(add_command(cmd::DownloadJedec, tr("&Download Jedec File"), QKeySequence(Qt::CTRL | Qt::Key_D)));
 
