@@ -8,14 +8,6 @@ namespace vrx {
 
 namespace {
 
-std::string joined(const NameList& names, int first, int count)
-{
-    std::string text;
-    for (int i = first; i < first + count && i < static_cast<int>(names.size()); ++i)
-        text += (text.empty() ? "" : " ") + names[static_cast<std::size_t>(i)];
-    return text;
-}
-
 std::string padded(std::string text, std::size_t width)
 {
     if (text.size() < width)
@@ -31,14 +23,22 @@ char shown_char(const KMapCell& cell)
 
 }  // namespace
 
+std::string axis_names(const CKMap& kmap, int first, int count)
+{
+    const NameList& names = kmap.names().names(names_list::Variables);
+    std::string text;
+    for (int i = first; i < first + count && i < static_cast<int>(names.size()); ++i)
+        text += (text.empty() ? "" : " ") + names[static_cast<std::size_t>(i)];
+    return text;
+}
+
 std::string map_rows(const CKMap& kmap)
 {
     const KMapLayout& layout = kmap.layout();
-    const NameList& variables = kmap.names().names(names_list::Variables);
-    const std::string row_names = joined(variables, layout.first_row_variable(), 2);
-    std::string column_names = joined(variables, layout.first_column_variable(), layout.column_variable_count());
+    const std::string row_names = axis_names(kmap, layout.first_row_variable(), 2);
+    std::string column_names = axis_names(kmap, layout.first_column_variable(), layout.column_variable_count());
     if (layout.diagonal())
-        column_names += "   (" + joined(variables, 0, 1) + " = 1/0)";
+        column_names += "   (" + axis_names(kmap, 0, 1) + " = 1/0)";
     const std::size_t margin = std::max({row_names.size(), kmap.function_name().size(), std::size_t{2}}) + 1;
     const std::size_t width = std::max<std::size_t>(static_cast<std::size_t>(layout.column_variable_count()), layout.diagonal() ? 3 : 1);
 

@@ -13,4 +13,8 @@ class CKMap;
 
 std::string map_rows(const CKMap& kmap);
 
+// The names of `count` variables from the 0-based `first`, separated by one space, as the
+// axes of a map show them.
+std::string axis_names(const CKMap& kmap, int first, int count);
+
 }  // namespace vrx

@@ -180,6 +180,11 @@ void CKMapView::sync_tool()
 
 void CKMapView::refresh()
 {
+    // The tutorial command reads "Exit Tutorial Mode" while the mode is on.
+    if (CMainFrame* frame = window_.app().mainFrame())
+        if (QAction* tutorial = frame->command(cmd::TutorialMode))
+            tutorial->setText(model_.tutorial_on() ? QStringLiteral("Exit &Tutorial Mode")
+                                                   : QStringLiteral("Enter &Tutorial Mode"));
     push_pane();
     sync_tool();
     window_.refresh();

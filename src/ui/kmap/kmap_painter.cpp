@@ -3,21 +3,13 @@
 #include <QPainterPath>
 
 #include "kmap/ckmap.h"
+#include "kmap/kmap_text.h"
 
 namespace vrx {
 
 namespace {
 
 QString latin1(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
-
-std::string names_of(const CKMap& kmap, int first, int count)
-{
-    const NameList& names = kmap.names().names(names_list::Variables);
-    std::string text;
-    for (int i = first; i < first + count && i < static_cast<int>(names.size()); ++i)
-        text += (text.empty() ? "" : " ") + names[static_cast<std::size_t>(i)];
-    return text;
-}
 
 struct Frame {
     const MapGeometry& g;
@@ -55,8 +47,8 @@ void paint_labels(QPainter& painter, const CKMap& kmap, const Frame& f)
     painter.drawLine(corner, end);
     painter.setFont(font_of(painter, cell * (layout.diagonal() ? 0.28 : 0.38), true));
     const QFontMetricsF metrics(painter.font());
-    const QString columns = latin1(names_of(kmap, layout.first_column_variable(), layout.column_variable_count()));
-    const QString rows = latin1(names_of(kmap, layout.first_row_variable(), 2));
+    const QString columns = latin1(axis_names(kmap, layout.first_column_variable(), layout.column_variable_count()));
+    const QString rows = latin1(axis_names(kmap, layout.first_row_variable(), 2));
     const QPointF middle = (corner + end) / 2;
     painter.drawText(QPointF(middle.x() + metrics.height() * 0.2, middle.y() - metrics.descent() - 1), columns);
     painter.drawText(QPointF(middle.x() - metrics.horizontalAdvance(rows) - metrics.height() * 0.2,
@@ -82,7 +74,7 @@ void paint_legend(QPainter& painter, const CKMap& kmap, const Frame& f)
     painter.drawText(QRectF(box.center(), QSizeF(side / 2, side / 2)), Qt::AlignCenter, QStringLiteral("0"));
     painter.setFont(font_of(painter, side * 0.34, true));
     painter.drawText(QRectF(origin.x(), origin.y() - side * 0.5, side, side * 0.45), Qt::AlignCenter,
-                     latin1(names_of(kmap, 0, 1)));
+                     latin1(axis_names(kmap, 0, 1)));
 }
 
 QPolygonF triangle_of(const Frame& f, const CellPlace& place)
