@@ -105,6 +105,8 @@ void CKMap::enter_loop(Prompter& prompter)
         return;
     if (tutor_state_ == TutorState::LoopEssentials || tutor_state_ == TutorState::LoopRemaining)
         tutorial_loop(prompter);
+    else if (tutorial_on())
+        prompter.beep();  // the tutorial takes loops only in its looping steps
     else
         map_.make_loop(prompter);
 }

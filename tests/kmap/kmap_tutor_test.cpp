@@ -67,6 +67,14 @@ TEST_F(Tutor, EnteringTheModeResetsLoopsAndPane)
     EXPECT_EQ(type("A"), kNoTextNow);
 }
 
+TEST_F(Tutor, LoopsOnlyInTheLoopingSteps)
+{
+    start("11100111", EquationForm::SumOfProducts, TutorialInput::EachTerm);
+    EXPECT_EQ(loop({0, 1}), "");
+    EXPECT_EQ(prompter.beeps, 1);
+    EXPECT_TRUE(kmap.map().loops().empty());
+}
+
 TEST_F(Tutor, OnlyDontCaresKeepTheFirstState)
 {
     start("XX......", EquationForm::SumOfProducts, TutorialInput::EachTerm);
