@@ -16,6 +16,7 @@
 #include "ui/kmap/kmap_dialogs_qt.h"
 #include "ui/kmap/kmap_painter.h"
 #include "ui/shell/command_ids.h"
+#include "ui/text/names_dialog.h"
 #include "ui/shell/text_convert.h"
 #include "ui/shell/main_frame.h"
 #include "ui/shell/vrx_app.h"
@@ -34,6 +35,30 @@ public:
 
 // The logical units of the drawing: 0.01 inch.
 constexpr double kUnitsPerInch = 100;
+
+// The names of a new map: the defaults, or those entered in the names dialog when the format
+// asks for them (none when that dialog is cancelled).
+std::optional<CNames> names_for(const KMapFormatValues& format, Prompter& prompter, QWidget* parent)
+{
+    const int variables = format.layout().variables();
+    CNames names = default_map_names(variables);
+    if (!format.enter_names)
+        return names;
+    CNamesDialog dialog(names, variables, 1, prompter, parent, /*karnaughMap=*/true);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return names;
+}
+
+// The window's parameters for a map of the format with these names.
+GraphParams map_params(const KMapFormatValues& format, const CNames& names)
+{
+    GraphParams params = GraphParams::ForNewDocument(DocKind::KMap, format.layout().variables(), 1);
+    params.names = names;
+    if (format.enter_names)
+        params.namesMode = '1';
+    return params;
+}
 
 }  // namespace
 
@@ -348,11 +373,19 @@ void CKMapView::enter_tutorial(const TutorialOptions& options)
 
 void CKMapView::clear(ClearOption option, const KMapFormatValues* format)
 {
+    std::optional<CNames> names;
+    if (option == ClearOption::NewMap && format) {
+        names = names_for(*format, window_.prompter(), &window_);
+        if (!names)
+            return;
+    }
     edit(QStringLiteral("Clear"), [&] {
-        model_.clear(option, format, window_.prompter());
-        if (option == ClearOption::NewMap && format) {
-            window_.params() = GraphParams::ForNewDocument(DocKind::KMap, model_.layout().variables(), 1);
+        if (names) {
+            model_.new_map(*format, *names);
+            window_.params() = map_params(*format, *names);
             window_.canvas()->update_scroll_ranges();
+        } else {
+            model_.clear(option, format, window_.prompter());
         }
         return option != ClearOption::ReadFromFile;
     });
@@ -475,8 +508,11 @@ std::unique_ptr<CGraphView> new_kmap(Cgraph& window, const std::any& values)
     const auto* format = std::any_cast<KMapFormatValues>(&values);
     if (!format)
         return nullptr;
-    window.params() = GraphParams::ForNewDocument(DocKind::KMap, format->layout().variables(), 1);
-    return std::make_unique<CKMapView>(window, CKMap::from_format(*format));
+    std::optional<CNames> names = names_for(*format, window.prompter(), &window);
+    if (!names)
+        return nullptr;
+    window.params() = map_params(*format, *names);
+    return std::make_unique<CKMapView>(window, CKMap::from_format(*format, *names));
 }
 
 std::unique_ptr<CGraphView> open_kmap(Cgraph& window)

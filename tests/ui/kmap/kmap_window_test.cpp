@@ -191,6 +191,34 @@ private slots:
         QVERIFY(window->undo_stack().canUndo());
     }
 
+    void enteredNamesLabelTheMapAndItsEquations()
+    {
+        GuiFixture gui;
+        DialogScript script;
+        script.expect("INPUT KARNAUGH MAP FORMAT", [](QDialog& dialog) {
+            dialog.findChild<QSpinBox*>("edit1804")->setValue(3);
+            click(dialog, "ctl1809");
+            dialog.accept();
+        });
+        script.expect("NAMES", [](QDialog& dialog) {
+            set_field(dialog, "ctl737", "P");
+            set_field(dialog, "ctl738", "Q");
+            set_field(dialog, "ctl739", "R");
+            set_field(dialog, "ctl753", "G");
+            dialog.accept();
+        });
+        gui.key(QKeySequence("Ctrl+K"));
+        QVERIFY(script.done());
+        auto* window = dynamic_cast<Cgraph*>(gui.frame()->active_document_window());
+        QVERIFY(window);
+        MapDriver d(*window);
+        QCOMPARE(d.model().names().names(names_list::Variables), (NameList{"P", "Q", "R"}));
+        QCOMPARE(window->params().namesMode, '1');
+        d.plot({0, 1});
+        d.view().derive(EquationForm::SumOfProducts);
+        QCOMPARE(d.view().pane()->toPlainText(), QStringLiteral("G  =  P'Q' .\n\n"));
+    }
+
     void screenshotsOfTextbookMaps()
     {
         const QString shots = qEnvironmentVariable("VRX_SHOT_DIR");
