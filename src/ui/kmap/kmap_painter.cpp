@@ -42,7 +42,7 @@ void paint_labels(QPainter& painter, const CKMap& kmap, const Frame& f)
     // The corner: a diagonal with the column variables above it, the row variables below it
     // and the function's name at its far end.
     const QPointF corner = f.at(0, 0);
-    const QPointF end(corner.x() - f.g.units_per_inch * 0.62, corner.y() - f.g.units_per_inch * 0.45);
+    const QPointF end(corner.x() - f.g.units_per_inch * 0.58, corner.y() - f.g.units_per_inch * 0.40);
     painter.setPen(QPen(Qt::black, std::max(1.0, cell / 40)));
     painter.drawLine(corner, end);
     painter.setFont(font_of(painter, cell * (layout.diagonal() ? 0.28 : 0.38), true));
@@ -54,8 +54,9 @@ void paint_labels(QPainter& painter, const CKMap& kmap, const Frame& f)
     painter.drawText(QPointF(middle.x() - metrics.horizontalAdvance(rows) - metrics.height() * 0.2,
                              middle.y() + metrics.ascent() + 1),
                      rows);
-    painter.drawText(QPointF(end.x() - metrics.horizontalAdvance(latin1(kmap.function_name())) * 0.5,
-                             end.y() - metrics.descent() - 2),
+    // The function's name left of the diagonal's far end, inside the drawing's top edge.
+    painter.drawText(QPointF(std::max(1.0, end.x() - metrics.horizontalAdvance(latin1(kmap.function_name())) - 2),
+                             end.y() + metrics.ascent() * 0.4),
                      latin1(kmap.function_name()));
 }
 
