@@ -35,5 +35,6 @@ Finding read_blif_model(std::string_view data);
 Finding read_csv_round_trip(std::string_view data);
 Finding minimize_wide_pla(std::string_view data);
 Finding read_state_graph_round_trip(std::string_view data);
+Finding read_kmap_round_trip(std::string_view data);
 
 }  // namespace vrx::fuzz

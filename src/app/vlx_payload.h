@@ -17,11 +17,12 @@
 
 #include "graph/state_graph_payload.h"
 #include "input/text_payloads.h"
+#include "kmap/kmap_payload.h"
 #include "sequential/state_table_payload.h"
 
 namespace vrx {
 
 using VlxPayload = std::variant<TermsPayload, EquationsPayload, TruthTablePayload, PlaTablePayload, StateTablePayload,
-                                StateGraphPayload>;
+                                StateGraphPayload, KMapPayload>;
 
 }  // namespace vrx

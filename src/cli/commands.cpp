@@ -24,6 +24,7 @@ int run_run(Context& context);
 int run_check_graph(Context& context);
 int run_import(Context& context);
 int run_export(Context& context);
+int run_kmap(Context& context);
 
 std::vector<std::string_view> document_options() {
     return {"kind", "vars", "funcs", "format", "form", "out-format", "rest", "names", "fnames", "state-vars",
@@ -112,6 +113,22 @@ const std::vector<Command>& table() {
          "    --state-vars K      number of state variables; --code-format the codes' number format\n"
          "    --svar-names \"P Q\"  entered state-variable names\n",
          with_document_options({"routine"}), run_assign},
+        {"kmap", "kmap FILE derive|plot|check  the Karnaugh-map commands on a KMAP document",
+         "vrx-cli kmap FILE derive [--form sop|pos] [-o OUT.vlx]\n"
+         "  Derive Min Equation from Map: completes the map and prints the equation pane's text with\n"
+         "  every minimal solution (after a rule of asterisks when the pane held text).\n"
+         "vrx-cli kmap FILE plot [--equation \"F = ...\"] [--keep-x] [-o OUT.vlx]\n"
+         "  Plot Map from Equation: erases the map (--keep-x keeps its X's), plots the equation, a\n"
+         "  Product-of-Sums one when it holds '(', and prints the map as rows of cells: the column\n"
+         "  and row labels in Gray code, '.' for an empty cell; a Diagonal map shows each square as\n"
+         "  upper/lower triangle.\n"
+         "vrx-cli kmap FILE check [--equation \"F = ...\"] [--verdict-exit]\n"
+         "  Check Solution: judges the equation and the map's loops against the map and prints the\n"
+         "  verdict. The exit status is 0 for every verdict; with --verdict-exit it is 3 when the\n"
+         "  solution is not correct and minimal.\n"
+         "  FILE is a KMAP .vlx document. Without --equation the pane's stored text is used. -o\n"
+         "  writes the map as the command leaves it to OUT.vlx (never onto FILE).\n",
+         {"form", "equation", "keep-x", "verdict-exit", "o", "answers", "verbose", "crlf"}, run_kmap},
         {"espresso", "espresso FILE.pla          Espresso on a Berkeley PLA file",
          "vrx-cli espresso FILE.pla [--classic | --single] [-o OUT.pla]\n"
          "  Minimizes the PLA (.i .o .ilb .ob .p .type f|fd|fr|fdr .e; a title line before .i is\n"

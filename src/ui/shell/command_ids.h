@@ -42,7 +42,13 @@ inline constexpr int SelectNewSolutionFile = 32785;
 inline constexpr int SimulateMachine = 32798;  // state graphs: step the machine
 inline constexpr int MakeJedec = 32786;
 inline constexpr int DownloadJedec = 32787;
-inline constexpr int EndAutoEntry = 158;  // F12: ends automatic entry of a truth table
+inline constexpr int EndAutoEntry = 158;  // F12: ends automatic entry of a truth table, a tutorial step
+
+// The commands of Karnaugh-map windows.
+inline constexpr int CheckSolution = 32790;
+inline constexpr int TutorialMode = 32791;
+inline constexpr int DeriveMinEquation = 32792;
+inline constexpr int PlotMapFromEquation = 32793;
 
 // The Input commands: command InputTerms + k - 1 creates a document of kind k (1 to 8).
 inline constexpr int InputTerms = 32771;

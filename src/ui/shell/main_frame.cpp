@@ -174,7 +174,8 @@ void CMainFrame::update_command_ui() {
     for (int id : {cmd::CheckSyntax, cmd::ChangeParameters, cmd::Simplification, cmd::StateReduction, cmd::MakeJedec, cmd::DownloadJedec,
                    cmd::ConvertToPla, cmd::StateAssignment, cmd::FlipFlopEquations, cmd::StateChecker,
                    cmd::ConvertToStateTable, cmd::ChangeResetState, cmd::PartialGraphChecker,
-                   cmd::SelectNewSolutionFile, cmd::SimulateMachine}) {
+                   cmd::SelectNewSolutionFile, cmd::SimulateMachine, cmd::DeriveMinEquation,
+                   cmd::PlotMapFromEquation, cmd::CheckSolution, cmd::TutorialMode}) {
         const bool shown = carried.count(id) != 0;
         if (QAction* action = command(id)) action->setVisible(shown);
         if (shown && id != cmd::ConvertToPla && id != cmd::ConvertToStateTable) anyRoutine = true;
@@ -256,7 +257,15 @@ void CMainFrame::create_menus() {
                                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)));
     routineMenu_->addAction(add_command(cmd::SelectNewSolutionFile, tr("Select &New Solution File"),
                                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)));
-    routineMenu_->addAction(add_command(cmd::SimulateMachine, tr("Si&mulate..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)));
+    routineMenu_->addAction(add_command(cmd::SimulateMachine, tr("Si&mulate..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)));
+    routineMenu_->addAction(add_command(cmd::DeriveMinEquation, tr("Derive Min E&quation from Map"),
+                                        QKeySequence(Qt::CTRL | Qt::Key_Q)));
+    routineMenu_->addAction(add_command(cmd::PlotMapFromEquation, tr("Plot &Map from Equation"),
+                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)));
+    routineMenu_->addAction(add_command(cmd::CheckSolution, tr("Check &Solution"),
+                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
+    routineMenu_->addAction(add_command(cmd::TutorialMode, tr("Enter &Tutorial Mode"),
+                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T)));
     routineMenu_->addAction(add_command(cmd::MakeJedec, tr("Make &Jedec File"), QKeySequence(Qt::CTRL | Qt::Key_J)));
     routineMenu_->addAction(add_command(cmd::DownloadJedec, tr("&Download Jedec File"), QKeySequence(Qt::CTRL | Qt::Key_D)));
 

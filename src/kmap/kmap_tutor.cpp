@@ -1,0 +1,341 @@
+// The tutorial mode of a Karnaugh map: the student enters a map, loops and types the
+// essential prime implicants, then the remaining implicants of a minimum solution, and each
+// step is judged against the map's own minimization.
+
+#include <algorithm>
+#include <string>
+
+#include "base/prompter.h"
+#include "kmap/ckmap.h"
+#include "kmap/kmap_messages.h"
+#include "terms/bits.h"
+
+namespace vrx {
+
+using namespace kmap_text;
+
+namespace {
+
+bool contains_term(const std::vector<ChartTerm>& terms, const CKMapLoop& loop)
+{
+    return std::any_of(terms.begin(), terms.end(), [&](const ChartTerm& term) { return loop.matches(term); });
+}
+
+// Every loop of `loops` is one of the product's implicants.
+bool product_holds(const std::vector<ChartTerm>& product, const std::vector<CKMapLoop>& loops)
+{
+    return std::all_of(loops.begin(), loops.end(), [&](const CKMapLoop& loop) { return contains_term(product, loop); });
+}
+
+// Every implicant of the product is among the loops.
+bool product_drawn(const std::vector<ChartTerm>& product, const std::vector<CKMapLoop>& loops)
+{
+    return std::all_of(product.begin(), product.end(), [&](const ChartTerm& term) {
+        return std::any_of(loops.begin(), loops.end(), [&](const CKMapLoop& loop) { return loop.matches(term); });
+    });
+}
+
+}  // namespace
+
+bool CKMap::is_essential(const CKMapLoop& loop) const { return contains_term(tutor_lists_.essentials, loop); }
+
+bool CKMap::is_prime(const CKMapLoop& loop) const { return contains_term(tutor_lists_.primes, loop); }
+
+void CKMap::enter_tutorial(const TutorialOptions& options)
+{
+    tutor_options_ = options;
+    tutor_state_ = TutorState::EnterMap;
+    constant_function_ = false;
+    tutor_lists_ = MapMinimum{};
+    remaining_.clear();
+    set_tool(KMapTool::PlotOnes);
+    map_.clear_loops();
+    map_.clear_selection();
+    pane_ = function_name() + " = ";
+    pane_editable_ = false;
+}
+
+void CKMap::exit_tutorial()
+{
+    tutor_state_ = TutorState::Off;
+    constant_function_ = false;
+    remaining_.clear();
+    pane_editable_ = false;
+}
+
+std::vector<std::string> CKMap::prompt_lines() const
+{
+    const bool each_term = tutor_options_.input == TutorialInput::EachTerm;
+    switch (tutor_state_) {
+    case TutorState::EnterMap:
+        return {"Enter a new map!", "(Hit F12 when finished)"};
+    case TutorState::LoopEssentials:
+        return {"Loop an essential prime implicant! ", "(Hit Enter)", "(Hit F12 when finished)"};
+    case TutorState::LoopRemaining:
+        return {"Loop a remaining term ", "for minimum solution! ", "(Hit Enter)", "(Hit F12 when finished)"};
+    case TutorState::TypeEssentials:
+    case TutorState::TypeRemaining: {
+        std::string first = constant_function_ ? "Type in function value! "
+                            : each_term        ? "Type in the selected term! "
+                                               : "Type in all selected terms! ";
+        return {first, each_term ? "(Hit Enter)" : "(Hit F12 when finished)"};
+    }
+    case TutorState::Off:
+    case TutorState::Finished:
+        break;
+    }
+    return {};
+}
+
+void CKMap::finish_tutorial(Prompter& prompter)
+{
+    tutor_state_ = TutorState::Finished;
+    if (pane_.empty() || pane_.back() != '.')
+        pane_ += '.';
+    prompter.show(std::string(kTutorCorrect));
+    exit_tutorial();
+}
+
+bool CKMap::remaining_complete() const
+{
+    if (tutor_lists_.products.empty())
+        return true;
+    return std::any_of(tutor_lists_.products.begin(), tutor_lists_.products.end(),
+                       [&](const std::vector<ChartTerm>& product) { return product_drawn(product, remaining_); });
+}
+
+bool CKMap::typed_terms_check(bool partial, Prompter& prompter)
+{
+    const EquationForm form = tutor_options_.form;
+    std::optional<TypedEquation> equation = read_equation(pane_, form, names_, map_.variables(), prompter);
+    if (!equation)
+        return false;
+    std::vector<ChartTerm> terms = equation->terms;
+    const bool sop = form == EquationForm::SumOfProducts;
+    if (equation->constant && *equation->constant == sop)
+        terms.push_back(ChartTerm{full_mask(map_.variables()), 0, 0, 0});
+
+    std::vector<bool> used(terms.size());
+    for (const CKMapLoop& loop : map_.loops()) {
+        bool matched = false;
+        for (std::size_t i = 0; i < terms.size() && !matched; ++i) {
+            if (!used[i] && loop.matches(terms[i])) {
+                used[i] = true;
+                matched = true;
+            }
+        }
+        if (!matched && !partial) {
+            prompter.show(std::string(kTermsNotLoops));
+            return false;
+        }
+    }
+    if (std::find(used.begin(), used.end(), false) != used.end()) {
+        prompter.show(std::string(kTermsNotLoops));
+        return false;
+    }
+    if (equation->constant && *equation->constant != sop) {
+        // 1 in Product-of-Sums form wants no '0' on the map; 0 in Sum-of-Products no '1'.
+        if (map_.has_value(sop ? CellValue::One : CellValue::Zero)) {
+            prompter.show(std::string(kTermsNotData));
+            return false;
+        }
+    }
+    return true;
+}
+
+void CKMap::end_step(StopFlag& stop, Prompter& prompter)
+{
+    const bool each_term = tutor_options_.input == TutorialInput::EachTerm;
+    switch (tutor_state_) {
+    case TutorState::EnterMap: {
+        if (!map_.complete(prompter))
+            return;
+        std::optional<MapMinimum> lists = minimize_map(map_, tutor_options_.form, stop, prompter);
+        if (!lists)
+            return;
+        tutor_lists_ = std::move(*lists);
+        tutor_state_ = TutorState::LoopEssentials;
+        set_tool(KMapTool::Loop);
+        return;
+    }
+    case TutorState::LoopEssentials: {
+        for (const CKMapLoop& loop : map_.loops()) {
+            if (!contains_term(tutor_lists_.essentials, loop)) {
+                prompter.show(std::string(kLoopsNotEssential));
+                return;
+            }
+        }
+        for (const ChartTerm& essential : tutor_lists_.essentials) {
+            const auto& loops = map_.loops();
+            if (std::none_of(loops.begin(), loops.end(), [&](const CKMapLoop& l) { return l.matches(essential); })) {
+                prompter.show(std::string(kNotAllEssentials));
+                return;
+            }
+        }
+        const bool essentials = !tutor_lists_.essentials.empty();
+        if (each_term) {
+            if (essentials && !typed_terms_check(false, prompter))
+                return;
+            if (remaining_product_exists()) {
+                tutor_state_ = TutorState::LoopRemaining;
+            } else if (essentials) {
+                finish_tutorial(prompter);
+            } else {
+                tutor_state_ = TutorState::TypeRemaining;
+                constant_function_ = true;
+                open_pane_for_typing();
+            }
+        } else if (essentials) {
+            tutor_state_ = TutorState::TypeEssentials;
+            open_pane_for_typing();
+        } else if (remaining_product_exists()) {
+            tutor_state_ = TutorState::LoopRemaining;
+        } else {
+            tutor_state_ = TutorState::TypeEssentials;
+            constant_function_ = true;
+            open_pane_for_typing();
+        }
+        return;
+    }
+    case TutorState::LoopRemaining:
+        if (!remaining_complete()) {
+            prompter.show(std::string(kNotAllRemaining));
+            return;
+        }
+        if (!each_term) {
+            tutor_state_ = TutorState::TypeRemaining;
+            open_pane_for_typing();
+        } else if (typed_terms_check(false, prompter)) {
+            finish_tutorial(prompter);
+        }
+        return;
+    case TutorState::TypeEssentials:
+    case TutorState::TypeRemaining:
+        if (each_term) {
+            prompter.beep();
+            return;
+        }
+        if (!typed_terms_check(false, prompter))
+            return;
+        if (tutor_state_ == TutorState::TypeEssentials && remaining_product_exists()) {
+            tutor_state_ = TutorState::LoopRemaining;
+            set_tool(KMapTool::Loop);
+        } else {
+            finish_tutorial(prompter);
+        }
+        return;
+    case TutorState::Off:
+    case TutorState::Finished:
+        return;
+    }
+}
+
+std::optional<std::string_view> CKMap::judge_new_loop(const CKMapLoop& loop) const
+{
+    if (tutor_state_ == TutorState::LoopEssentials) {
+        if (is_essential(loop))
+            return std::nullopt;
+        return is_prime(loop) ? kNotEssential : kNotPrime;
+    }
+    std::vector<CKMapLoop> with_new = remaining_;
+    with_new.push_back(loop);
+    const auto& products = tutor_lists_.products;
+    if (std::any_of(products.begin(), products.end(), [&](const auto& p) { return product_holds(p, with_new); }))
+        return std::nullopt;
+    const bool covered = std::any_of(products.begin(), products.end(), [&](const auto& p) {
+        return product_holds(p, remaining_) && product_drawn(p, remaining_);
+    });
+    if (covered)
+        return kAlreadyCovered;
+    return is_prime(loop) ? kShouldNotSelect : kNotPrime;
+}
+
+bool CKMap::tutorial_loop(Prompter& prompter)
+{
+    const std::vector<int> minterms = map_.selection();
+    if (minterms.empty()) {
+        if (map_.loops().empty())
+            prompter.show(std::string(kLoopAnImplicant));
+        else
+            prompter.beep();
+        return false;
+    }
+    // The selection is cleared after every attempt.
+    struct ClearSelection {
+        CKMap_Map& map;
+        ~ClearSelection() { map.clear_selection(); }
+    } clear_selection{map_};
+
+    auto refuse = [&prompter](std::string_view text) {
+        prompter.show(std::string(text));
+        return false;
+    };
+    if (auto error = map_.loop_cell_error(minterms))
+        return refuse(*error);
+    const bool sop = tutor_options_.form == EquationForm::SumOfProducts;
+    const bool has_zero = std::any_of(minterms.begin(), minterms.end(),
+                                      [&](int m) { return map_.cell(m).value == CellValue::Zero; });
+    if (sop && has_zero)
+        return refuse(kLoopOnes);
+    if (!sop && !has_zero)
+        return refuse(kLoopZeros);
+    std::optional<CKMapLoop> loop = map_.candidate_loop(minterms);
+    if (!loop)
+        return refuse(kNotALoop);
+
+    if (auto existing = map_.find_loop(*loop)) {
+        if (tutor_state_ == TutorState::LoopRemaining && is_essential(*loop))
+            return refuse(kKeepEssential);
+        map_.remove_loop(*existing);
+        std::erase_if(remaining_, [&](const CKMapLoop& l) { return l.same_cells(*loop); });
+        return true;
+    }
+    if (auto error = judge_new_loop(*loop))
+        return refuse(*error);
+    map_.add_loop(*loop);
+    if (tutor_state_ == TutorState::LoopRemaining)
+        remaining_.push_back(*loop);
+    if (tutor_options_.input == TutorialInput::EachTerm) {
+        tutor_state_ = tutor_state_ == TutorState::LoopEssentials ? TutorState::TypeEssentials : TutorState::TypeRemaining;
+        open_pane_for_typing();
+    }
+    return true;
+}
+
+KeyOutcome CKMap::tutor_key(char key, std::size_t caret, Prompter& prompter)
+{
+    if (tutor_state_ == TutorState::EnterMap) {
+        prompter.show(std::string(kNoTextNow));
+        return KeyOutcome::Handled;
+    }
+    if (tutor_state_ != TutorState::TypeEssentials && tutor_state_ != TutorState::TypeRemaining)
+        return KeyOutcome::Pass;
+
+    const bool enter = key == '\r' || key == '\n';
+    if (tutor_options_.input == TutorialInput::EachTerm) {
+        if (!enter)
+            return KeyOutcome::Pass;
+        if (typed_terms_check(false, prompter)) {
+            tutor_state_ = tutor_state_ == TutorState::TypeEssentials ? TutorState::LoopEssentials
+                                                                      : TutorState::LoopRemaining;
+            set_tool(KMapTool::Loop);
+        }
+        return KeyOutcome::Handled;
+    }
+
+    const char delimiter = tutor_options_.form == EquationForm::SumOfProducts ? '+' : ')';
+    if (!enter && key != delimiter)
+        return KeyOutcome::Pass;
+    if (enter) {
+        typed_terms_check(true, prompter);
+        return KeyOutcome::Handled;
+    }
+    // The delimiter goes in at the caret once, and the partial check reads the text with it.
+    const std::size_t at = std::min(caret, pane_.size());
+    pane_.insert(at, 1, key);
+    if (!typed_terms_check(true, prompter) && key == ')')
+        pane_.erase(at, 1);
+    return KeyOutcome::Handled;
+}
+
+}  // namespace vrx

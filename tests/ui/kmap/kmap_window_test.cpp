@@ -1,0 +1,254 @@
+// The Karnaugh-map window driven as a user does: Ctrl+K and dialog 110, the palette, clicks on
+// the cells, Enter for a loop, F12 for a tutorial step, typing into the equation pane.
+
+#include <QSpinBox>
+
+#include "kmap/kmap_messages.h"
+#include "ui/graph/cgraph.h"
+#include "ui/graph/graph_canvas.h"
+#include "ui/graph/grid_sel.h"
+#include "ui/gui_fixture.h"
+#include "ui/kmap/ckmap_view.h"
+
+namespace vrx::test {
+
+namespace {
+
+Cgraph* new_kmap_window(GuiFixture& gui, int variables, bool diagonal = true)
+{
+    DialogScript script;
+    script.expect("INPUT KARNAUGH MAP FORMAT", [=](QDialog& dialog) {
+        dialog.findChild<QSpinBox*>("edit1804")->setValue(variables);
+        if (!diagonal)
+            click(dialog, "ctl1817");
+        dialog.accept();
+    });
+    gui.key(QKeySequence("Ctrl+K"));
+    auto* window = dynamic_cast<Cgraph*>(gui.frame()->active_document_window());
+    return script.done() ? window : nullptr;
+}
+
+class MapDriver {
+public:
+    explicit MapDriver(Cgraph& window) : window_(window) {}
+    CKMapView& view() const { return dynamic_cast<CKMapView&>(*window_.view()); }
+    CKMap& model() const { return view().model(); }
+    QWidget* surface() const { return window_.canvas()->viewport(); }
+    QPoint device(int m) const
+    {
+        const MapPoint c = view().geometry().value_centre(model().layout(), m);
+        return window_.canvas()->to_viewport(QPointF(c.x, c.y)).toPoint();
+    }
+
+    void tool(KMapTool tool) const
+    {
+        const int row = static_cast<int>(tool);
+        QTest::mouseClick(window_.palette(), Qt::LeftButton, {},
+                          QPoint(CGridSel::kWidth / 2, CGridSel::kRowHeight * row + 12));
+    }
+    void click(int m) const { QTest::mouseClick(surface(), Qt::LeftButton, {}, device(m)); }
+    void plot(const std::vector<int>& minterms) const
+    {
+        tool(KMapTool::PlotOnes);
+        for (int m : minterms)
+            click(m);
+    }
+    // Selects the term's cells with the Loop tool and presses Enter.
+    void loop(const ChartTerm& term) const
+    {
+        tool(KMapTool::Loop);
+        const CKMapLoop cells = loop_of_term(term, model().layout());
+        for (int m : loop_minterms(cells, model().layout()))
+            click(m);
+        QTest::keyClick(surface(), Qt::Key_Return);
+    }
+    void type(const QString& text) const { QTest::keyClicks(view().pane(), text); }
+    // "A'B C" for a product over the map's names.
+    QString product(const ChartTerm& term) const
+    {
+        const int n = model().layout().variables();
+        if (term.mask == 0)
+            return QStringLiteral("1");
+        QStringList literals;
+        for (int i = 0; i < n; ++i) {
+            const std::uint32_t bit = std::uint32_t{1} << (n - 1 - i);
+            if ((term.mask & bit) == 0)
+                continue;
+            QString name = QString::fromStdString(model().names().names(names_list::Variables)[static_cast<std::size_t>(i)]);
+            literals << name + ((term.data & bit) ? QString() : QStringLiteral("'"));
+        }
+        return literals.join(' ');
+    }
+
+private:
+    Cgraph& window_;
+};
+
+}  // namespace
+
+class KMapWindowTest : public QObject {
+    Q_OBJECT
+
+    // Walks the tutorial (Sum-of-Products, all terms at once) from the map to "Correct Solution !".
+    void walk_to_the_solution(GuiFixture& gui, MapDriver& d)
+    {
+        DialogScript script;
+        script.expect("Tutorial Options", [](QDialog& dialog) {
+            click(dialog, "ctl2117");
+            dialog.accept();
+        });
+        gui.key(QKeySequence("Ctrl+Shift+T"));
+        QVERIFY(script.done());
+        QCOMPARE(d.model().tutor_state(), TutorState::EnterMap);
+        gui.key(QKeySequence(Qt::Key_F12));
+        QCOMPARE(d.model().tutor_state(), TutorState::LoopEssentials);
+        const MapMinimum lists = d.model().tutor_lists();
+        QStringList typed;
+        for (const ChartTerm& term : lists.essentials) {
+            d.loop(term);
+            typed << d.product(term);
+        }
+        gui.key(QKeySequence(Qt::Key_F12));
+        if (!lists.essentials.empty()) {
+            QCOMPARE(d.model().tutor_state(), TutorState::TypeEssentials);
+            QVERIFY(d.view().pane()->hasFocus() || !d.view().pane()->isReadOnly());
+            d.type(typed.join(QStringLiteral(" + ")));
+            gui.key(QKeySequence(Qt::Key_F12));
+        }
+        if (!lists.products.empty()) {
+            QCOMPARE(d.model().tutor_state(), TutorState::LoopRemaining);
+            QStringList remaining;
+            for (const ChartTerm& term : lists.products.front()) {
+                d.loop(term);
+                remaining << d.product(term);
+            }
+            gui.key(QKeySequence(Qt::Key_F12));
+            QCOMPARE(d.model().tutor_state(), TutorState::TypeRemaining);
+            d.type((typed.isEmpty() ? QString() : QStringLiteral(" + ")) + remaining.join(QStringLiteral(" + ")));
+            gui.key(QKeySequence(Qt::Key_F12));
+        }
+        for (const std::string& text : gui.prompter.texts())
+            qInfo("message: %s", text.c_str());
+        QCOMPARE(gui.prompter.texts().back(), std::string(kmap_text::kTutorCorrect));
+        QVERIFY(!d.model().tutorial_on());
+    }
+
+private slots:
+    void tutorOnAMapWithoutEssentialImplicants()
+    {
+        GuiFixture gui;
+        Cgraph* window = new_kmap_window(gui, 3);
+        QVERIFY(window);
+        MapDriver d(*window);
+        d.plot({0, 1, 2, 5, 6, 7});
+        QCOMPARE(d.model().map().cell(6).value, CellValue::One);
+        walk_to_the_solution(gui, d);
+        QVERIFY(d.view().pane()->toPlainText().endsWith('.'));
+        QCOMPARE(gui.prompter.prompts.size(), std::size_t{1});
+    }
+
+    void tutorOnACyclicMap()
+    {
+        GuiFixture gui;
+        Cgraph* window = new_kmap_window(gui, 4);
+        QVERIFY(window);
+        MapDriver d(*window);
+        d.plot({0, 1, 5, 7, 8, 10, 14, 15});
+        walk_to_the_solution(gui, d);
+        QCOMPARE(gui.prompter.prompts.size(), std::size_t{1});
+    }
+
+    void tutorOnAConstantMap()
+    {
+        GuiFixture gui;
+        Cgraph* window = new_kmap_window(gui, 4);
+        QVERIFY(window);
+        MapDriver d(*window);
+        d.tool(KMapTool::FillOnes);
+        QCOMPARE(d.model().map().cell(9).value, CellValue::One);
+        walk_to_the_solution(gui, d);
+        QCOMPARE(d.view().pane()->toPlainText(), QStringLiteral("F = 1."));
+    }
+
+    void refusalsShowTheirMessages()
+    {
+        GuiFixture gui;
+        Cgraph* window = new_kmap_window(gui, 4);
+        QVERIFY(window);
+        MapDriver d(*window);
+        d.plot({0, 1, 2});
+        d.tool(KMapTool::Loop);
+        d.click(0);
+        d.click(1);
+        d.click(2);
+        QTest::keyClick(d.surface(), Qt::Key_Return);
+        QCOMPARE(gui.prompter.texts().back(), std::string(kmap_text::kNotALoop));
+        QCOMPARE(d.model().map().selection().size(), std::size_t{3});
+        d.tool(KMapTool::PlotOnes);
+        d.click(1);
+        QCOMPARE(gui.prompter.texts().back(), std::string(kmap_text::kModifySelected));
+        // Undo takes the last plot back.
+        QVERIFY(window->undo_stack().canUndo());
+    }
+
+    void enteredNamesLabelTheMapAndItsEquations()
+    {
+        GuiFixture gui;
+        DialogScript script;
+        script.expect("INPUT KARNAUGH MAP FORMAT", [](QDialog& dialog) {
+            dialog.findChild<QSpinBox*>("edit1804")->setValue(3);
+            click(dialog, "ctl1809");
+            dialog.accept();
+        });
+        script.expect("NAMES", [](QDialog& dialog) {
+            set_field(dialog, "ctl737", "P");
+            set_field(dialog, "ctl738", "Q");
+            set_field(dialog, "ctl739", "R");
+            set_field(dialog, "ctl753", "G");
+            dialog.accept();
+        });
+        gui.key(QKeySequence("Ctrl+K"));
+        QVERIFY(script.done());
+        auto* window = dynamic_cast<Cgraph*>(gui.frame()->active_document_window());
+        QVERIFY(window);
+        MapDriver d(*window);
+        QCOMPARE(d.model().names().names(names_list::Variables), (NameList{"P", "Q", "R"}));
+        QCOMPARE(window->params().namesMode, '1');
+        d.plot({0, 1});
+        d.view().derive(EquationForm::SumOfProducts);
+        QCOMPARE(d.view().pane()->toPlainText(), QStringLiteral("G  =  P'Q' .\n\n"));
+    }
+
+    void screenshotsOfTextbookMaps()
+    {
+        const QString shots = qEnvironmentVariable("VRX_SHOT_DIR");
+        GuiFixture gui;
+        Cgraph* four = new_kmap_window(gui, 4);
+        QVERIFY(four);
+        MapDriver d(*four);
+        d.view().pane()->setPlainText("F = B'D' + A B + C D.");
+        d.view().plot(PlotOption::EraseAll);
+        QCOMPARE(d.model().map().loops().size(), std::size_t{3});
+        if (!shots.isEmpty()) {
+            four->resize(820, 620);
+            QVERIFY(four->export_image(shots + "/kmap-four-variables.png"));
+            four->grab().save(shots + "/kmap-four-variables-window.png");
+        }
+        Cgraph* five = new_kmap_window(gui, 5, true);
+        QVERIFY(five);
+        MapDriver e(*five);
+        e.view().pane()->setPlainText("F = A B'D' + A'C E + B C D E + A'B'C'D'E'.");
+        e.view().plot(PlotOption::EraseAll);
+        QCOMPARE(e.model().map().loops().size(), std::size_t{4});
+        if (!shots.isEmpty()) {
+            five->resize(900, 680);
+            QVERIFY(five->export_image(shots + "/kmap-five-diagonal.png"));
+            five->grab().save(shots + "/kmap-five-diagonal-window.png");
+        }
+    }
+};
+
+}  // namespace vrx::test
+
+QTEST_MAIN(vrx::test::KMapWindowTest)
+#include "kmap_window_test.moc"
