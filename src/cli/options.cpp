@@ -7,11 +7,11 @@ namespace vrx::cli {
 
 namespace {
 
-constexpr std::array<std::string_view, 22> kFlags{"testbench", "where",      "crlf",       "verbose",  "print",
+constexpr std::array<std::string_view, 23> kFlags{"testbench", "where",      "crlf",       "verbose",  "print",
                                                   "moore",      "complemented", "all-primes", "essentials",
                                                   "costs",      "overwrite",  "single",   "clocked",
                                                   "no-clock",   "help",       "quiet",    "force",
-                                                  "classic",    "verdict-exit", "keep-names", "exact", "chart"};
+                                                  "classic",    "verdict-exit", "keep-names", "exact", "chart", "landscape"};
 
 }  // namespace
 

@@ -1,0 +1,17 @@
+#pragma once
+// Modules that vrx-cli loads at run time for the commands that need Qt (download, print), so the
+// other commands start without it.
+
+#include <string>
+
+namespace vrx::cli {
+
+// Loads the module `file` from the folder of the running vrx-cli (never from a search path, so
+// no library of the working folder or the environment is run). Null, with `error` set (naming
+// the module as `what`), when it cannot be loaded.
+void* load_program_module(const std::string& file, const std::string& what, std::string& error);
+
+// An entry point of a loaded module, or null.
+void* find_module_entry(void* module, const char* name);
+
+}  // namespace vrx::cli
