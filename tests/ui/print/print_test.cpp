@@ -246,6 +246,19 @@ private slots:
         QVERIFY(!lines.join('|').contains(QStringLiteral("0 3.")));
         QVERIFY(gui.prompter.prompts.empty());
 
+        // Cancelling the print dialog of Print All prints nothing; a following Print prints the
+        // active window alone.
+        QVERIFY(QFile::remove(pdf));
+        printing->dialogs.print = [](QPrinter&, QWidget*) { return false; };
+        gui.key(QKeySequence("Ctrl+L"));
+        QVERIFY(!QFileInfo::exists(pdf));
+        print_into(*printing, pdf);
+        gui.key(QKeySequence("Ctrl+P"));
+        const auto alone = pdf_pages(pdf);
+        QCOMPARE(int(alone.size()), 1);
+        QCOMPARE(page_text(alone[0]).size(), 2);  // the page header and "F = A + B."
+        QCOMPARE(page_text(alone[0]).last(), QStringLiteral("F = A + B."));
+
         // A window without another of its colour has nothing to print with it.
         gui.frame()->activate_document_window(other);
         gui.frame()->update_command_ui();
