@@ -1,0 +1,37 @@
+#pragma once
+// The printed pages of a drawing (state graphs, SM charts, Karnaugh maps): the drawing cut into
+// pages of the page size from its top-left corner, each page with the page header and the title
+// line with its page number, the drawing drawn by the same painter code as on screen.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "print/page_header.h"
+#include "print/page_metrics.h"
+#include "ui/print/page_painter.h"
+
+class QPainter;
+
+namespace vrx {
+
+struct PrintedDrawing {
+    std::string titleLine;  // "*** State_Graph: traffic.vlx"
+    PageHeader pageHeader;
+    // How far the drawing reaches right of and below its top-left corner (0.01 inch): the
+    // union of its elements.
+    double width = 0;
+    double depth = 0;
+    // Draws the whole drawing on a painter whose units are 0.01 inch with y pointing down from
+    // the drawing's top-left corner (a drawing kept with y up draws at -y), set to the printing
+    // font 14 units (10 points) high.
+    std::function<void(QPainter&)> paint;
+};
+
+// Pages across and down that the drawing needs in the orientation.
+PageCount drawing_page_count(const PrintedDrawing& drawing, Orientation orientation);
+
+// The page painters of the drawing's pages, numbered from firstPage: row by row, left to right.
+std::vector<PagePainter> drawing_page_painters(PrintedDrawing drawing, Orientation orientation, int firstPage);
+
+}  // namespace vrx
