@@ -20,9 +20,9 @@ PageCount drawing_page_count(const PrintedDrawing& drawing, Orientation orientat
     return page_count(drawing.width, drawing.depth, page.width, page.height);
 }
 
-std::vector<PagePainter> drawing_page_painters(PrintedDrawing drawing, Orientation orientation, int firstPage) {
-    const PageSize page = page_size(orientation);
-    const PageCount count = drawing_page_count(drawing, orientation);
+std::vector<PagePainter> drawing_page_painters(PrintedDrawing drawing, const PrintGeometry& geometry, int firstPage) {
+    const PageSize page = page_size(geometry.orientation);
+    const PageCount count = drawing_page_count(drawing, geometry.orientation);
     auto shared = std::make_shared<const PrintedDrawing>(std::move(drawing));
     std::vector<PagePainter> painters;
     for (int down = 0; down < count.down; ++down) {

@@ -31,7 +31,8 @@ struct PrintedDrawing {
 // Pages across and down that the drawing needs in the orientation.
 PageCount drawing_page_count(const PrintedDrawing& drawing, Orientation orientation);
 
-// The page painters of the drawing's pages, numbered from firstPage: row by row, left to right.
-std::vector<PagePainter> drawing_page_painters(PrintedDrawing drawing, Orientation orientation, int firstPage);
+// The page painters of the drawing's pages in the geometry's orientation, numbered from
+// firstPage: row by row, left to right.
+std::vector<PagePainter> drawing_page_painters(PrintedDrawing drawing, const PrintGeometry& geometry, int firstPage);
 
 }  // namespace vrx

@@ -40,6 +40,7 @@ TextGrid PrintGeometry::grid() const {
 PrintGeometry print_geometry(const QPagedPaintDevice& device, Orientation orientation) {
     PrintGeometry geometry;
     geometry.unitsPerInch = device.logicalDpiY();
+    geometry.orientation = orientation;
     const QRectF paper = device.pageLayout().fullRectPixels(device.logicalDpiX());
     const PageSize page = page_size(orientation);
     const double width = geometry.pixels(page.width);

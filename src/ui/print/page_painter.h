@@ -28,6 +28,7 @@ struct PrintGeometry {
     double lineHeight = 1;
     double charWidth = 1;
     double unitsPerInch = 100;  // device pixels per inch
+    Orientation orientation = Orientation::Portrait;
 
     TextGrid grid() const;
     // Device pixels of a length in 0.01 inch.

@@ -18,6 +18,13 @@ class QMdiSubWindow;
 
 namespace vrx {
 
+class CDocWindow;
+
+// The page header of a window's document: its file's time, or now for a document without a file.
+PageHeader page_header_of(const CDocWindow& window, bool tutorial = false);
+// The document's title as the title line shows it.
+std::string title_of(const CDocWindow& window);
+
 class PageSource {
 public:
     virtual ~PageSource() = default;

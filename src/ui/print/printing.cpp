@@ -57,6 +57,13 @@ std::vector<PagePainter> chosen_pages(const QPrinter& printer, std::vector<PageP
     return {pages.begin() + static_cast<std::ptrdiff_t>(from), pages.begin() + static_cast<std::ptrdiff_t>(to)};
 }
 
+// The pages of a text window printed alone.
+JobPages window_text_job(PrintedText text) {
+    return [text = std::move(text)](const PrintGeometry& geometry) {
+        return text_page_painters(layout_window(text, geometry.grid()));
+    };
+}
+
 }  // namespace
 
 Orientation orientation_of(const QPrinter& printer) {
@@ -106,10 +113,7 @@ bool CPrinting::can_print_all() const {
 std::optional<JobPages> CPrinting::window_job(QMdiSubWindow* window) const {
     std::shared_ptr<const PageSource> source = page_source(window);
     if (!source || !source->printable()) return std::nullopt;
-    if (std::optional<PrintedText> text = source->text())
-        return [text = std::move(*text)](const PrintGeometry& geometry) {
-            return text_page_painters(layout_window(text, geometry.grid()));
-        };
+    if (std::optional<PrintedText> text = source->text()) return window_text_job(std::move(*text));
     return [source](const PrintGeometry& geometry) { return source->drawing_pages(geometry, 1); };
 }
 
@@ -157,6 +161,7 @@ std::optional<JobPages> CPrinting::print_all_job() {
         return std::nullopt;
     }
     std::shared_ptr<const PageSource> graph = graphs.empty() ? nullptr : graphs.front();
+    if (!graph && texts.size() == 1) return window_text_job(texts.front());  // one view prints as it does alone
     return [graph, texts = std::vector<PrintedText>(texts.begin(), texts.end())](const PrintGeometry& geometry) {
         // The graph prints first with its own page headers; the texts follow on new pages.
         std::vector<PagePainter> pages = graph ? graph->drawing_pages(geometry, 1) : std::vector<PagePainter>{};

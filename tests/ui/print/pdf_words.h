@@ -1,6 +1,7 @@
 #pragma once
-// Reads a PDF back with poppler's pdftotext: the words of each page with their positions, and
-// each page's lines (words at one height, left to right).
+// Prints into PDF files through a scripted print dialog and reads them back with poppler's
+// pdftotext: the words of each page with their positions, and each page's lines (words at one
+// height, left to right).
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -13,7 +14,20 @@
 #include <map>
 #include <vector>
 
+#include "ui/print/printing.h"
+
 namespace vrx::test {
+
+// The print dialog answers OK with the printer set to write the PDF file; `asked` counts the
+// dialogs shown.
+inline void print_into(CPrinting& printing, const QString& pdf, int* asked = nullptr) {
+    printing.dialogs.print = [pdf, asked](QPrinter& printer, QWidget*) {
+        if (asked) ++*asked;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+}
 
 struct PdfWord {
     double x = 0;

@@ -4,13 +4,11 @@
 // Print Preview shows the same pages; Print Setup's orientation changes the page.
 
 #include <QFileInfo>
-#include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 
 #include "print/printed_text.h"
 #include "ui/gui_fixture.h"
-#include "ui/print/drawing_pages.h"
 #include "ui/print/page_source.h"
 #include "ui/print/pdf_words.h"
 #include "ui/print/printing.h"
@@ -21,20 +19,11 @@
 using vrx::test::DialogScript;
 using vrx::test::GuiFixture;
 using vrx::test::page_text;
+using vrx::test::print_into;
 using vrx::test::pdf_pages;
 using vrx::test::squeezed;
 
 namespace {
-
-// The print dialog answers OK with the printer set to write the PDF file.
-void print_into(vrx::CPrinting& printing, const QString& pdf, int* asked = nullptr) {
-    printing.dialogs.print = [pdf, asked](QPrinter& printer, QWidget*) {
-        if (asked) ++*asked;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        return true;
-    };
-}
 
 QStringList squeezed_lines(const std::vector<std::string>& lines) {
     QStringList out;
@@ -77,8 +66,7 @@ vrx::Cin* wide_state_table(GuiFixture& gui) {
     return window;
 }
 
-// A drawn input window as graph windows are: a group colour and a drawing one and a half pages
-// wide, printed through a page source of its own.
+// A drawn input window as graph windows are: a group colour and a page source without text.
 class FakeGraph final : public QMdiSubWindow, public vrx::GroupColoured {
 public:
     explicit FakeGraph(QColor colour) : colour_(colour) { setWidget(new QWidget); }
@@ -94,15 +82,6 @@ public:
     explicit FakeGraphSource(const FakeGraph& graph) : graph_(graph) {}
     bool printable() const override { return true; }
     QColor group_colour() const override { return graph_.group_colour(); }
-    std::vector<vrx::PagePainter> drawing_pages(const vrx::PrintGeometry&, int firstPage) const override {
-        vrx::PrintedDrawing drawing{"*** State_Graph: g.vlx", {"Vorlix, 2nd Ed.", "Modified: now"}, 1125, 300,
-                                    [](QPainter& painter) {
-                                        painter.drawRect(QRectF(100, 100, 200, 100));
-                                        painter.drawText(QPointF(120, 150), QStringLiteral("LEFTSTATE"));
-                                        painter.drawText(QPointF(900, 150), QStringLiteral("RIGHTSTATE"));
-                                    }};
-        return vrx::drawing_page_painters(std::move(drawing), vrx::Orientation::Portrait, firstPage);
-    }
 
 private:
     const FakeGraph& graph_;
@@ -298,7 +277,7 @@ private slots:
         QVERIFY(!gui.frame()->command(vrx::cmd::FilePrintAll)->isEnabled());
     }
 
-    void printAllPrintsAGraphThenTheTextsOfItsGroup() {
+    void printAllRefusesTwoGraphsOfOneGroup() {
         GuiFixture gui;
         static bool registered = false;
         if (!registered) {
@@ -309,49 +288,19 @@ private slots:
             registered = true;
         }
         const QColor colour = *gui.frame()->free_group_colour();
-        auto* graph = new FakeGraph(colour);
-        gui.frame()->mdi_area()->addSubWindow(graph);
-        graph->show();
-        vrx::COutWnd* first = gui.app().new_output_window(QStringLiteral("g_O"), colour);
-        vrx::COutWnd* second = gui.app().new_output_window(QStringLiteral("g_C"), colour);
-        first->view()->setPlainText("F = X1.\n");
-        second->view()->setPlainText("The graph is correct.\n");
-        gui.frame()->activate_document_window(graph);
-        gui.frame()->update_command_ui();
-        QVERIFY(gui.frame()->command(vrx::cmd::FilePrintAll)->isEnabled());
+        for (int i = 0; i < 2; ++i) {
+            auto* graph = new FakeGraph(colour);
+            gui.frame()->mdi_area()->addSubWindow(graph);
+            graph->show();
+        }
+        vrx::COutWnd* output = gui.app().new_output_window(QStringLiteral("g_O"), colour);
+        output->view()->setPlainText("F = X1.\n");
         vrx::CPrinting* printing = vrx::CPrinting::of(gui.frame());
-        const QString pdf = gui.path("graph_group.pdf");
         int asked = 0;
-        print_into(*printing, pdf, &asked);
-        gui.key(QKeySequence("Ctrl+L"));
-        QCOMPARE(asked, 1);
-        QVERIFY(gui.prompter.prompts.empty());
-        const auto pages = pdf_pages(pdf);
-        QCOMPARE(int(pages.size()), 3);  // the drawing across two pages, then the texts
-        const QStringList left = page_text(pages[0]);
-        QVERIFY(left[0].startsWith("Vorlix, 2nd Ed."));
-        QCOMPARE(left[1], QStringLiteral("*** State_Graph: g.vlx Page 1"));
-        QVERIFY(left.contains(QStringLiteral("LEFTSTATE")));
-        QVERIFY(!left.join('|').contains(QStringLiteral("RIGHTSTATE")));
-        const QStringList right = page_text(pages[1]);
-        QCOMPARE(right[1], QStringLiteral("*** State_Graph: g.vlx Page 2"));
-        QVERIFY(right.contains(QStringLiteral("RIGHTSTATE")));
-        // The texts follow on a page of their own, without the product line.
-        const QStringList texts = page_text(pages[2]);
-        QVERIFY(!texts.join('|').contains(QStringLiteral("Vorlix")));
-        QCOMPARE(texts[0], QStringLiteral("*** Output: g_C Page 3"));  // the later window is on top
-        QCOMPARE(texts[1], QStringLiteral("The graph is correct."));
-        QCOMPARE(texts[2], QStringLiteral("*** Output: g_O"));
-        QCOMPARE(texts[3], QStringLiteral("F = X1."));
-
-        // Two graphs of one group are refused.
-        auto* another = new FakeGraph(colour);
-        gui.frame()->mdi_area()->addSubWindow(another);
-        another->show();
-        gui.frame()->activate_document_window(another);
+        print_into(*printing, gui.path("graphs.pdf"), &asked);
         gui.key(QKeySequence("Ctrl+L"));
         QCOMPARE(gui.prompter.only_text(), std::string(vrx::kPrintAllMoreThanOneGraph));
-        QCOMPARE(asked, 1);
+        QCOMPARE(asked, 0);
     }
 
     void printAllRefusesAWideTable() {

@@ -1,12 +1,12 @@
-// The page sources of the text windows: input windows (header pane, body, footer pane of state
-// tables), output and JEDEC result windows, and text windows.
-
-#include <QDateTime>
+// The page sources of the document windows: input windows (header pane, body, footer pane of
+// state tables), output and JEDEC result windows, text windows, and graph windows (from
+// graph_page_source.cpp); the makers that window kinds add.
 
 #include <ctime>
 
 #include "print/page_header.h"
 #include "print/window_text.h"
+#include "ui/print/graph_page_source.h"
 #include "ui/print/page_source.h"
 #include "ui/shell/text_convert.h"
 #include "ui/state/state_view.h"
@@ -16,15 +16,14 @@
 
 namespace vrx {
 
-namespace {
-
-// The page header of a document: its file's time, or now for a document without a file.
-PageHeader header_of(const CDocWindow& window) {
+PageHeader page_header_of(const CDocWindow& window, bool tutorial) {
     const std::optional<std::time_t> modified = file_modified_time(window.document().path());
-    return page_header(modified.value_or(std::time(nullptr)));
+    return page_header(modified.value_or(std::time(nullptr)), tutorial);
 }
 
 std::string title_of(const CDocWindow& window) { return window.title().toLatin1().toStdString(); }
+
+namespace {
 
 class InputSource final : public PageSource {
 public:
@@ -35,9 +34,9 @@ public:
     std::optional<PrintedText> text() const override {
         if (CStateView* table = window_.state_view()) {
             table->pull();
-            return state_table_text(table->state(), title_of(window_), header_of(window_));
+            return state_table_text(table->state(), title_of(window_), page_header_of(window_));
         }
-        return input_window_text(window_.kind(), title_of(window_), header_of(window_),
+        return input_window_text(window_.kind(), title_of(window_), page_header_of(window_),
                                  document_bytes(window_.header_pane()->toPlainText()),
                                  document_bytes(window_.body()->text()));
     }
@@ -54,7 +53,7 @@ public:
     QColor group_colour() const override { return window_.group_colour(); }
     std::optional<PrintedText> text() const override {
         const QString view = window_.edit_view() ? window_.edit_view()->text() : QString();
-        return output_window_text(window_.document().kind(), title_of(window_), header_of(window_),
+        return output_window_text(window_.document().kind(), title_of(window_), page_header_of(window_),
                                   document_bytes(view));
     }
 
@@ -67,7 +66,7 @@ std::vector<PageSourceMaker>& makers() {
         if (auto* input = dynamic_cast<Cin*>(window)) return std::make_unique<InputSource>(*input);
         if (auto* output = dynamic_cast<COutWnd*>(window)) return std::make_unique<ViewSource>(*output);
         if (auto* text = dynamic_cast<CTextWnd*>(window)) return std::make_unique<ViewSource>(*text);
-        return nullptr;
+        return graph_page_source(window);
     }};
     return list;
 }
