@@ -4,7 +4,7 @@
 
 #include "ui/graph/graph_driver.h"
 #include "ui/print/drawing_pages.h"
-#include "ui/print/pdf_words.h"
+#include "ui/print/print_capture.h"
 #include "ui/print/printing.h"
 #include "ui/shell/command_ids.h"
 #include "ui/text/out_window.h"
@@ -85,18 +85,11 @@ private slots:
         vrx::COutWnd* checker = gui.app().new_output_window(QStringLiteral("State_Graph1_C"), graph->group_colour());
         table->view()->setPlainText("D1 = X1 Q1.\n");
         checker->view()->setPlainText("The graph is correct.\n");
-        gui.frame()->activate_document_window(graph);
-        gui.frame()->update_command_ui();
-        QVERIFY(gui.frame()->command(vrx::cmd::FilePrintAll)->isEnabled());
-
-        vrx::CPrinting* printing = vrx::CPrinting::of(gui.frame());
-        const QString pdf = gui.path("group.pdf");
-        int asked = 0;
-        print_into(*printing, pdf, &asked);
-        gui.key(QKeySequence("Ctrl+L"));
-        QCOMPARE(asked, 1);
+        const vrx::test::PrintAllRun run = vrx::test::print_all_from(gui, graph, gui.path("group.pdf"));
+        QVERIFY(run.enabled);
+        QCOMPARE(run.asked, 1);
         QVERIFY(gui.prompter.prompts.empty());
-        const auto pages = pdf_pages(pdf);
+        const auto& pages = run.pages;
         QCOMPARE(int(pages.size()), 3);
         QCOMPARE(page_text(pages[0])[1], QStringLiteral("*** State_Graph: State_Graph1 Page 1"));
         QCOMPARE(page_text(pages[1])[1], QStringLiteral("*** State_Graph: State_Graph1 Page 2"));

@@ -10,7 +10,7 @@
 #include "print/printed_text.h"
 #include "ui/gui_fixture.h"
 #include "ui/print/page_source.h"
-#include "ui/print/pdf_words.h"
+#include "ui/print/print_capture.h"
 #include "ui/print/printing.h"
 #include "ui/shell/command_ids.h"
 #include "ui/state/state_view.h"
@@ -234,16 +234,12 @@ private slots:
         QVERIFY(other);
         QVERIFY(other->group_colour() != input->group_colour());
 
-        gui.frame()->activate_document_window(first);  // from an output window
-        gui.frame()->update_command_ui();
-        QVERIFY(gui.frame()->command(vrx::cmd::FilePrintAll)->isEnabled());
-        vrx::CPrinting* printing = vrx::CPrinting::of(gui.frame());
         const QString pdf = gui.path("group.pdf");
-        int asked = 0;
-        print_into(*printing, pdf, &asked);
-        gui.key(QKeySequence("Ctrl+L"));
-        QCOMPARE(asked, 1);  // one job
-        const auto pages = pdf_pages(pdf);
+        const vrx::test::PrintAllRun run = vrx::test::print_all_from(gui, first, pdf);  // from an output window
+        QVERIFY(run.enabled);
+        QCOMPARE(run.asked, 1);  // one job
+        const auto& pages = run.pages;
+        vrx::CPrinting* printing = vrx::CPrinting::of(gui.frame());
         QCOMPARE(int(pages.size()), 1);
         const QStringList lines = page_text(pages[0]);
         // The input window first, then the output windows in window order (the active one on top).
@@ -295,12 +291,10 @@ private slots:
         }
         vrx::COutWnd* output = gui.app().new_output_window(QStringLiteral("g_O"), colour);
         output->view()->setPlainText("F = X1.\n");
-        vrx::CPrinting* printing = vrx::CPrinting::of(gui.frame());
-        int asked = 0;
-        print_into(*printing, gui.path("graphs.pdf"), &asked);
-        gui.key(QKeySequence("Ctrl+L"));
+        const vrx::test::PrintAllRun run = vrx::test::print_all_from(gui, output, gui.path("graphs.pdf"));
+        QVERIFY(run.enabled);
         QCOMPARE(gui.prompter.only_text(), std::string(vrx::kPrintAllMoreThanOneGraph));
-        QCOMPARE(asked, 0);
+        QCOMPARE(run.asked, 0);
     }
 
     void printAllRefusesAWideTable() {
@@ -310,17 +304,15 @@ private slots:
         vrx::COutWnd* output = gui.app().NewOutputWindow(*table, false, false);
         QVERIFY(output);
         output->view()->setPlainText("D1 = X1.\n");
-        vrx::CPrinting* printing = vrx::CPrinting::of(gui.frame());
         const QString pdf = gui.path("refused.pdf");
-        int asked = 0;
-        print_into(*printing, pdf, &asked);
-        gui.frame()->activate_document_window(output);
-        gui.key(QKeySequence("Ctrl+L"));
+        const vrx::test::PrintAllRun refused = vrx::test::print_all_from(gui, output, pdf);
+        QVERIFY(refused.enabled);
         QCOMPARE(gui.prompter.only_text(), std::string(vrx::kPrintAllWideTable));
-        QCOMPARE(asked, 0);
+        QCOMPARE(refused.asked, 0);
         QVERIFY(!QFileInfo::exists(pdf));
 
         // In landscape the table fits one page across, and Print All takes it.
+        vrx::CPrinting* printing = vrx::CPrinting::of(gui.frame());
         printing->dialogs.setup = [](QPrinter& printer, QWidget*) {
             printer.setPageOrientation(QPageLayout::Landscape);
             return true;
@@ -329,10 +321,10 @@ private slots:
         QCOMPARE(printing->orientation(), vrx::Orientation::Landscape);
         QCOMPARE(vrx::strip_count(printed(table), printing->geometry().grid()), 1);
         gui.prompter.prompts.clear();
-        gui.key(QKeySequence("Ctrl+L"));
+        const vrx::test::PrintAllRun run = vrx::test::print_all_from(gui, output, pdf);
         QVERIFY(gui.prompter.prompts.empty());
-        QCOMPARE(asked, 1);
-        const auto pages = pdf_pages(pdf);
+        QCOMPARE(run.asked, 1);
+        const auto& pages = run.pages;
         QVERIFY(!pages.empty());
         QVERIFY(page_text(pages[0]).contains(QStringLiteral("*** State_Table: State_Table1 Page 1")));
         QVERIFY(page_text(pages.back()).contains(QStringLiteral("D1 = X1.")));

@@ -14,7 +14,9 @@
 #include <map>
 #include <vector>
 
+#include "ui/gui_fixture.h"
 #include "ui/print/printing.h"
+#include "ui/shell/command_ids.h"
 
 namespace vrx::test {
 
@@ -92,6 +94,24 @@ inline QStringList page_text(const std::vector<PdfWord>& words) {
 inline QString squeezed(QString text) {
     text.remove(QRegularExpression(QStringLiteral("\\s")));
     return text;
+}
+
+struct PrintAllRun {
+    bool enabled = false;  // Print All was enabled in the window
+    int asked = 0;         // print dialogs shown
+    std::vector<std::vector<PdfWord>> pages;
+};
+
+// Print All (Ctrl+L) from the window, made active, into the PDF file.
+inline PrintAllRun print_all_from(GuiFixture& gui, QMdiSubWindow* window, const QString& pdf) {
+    PrintAllRun run;
+    gui.frame()->activate_document_window(window);
+    gui.frame()->update_command_ui();
+    run.enabled = gui.frame()->command(cmd::FilePrintAll)->isEnabled();
+    print_into(*CPrinting::of(gui.frame()), pdf, &run.asked);
+    gui.key(QKeySequence("Ctrl+L"));
+    run.pages = pdf_pages(pdf);
+    return run;
 }
 
 }  // namespace vrx::test
