@@ -22,11 +22,11 @@ bool ends_with(const std::string& text, std::string_view end) {
 }
 
 // An output or text document printed as its window prints it: ".out" files are output windows
-// ("_J.out" JEDEC results), ".txt" files text windows.
-std::optional<DocKind> plain_kind(const std::string& path) {
+// ("_J.out" JEDEC results), ".txt" files text windows unless --kind makes them an input body.
+std::optional<DocKind> plain_kind(const std::string& path, const Options& options) {
     if (ends_with(path, "_J.out")) return DocKind::Jedec;
     if (ends_with(path, ".out")) return DocKind::Output;
-    if (ends_with(path, ".txt") && path != "-") return DocKind::Text;
+    if (ends_with(path, ".txt") && !options.has("kind")) return DocKind::Text;
     return std::nullopt;
 }
 
@@ -36,7 +36,7 @@ PageHeader header_for(const std::string& path) {
 
 // What the window of the file prints; none with the exit status when it cannot be read.
 std::optional<PrintedText> printed_file(Context& context, const std::string& path, int& status) {
-    if (std::optional<DocKind> kind = plain_kind(path)) {
+    if (std::optional<DocKind> kind = plain_kind(path, context.options)) {
         FileReadResult file = read_whole_file(path);
         if (!file.bytes) {
             status = context.usage_error(file.error);
