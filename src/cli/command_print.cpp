@@ -9,6 +9,7 @@
 #include "cli/document_source.h"
 #include "cli/output_path.h"
 #include "cli/print_layer.h"
+#include "cli/program_module.h"
 #include "cli/state_table_source.h"
 #include "print/page_header.h"
 #include "print/window_text.h"
@@ -16,6 +17,9 @@
 namespace vrx::cli {
 
 namespace {
+
+// printed_file's status for a document that prints its drawing (graph kinds).
+constexpr int kDrawing = -1;
 
 bool ends_with(const std::string& text, std::string_view end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -60,11 +64,20 @@ std::optional<PrintedText> printed_file(Context& context, const std::string& pat
     }
     const std::string* body = body_text(doc);
     if (!is_text_input_kind(kind) || !body) {
-        context.err << "print: " << kind_name(kind) << " documents are printed from their window in vrx\n";
-        status = kRefused;
+        status = kDrawing;
         return std::nullopt;
     }
     return input_window_text(kind, loaded.title, header_for(path), stored_header_text(doc), *body);
+}
+
+// A graph document prints through its graph window, in a program of its own.
+int print_drawing(Context& context, const std::string& path, const std::string& out) {
+    std::vector<std::string> arguments{path, out};
+    if (context.options.has("landscape")) arguments.emplace_back("--landscape");
+    std::string error;
+    const int status = run_program("vrx-cli-print-graph", arguments, error);
+    if (status < 0) return context.usage_error(error);
+    return status;
 }
 
 }  // namespace
@@ -78,6 +91,7 @@ int run_print(Context& context) {
 
     int status = kSuccess;
     std::optional<PrintedText> text = printed_file(context, args.front(), status);
+    if (status == kDrawing) return print_drawing(context, args.front(), *out);
     if (!text) return status;
 
     std::string error;

@@ -231,7 +231,8 @@ const std::vector<Command>& table() {
          "  page number, the header lines and the body, on 7.50 x 9.56 inch pages centred on letter\n"
          "  paper in Courier New 10 points. A state table wider than a page prints in vertical\n"
          "  strips. FILE may also be an output file (.out), a text file (.txt, printed as a Text\n"
-         "  window unless --kind makes it an input body) or a body on stdin (-).\n"
+         "  window unless --kind makes it an input body) or a body on stdin (-). State graphs, SM\n"
+         "  charts and Karnaugh maps print their drawing as their window does, cut into pages.\n"
          "  --landscape              pages of 10.12 x 6.94 inches\n"
          "  --title T                the document title of the title line [the file name]\n",
          with_document_options({"o", "landscape"}), run_print},

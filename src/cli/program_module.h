@@ -3,6 +3,7 @@
 // other commands start without it.
 
 #include <string>
+#include <vector>
 
 namespace vrx::cli {
 
@@ -13,5 +14,10 @@ void* load_program_module(const std::string& file, const std::string& what, std:
 
 // An entry point of a loaded module, or null.
 void* find_module_entry(void* module, const char* name);
+
+// Runs the program `file` from the folder of the running vrx-cli with the arguments (no shell
+// between), its output and messages going where vrx-cli's go. Answers its exit status, or -1
+// with `error` set when it could not be run or did not end normally.
+int run_program(const std::string& file, const std::vector<std::string>& arguments, std::string& error);
 
 }  // namespace vrx::cli

@@ -5,7 +5,6 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
-#include "ui/print/page_painter.h"
 
 namespace vrx {
 
@@ -27,9 +26,8 @@ void ensure_application() {
 
 }  // namespace
 
-bool write_text_pdf(Orientation orientation, const std::function<std::vector<Page>(TextGrid)>& layout,
-                    std::string& pdf, std::string& error) {
-    ensure_application();
+bool write_pdf(Orientation orientation, const std::function<std::vector<PagePainter>(const PrintGeometry&)>& pages,
+               std::string& pdf, std::string& error) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -39,13 +37,21 @@ bool write_text_pdf(Orientation orientation, const std::function<std::vector<Pag
         writer.setPageOrientation(orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         const PrintGeometry geometry = print_geometry(writer, orientation);
-        if (!print_pages(writer, geometry, text_page_painters(layout(geometry.grid())))) {
+        if (!print_pages(writer, geometry, pages(geometry))) {
             error = "the pages could not be drawn";
             return false;
         }
     }
     pdf = buffer.data().toStdString();
     return true;
+}
+
+bool write_text_pdf(Orientation orientation, const std::function<std::vector<Page>(TextGrid)>& layout,
+                    std::string& pdf, std::string& error) {
+    ensure_application();
+    return write_pdf(
+        orientation, [&layout](const PrintGeometry& geometry) { return text_page_painters(layout(geometry.grid())); },
+        pdf, error);
 }
 
 }  // namespace vrx
