@@ -5,11 +5,13 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QSplitter>
 
 #include "base/prompter.h"
 #include "graph/graph_messages.h"
 #include "ui/graph/graph_canvas.h"
 #include "ui/graph/graph_coords.h"
+#include "ui/graph/graph_paint.h"
 #include "ui/graph/graph_undo.h"
 #include "ui/graph/graph_view_registry.h"
 #include "ui/graph/grid_sel.h"
@@ -27,13 +29,14 @@ constexpr double kPageWidth = 750;
 constexpr double kPageHeight = 956;
 // Texts of the drawing are 10 points high: 14 logical units.
 constexpr int kFontHeight = 14;
-const QColor kPageBoundary(193, 0, 193);
 
 }  // namespace
 
 Cgraph::Cgraph(CVrxApp& app, CVrxDoc document, const QColor& colour, const QString& untitledTitle)
     : CDocWindow(app, std::move(document), untitledTitle) {
     set_group_colour(colour);
+    // The palette at the left edge; the drawing beside it, with the view's own pane (if any)
+    // below the drawing.
     auto* panes = new QWidget(this);
     auto* layout = new QHBoxLayout(panes);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -41,10 +44,12 @@ Cgraph::Cgraph(CVrxApp& app, CVrxDoc document, const QColor& colour, const QStri
     palette_ = new CGridSel(panes);
     palette_->set_colour(colour);
     palette_->accept_row = [this](int row) { return palette_accepts(row); };
+    drawingColumn_ = new QSplitter(Qt::Vertical, panes);
+    drawingColumn_->setChildrenCollapsible(false);
     canvas_ = new CGraphCanvas(*this);
-    canvas_->setParent(panes);
+    drawingColumn_->addWidget(canvas_);
     layout->addWidget(palette_);
-    layout->addWidget(canvas_, 1);
+    layout->addWidget(drawingColumn_, 1);
     setWidget(panes);
     connect(palette_, &CGridSel::row_chosen, this, [this](int row) {
         if (view_) select_tool(view_->mode_of_row(row));
@@ -110,6 +115,10 @@ Cgraph* Cgraph::create_opened(CVrxApp& app, CVrxDoc document, const QColor& colo
 
 void Cgraph::set_view(std::unique_ptr<CGraphView> view) {
     view_ = std::move(view);
+    if (QWidget* pane = view_->create_pane(drawingColumn_)) {
+        drawingColumn_->addWidget(pane);
+        drawingColumn_->setStretchFactor(0, 1);
+    }
     refresh_palette();
     canvas_->viewport()->update();
 }
@@ -245,7 +254,7 @@ QSizeF Cgraph::char_size() const {
 }
 
 void Cgraph::paint_page_boundaries(QPainter& painter) const {
-    QPen pen(kPageBoundary, 1, Qt::DotLine);
+    QPen pen(graph_colour::PageBoundary, 1, Qt::DotLine);
     pen.setCosmetic(true);
     painter.setPen(pen);
     const QSizeF page = page_size();
@@ -261,6 +270,14 @@ void Cgraph::render(QPainter& painter, const QRectF& area, PaintTarget target) c
     if (target == PaintTarget::Screen) paint_page_boundaries(painter);
     if (view_) view_->paint(painter, target);
     paint_comments(painter, target);
+    painter.restore();
+}
+
+void Cgraph::render_scaled(QPainter& painter, const QRectF& area, double pixelsPerUnit, PaintTarget target) const {
+    painter.save();
+    painter.scale(pixelsPerUnit, pixelsPerUnit);
+    painter.translate(-area.topLeft());
+    render(painter, area, target);
     painter.restore();
 }
 
@@ -317,6 +334,7 @@ std::optional<bool> Cgraph::command_enabled(int id) const {
     case cmd::EditSelectAll: return editor_ != nullptr;
     case cmd::Stop:
     case cmd::EndAutoEntry: return true;
+    case cmd::ContextHelp: return view_ && view_->help_context() != 0;
     default: break;
     }
     if (editor_ && id == cmd::EditUndo) return editor_->document()->isUndoAvailable();
@@ -348,6 +366,7 @@ void Cgraph::on_command(int id) {
             show_idle_status();
         }
         return;
+    case cmd::ContextHelp: app_.ShowHelpContext(view_->help_context()); return;
     case cmd::Stop:
         if (editor_) {
             escape_editor();
@@ -392,7 +411,10 @@ bool Cgraph::store_view() {
     return view_ && input && view_->store(*input);
 }
 
-void Cgraph::after_save() { undo_.setClean(); }
+void Cgraph::after_save() {
+    undo_.setClean();
+    setWindowModified(false);
+}
 
 bool Cgraph::may_close() {
     if (!editor_) return true;

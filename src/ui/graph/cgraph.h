@@ -20,6 +20,7 @@
 #include "ui/shell/doc_window.h"
 
 class QPainter;
+class QSplitter;
 
 namespace vrx {
 
@@ -114,6 +115,10 @@ public:
     // already maps paint coordinates; `area` (paint coordinates) is the part that needs drawing.
     // Printing calls this for each page with the painter set to the page's part of the drawing.
     void render(QPainter& painter, const QRectF& area, PaintTarget target) const;
+    // The same on any paint device: `area` (paint coordinates) is drawn with its top-left corner
+    // at the painter's origin, `pixelsPerUnit` device pixels per logical unit (a printer of
+    // 600 dots per inch: 6). Export and printing draw through this.
+    void render_scaled(QPainter& painter, const QRectF& area, double pixelsPerUnit, PaintTarget target) const;
     // The area covered by the document's elements (paint coordinates); empty for an empty drawing.
     QRectF drawing_bounds() const;
     // Redraws the drawing area.
@@ -161,6 +166,7 @@ private:
     int editedComment_ = -1;  // the comment open in the editor
     CGridSel* palette_ = nullptr;
     CGraphCanvas* canvas_ = nullptr;
+    QSplitter* drawingColumn_ = nullptr;
     QPointer<CInPlaceEdit> editor_;
     EditorHandlers editorHandlers_;
     QUndoStack undo_;

@@ -7,12 +7,9 @@
 #include "ui/graph/cgraph.h"
 #include "ui/graph/graph_canvas.h"
 #include "ui/graph/graph_coords.h"
+#include "ui/graph/graph_paint.h"
 
 namespace vrx {
-
-namespace {
-const QColor kHighlight(0, 0, 255);
-}
 
 int Cgraph::comment_at(Point p) const {
     for (std::size_t i = 0; i < data_.comments.size(); ++i)
@@ -80,7 +77,7 @@ void Cgraph::paint_comments(QPainter& painter, PaintTarget target) const {
         const QRectF area = paint_rect(comment.rect);
         const QRectF extent = metrics.boundingRect(QRectF(area.topLeft(), QSizeF(1e6, 1e6)), Qt::AlignLeft | Qt::AlignTop, text);
         const bool highlighted = target == PaintTarget::Screen && static_cast<int>(i) == highlightedComment_;
-        painter.fillRect(extent, highlighted ? kHighlight : QColor(Qt::white));
+        painter.fillRect(extent, highlighted ? graph_colour::Highlight : QColor(Qt::white));
         painter.setPen(highlighted ? Qt::white : Qt::black);
         painter.drawText(extent, Qt::AlignLeft | Qt::AlignTop, text);
     }

@@ -23,12 +23,6 @@ constexpr double kPngPixelsPerUnit = 1.92;
 
 constexpr char kNothingToExport[] = "The drawing is empty: there is nothing to export.";
 
-void paint_drawing(const Cgraph& window, QPainter& painter, const QRectF& area, double pixelsPerUnit) {
-    painter.scale(pixelsPerUnit, pixelsPerUnit);
-    painter.translate(-area.topLeft());
-    window.render(painter, area, PaintTarget::Export);
-}
-
 bool write_svg(const Cgraph& window, QSaveFile& file, const QRectF& area) {
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
@@ -39,7 +33,7 @@ bool write_svg(const Cgraph& window, QSaveFile& file, const QRectF& area) {
     QPainter painter;
     if (!painter.begin(&svg)) return false;
     painter.fillRect(QRectF(QPointF(0, 0), area.size() * kSvgPixelsPerUnit), Qt::white);
-    paint_drawing(window, painter, area, kSvgPixelsPerUnit);
+    window.render_scaled(painter, area, kSvgPixelsPerUnit, PaintTarget::Export);
     return painter.end();
 }
 
@@ -49,7 +43,7 @@ bool write_png(const Cgraph& window, QSaveFile& file, const QRectF& area) {
     image.setDotsPerMeterY(image.dotsPerMeterX());
     image.fill(Qt::white);
     QPainter painter(&image);
-    paint_drawing(window, painter, area, kPngPixelsPerUnit);
+    window.render_scaled(painter, area, kPngPixelsPerUnit, PaintTarget::Export);
     painter.end();
     return image.save(&file, "PNG");
 }

@@ -23,6 +23,7 @@
 
 class QKeyEvent;
 class QPainter;
+class QWidget;
 
 namespace vrx {
 
@@ -62,6 +63,11 @@ public:
     virtual bool accepts_row(int /*row*/) const { return true; }
     // The tool changed notification; the window has already ended any open editor.
     virtual void tool_changed(int /*mode*/) {}
+
+    // --- Panes ------------------------------------------------------------------------------
+    // A pane of the view's own below the drawing (the Karnaugh map's equation and tutorial
+    // panes), made once when the view is set; nullptr for none. The window owns it.
+    virtual QWidget* create_pane(QWidget* /*parent*/) { return nullptr; }
 
     // --- Drawing ----------------------------------------------------------------------------
     // Paints the view's elements in logical units (see above). Comments and page boundaries

@@ -7,6 +7,7 @@
 #include "graph/graph_messages.h"
 #include "graph/tool_mode.h"
 #include "ui/graph/cgraph.h"
+#include "ui/graph/graph_assignment.h"
 #include "ui/graph/graph_coords.h"
 #include "ui/graph/graph_view_registry.h"
 #include "ui/graph/st_graph_format_dialog.h"
@@ -68,12 +69,22 @@ void CStGraph::clear_label_conflict() {
 
 // --- Commands ------------------------------------------------------------------------------------
 
+namespace {
+CStGraph::LabelConflictCheck& label_conflict_check() {
+    static CStGraph::LabelConflictCheck check;
+    return check;
+}
+}  // namespace
+
+void CStGraph::set_label_conflict_check(LabelConflictCheck check) { label_conflict_check() = std::move(check); }
+
 std::optional<bool> CStGraph::command_enabled(int id) const {
     const bool editing = window_.editor() != nullptr;
     switch (id) {
     case cmd::Stop: return true;
     case cmd::ChangeResetState: return !resetPick_ && !editing;
     case cmd::ChangeParameters: return !editing;
+    case cmd::StateAssignment:
     case cmd::FileSave:
     case cmd::FileSaveAs: return !graph_.states.empty() && !editing;
     default: return std::nullopt;
@@ -100,13 +111,22 @@ void CStGraph::on_command(int id) {
         window_.push_edit(QObject::tr("Change Parameters"), std::move(before));
         break;
     }
+    case cmd::StateAssignment: {
+        if (label_conflict_check() && !label_conflict_check()(*this)) break;
+        NameList names;
+        for (const auto& state : graph_.states) names.push_back(state->name);
+        run_graph_state_assignment(window_, names);
+        break;
+    }
     case cmd::FileSave: window_.save(); break;
     case cmd::FileSaveAs: window_.save_as(); break;
     default: break;
     }
 }
 
-std::set<int> CStGraph::menu_commands() const { return {cmd::ChangeParameters, cmd::ChangeResetState}; }
+std::set<int> CStGraph::menu_commands() const {
+    return {cmd::ChangeParameters, cmd::ChangeResetState, cmd::StateAssignment};
+}
 
 // --- Undo ----------------------------------------------------------------------------------------
 

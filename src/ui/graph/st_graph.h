@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QRectF>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,11 @@ public:
     void show_label_conflict(std::vector<const CLabel*> labels);
     void clear_label_conflict();
     bool conflict_mode() const { return conflictMode_; }
+
+    // The label conflict check that runs before State Assignment (the conversion code installs
+    // it); false stops the command. Without one, State Assignment goes straight to its dialog.
+    using LabelConflictCheck = std::function<bool(CStGraph& view)>;
+    static void set_label_conflict_check(LabelConflictCheck check);
 
     // CGraphView
     QStringList palette_rows() const override;

@@ -10,29 +10,15 @@
 
 #include "ui/graph/cgraph.h"
 #include "ui/graph/graph_coords.h"
+#include "ui/graph/graph_paint.h"
 #include "ui/graph/st_graph.h"
 
 namespace vrx {
 
 namespace {
 
-const QColor kBoxFill(255, 255, 0);
-const QColor kHighlight(0, 0, 255);
-const QColor kBorderHighlight(0, 255, 0);
 
 QString latin(const std::string& text) { return QString::fromLatin1(text.c_str()); }
-
-QPolygonF head_polygon(const CArrowHead& head) {
-    QPolygonF polygon;
-    for (Point corner : head.corners) polygon << paint_point(corner);
-    return polygon;
-}
-
-QPen line_pen(const QColor& colour, double width) {
-    QPen pen(colour, width);
-    pen.setJoinStyle(Qt::MiterJoin);
-    return pen;
-}
 
 }  // namespace
 
@@ -66,18 +52,18 @@ void CStGraph::paint_state(QPainter& painter, const CGrfState& state, PaintTarge
     const QRectF box = paint_rect(state.box);
     const bool screen = target == PaintTarget::Screen;
     const bool highlighted = screen && highlight_.state == &state;
-    const QColor fill = highlighted ? kHighlight : (screen ? kBoxFill : QColor(Qt::white));
-    painter.setPen(line_pen(Qt::black, 1));
+    const QColor fill = highlighted ? graph_colour::Highlight : (screen ? graph_colour::BoxFill : QColor(Qt::white));
+    painter.setPen(graph_pen(Qt::black, 1));
     painter.setBrush(fill);
     painter.drawRect(box);
     painter.setBrush(Qt::NoBrush);
     if (&state == graph_.reset_state()) {
         // The reset state's thick frame lies inside its box.
-        painter.setPen(line_pen(Qt::black, 3));
+        painter.setPen(graph_pen(Qt::black, 3));
         painter.drawRect(box.adjusted(1.5, 1.5, -1.5, -1.5));
     }
     if (screen && borderHighlight_ && hoverState_ == &state) {
-        painter.setPen(line_pen(kBorderHighlight, 6));
+        painter.setPen(graph_pen(graph_colour::BorderHighlight, 6));
         painter.drawRect(box);
     }
     painter.setPen(highlighted ? Qt::white : Qt::black);
@@ -91,18 +77,15 @@ QRectF CStGraph::label_area(const CArc& arc, const QFontMetricsF& metrics) const
 
 void CStGraph::paint_label_list(QPainter& painter, const CArc& arc, PaintTarget target) const {
     const bool screen = target == PaintTarget::Screen;
-    const QRectF area = label_area(arc, QFontMetricsF(painter.font()));
     const bool highlighted = screen && highlight_.arc == &arc;
-    painter.fillRect(area, highlighted ? kHighlight : QColor(Qt::white));
-    painter.setPen(highlighted ? Qt::white : Qt::black);
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     latin(arc.labels->display_text(conflictMode_)));
+    paint_text_on(painter, paint_rect(arc.labels->rect).topLeft(), latin(arc.labels->display_text(conflictMode_)),
+                  highlighted ? graph_colour::Highlight : QColor(Qt::white), highlighted ? Qt::white : Qt::black);
     if (screen && conflictMode_) {
         const bool conflicting = std::any_of(arc.labels->labels.begin(), arc.labels->labels.end(), [this](const CLabel& label) {
             return std::find(conflictLabels_.begin(), conflictLabels_.end(), &label) != conflictLabels_.end();
         });
         if (conflicting) {
-            painter.setPen(line_pen(kBorderHighlight, 6));
+            painter.setPen(graph_pen(graph_colour::BorderHighlight, 6));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(paint_rect(arc.labels->rect).adjusted(-3, -3, 3, 3));
         }
@@ -111,18 +94,12 @@ void CStGraph::paint_label_list(QPainter& painter, const CArc& arc, PaintTarget 
 
 void CStGraph::paint_arc(QPainter& painter, const CArc& arc, PaintTarget target) const {
     const bool highlighted = target == PaintTarget::Screen && highlight_.arc == &arc && !highlight_.label;
-    const QColor colour = highlighted ? kHighlight : QColor(Qt::black);
-    QPolygonF line;
-    for (Point p : arc.points) line << paint_point(p);
-    painter.setPen(line_pen(colour, highlighted ? 2 : 1));
+    const QColor colour = highlighted ? graph_colour::Highlight : QColor(Qt::black);
+    painter.setPen(graph_pen(colour, highlighted ? 2 : 1));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPolyline(line);
-    if (!arc.drawing && arc.points.size() >= 2) {
-        painter.setPen(line_pen(colour, 1));
-        painter.setBrush(arc.dangles() ? QColor(Qt::white) : colour);
-        painter.drawPolygon(head_polygon(arc.head));
-        painter.setBrush(Qt::NoBrush);
-    }
+    paint_polyline(painter, arc.points);
+    if (!arc.drawing && arc.points.size() >= 2)
+        paint_arrow_head(painter, arc.head, colour, arc.dangles() ? QColor(Qt::white) : colour);
     if (arc.labels && !arc.labelEditing) paint_label_list(painter, arc, target);
 }
 
@@ -134,8 +111,7 @@ void CStGraph::paint_rubber_band(QPainter& painter) const {
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     painter.drawLine(paint_point(fixed), paint_point(lastPointer_));
-    painter.setPen(line_pen(Qt::darkGray, 1));
-    painter.drawPolygon(head_polygon(CArrowHead::from(fixed, lastPointer_)));
+    paint_arrow_head(painter, CArrowHead::from(fixed, lastPointer_), Qt::darkGray, Qt::white);
 }
 
 }  // namespace vrx

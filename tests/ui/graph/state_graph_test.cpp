@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPlainTextEdit>
 #include <QWheelEvent>
 
 #include "app/vrx_doc.h"
@@ -44,6 +45,8 @@ TwoStates two_states(const GraphDriver& driver) {
 
 class StateGraphTest : public QObject {
     Q_OBJECT
+
+    vrx::SilentPrompter gui_prompter_;
 
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
@@ -382,6 +385,216 @@ private slots:
         QVERIFY(again.graph().states[1]->arcs.back()->dangles());
         QCOMPARE(again.graph().nextStateNumber, 2u);
         QVERIFY(gui.prompter.prompts.empty());
+    }
+
+    void moveRedrawsAnArcEndAndDragsItsPoints() {
+        GuiFixture gui;
+        GraphDriver driver(*vrx::test::new_state_graph(gui));
+        const auto [s0, s1] = two_states(driver);
+        CGrfState& s2 = driver.place({300, -300});
+        driver.tool(ToolMode::Move);
+        // Grabbing the arrow head of S0 -> S1 lets the user draw its end again, onto S2.
+        CArc& forward = *s0->arcs[0];
+        const auto& head = forward.head.corners;
+        driver.click({(head[0].x + head[1].x + head[2].x) / 3, (head[0].y + head[1].y + head[2].y) / 3});
+        QVERIFY(forward.drawing);
+        driver.move(GraphDriver::top_of(s2));
+        driver.click(GraphDriver::top_of(s2));
+        QCOMPARE(forward.to, &s2);
+        QVERIFY(!forward.drawing);
+        QCOMPARE(forward.head.corners[0], forward.points.back());
+
+        // A point of S1 -> S0 follows the drag.
+        CArc& back = *s1->arcs[0];
+        const Point corner = back.points[1];
+        driver.drag(corner, {corner.x + 40, corner.y - 30});
+        QVERIFY(std::abs(back.points[1].x - corner.x - 40) <= 1 && std::abs(back.points[1].y - corner.y + 30) <= 1);
+        gui.key(QKeySequence("Ctrl+Z"));
+        QCOMPARE(driver.graph().states[1]->arcs[0]->points[1], corner);
+        gui.key(QKeySequence("Ctrl+Z"));
+        QCOMPARE(driver.graph().states[0]->arcs[0]->to, driver.graph().states[1].get());
+    }
+
+    void labelListsMoveOnlyOntoArcsWithoutALabel() {
+        GuiFixture gui;
+        GraphDriver driver(*vrx::test::new_state_graph(gui));
+        const auto [s0, s1] = two_states(driver);
+        CArc& forward = *s0->arcs[0];
+        CArc& back = *s1->arcs[0];
+        driver.label({(forward.points[0].x + forward.points[1].x) / 2, forward.points[0].y + 10}, "1/0");
+        QVERIFY(forward.labels);
+        const vrx::Rect rect = forward.labels->rect;
+        const Point grip{rect.left + 3, rect.top - 3};
+        driver.tool(ToolMode::Move);
+        // Into empty space: back where it was, with a beep.
+        driver.drag(grip, {grip.x, grip.y - 120});
+        QVERIFY(gui.prompter.beeps > 0);
+        QCOMPARE(forward.labels->rect, rect);
+        // Onto the other arc: it goes over to it.
+        const Point target{(back.points[1].x + back.points[2].x) / 2, back.points[1].y + 4};
+        driver.drag(grip, target);
+        QVERIFY(!forward.labels);
+        QVERIFY(!forward.labelled);
+        QVERIFY(back.labels);
+        QVERIFY(back.labelled);
+        QCOMPARE(back.labels->display_text(), "1/0");
+
+        // Edit opens the label editor over the label list.
+        driver.tool(ToolMode::Edit);
+        driver.click({back.labels->rect.left + 2, back.labels->rect.top - 2});
+        QVERIFY(driver.window().editor());
+        QCOMPARE(driver.window().editor()->text(), QStringLiteral("1/0"));
+        driver.enter("1/1,0/0");
+        QCOMPARE(back.labels->labels.size(), 2u);
+    }
+
+    void changeParametersShowsDialog108WithTheGraphsValues() {
+        GuiFixture gui;
+        vrx::Cgraph* window = vrx::test::new_state_graph(gui, {2, 3});
+        vrx::test::DialogScript script;
+        QString shownInputs;
+        script.expect("INPUT STATE GRAPH FORMAT", [&](QDialog& dialog) {
+            shownInputs = dialog.findChild<QLineEdit*>("ctl1704")->text();
+            vrx::test::click(dialog, "ctl1713");
+            vrx::test::set_field(dialog, "ctl1706", "4");
+            dialog.accept();
+        });
+        gui.key(QKeySequence("Ctrl+Shift+P"));
+        QVERIFY(script.done());
+        QCOMPARE(shownInputs, QStringLiteral("2"));
+        QVERIFY(window->params().moore());
+        QCOMPARE(window->params().outputCount, 4);
+        gui.key(QKeySequence("Ctrl+Z"));
+        QVERIFY(!window->params().moore());
+        QCOMPARE(window->params().outputCount, 3);
+    }
+
+    void stateAssignmentEditsTheCodesOfTheStates() {
+        GuiFixture gui;
+        GraphDriver driver(*vrx::test::new_state_graph(gui));
+        driver.place({100, -100});
+        driver.place({300, -100});
+        driver.place({500, -100});
+        vrx::test::DialogScript script;
+        QString shownCount;
+        QString listed;
+        script.expect("STATE ASSIGNMENT OPTIONS:", [&](QDialog& dialog) {
+            shownCount = dialog.findChild<QLineEdit*>("ctl1404")->text();
+            vrx::test::click(dialog, "ctl1429");  // binary
+            vrx::test::click(dialog, "ctl1412");  // display or change
+            dialog.accept();
+        });
+        script.expect("State Assignment", [&](QDialog& dialog) {
+            auto* edit = dialog.findChild<QPlainTextEdit*>("ctl2601");
+            listed = edit->toPlainText();
+            edit->setPlainText("\t11\tS0\n\t11\tS1\n\t10\tS2");  // a duplicate: refused, stays open
+            dialog.accept();
+        });
+        script.expect("State Assignment", [&](QDialog& dialog) {
+            dialog.findChild<QPlainTextEdit*>("ctl2601")->setPlainText("\t11\tS0\n\t01\tS1\n\t10\tS2");
+            dialog.accept();
+        });
+        gui.key(QKeySequence("Ctrl+A"));
+        QVERIFY2(script.done(), qPrintable(script.seen.join(',')));
+        QCOMPARE(shownCount, QStringLiteral("2"));
+        QCOMPARE(listed, QStringLiteral("\t00\tS0\n\t01\tS1\n\t10\tS2"));
+        QCOMPARE(gui.prompter.only_text(), "Duplicate state assignment");
+        const vrx::GraphParams& params = driver.window().params();
+        QCOMPARE(params.stateCodes, (std::vector<std::uint16_t>{3, 1, 2}));
+        QCOMPARE(params.stateVarCount, 2);
+        QCOMPARE(params.assignmentOption, '1');
+        QCOMPARE(params.defaultAssignment, '0');
+        gui.key(QKeySequence("Ctrl+Z"));
+        QCOMPARE(driver.window().params().defaultAssignment, '1');
+    }
+
+    void graphFilesWrittenByOtherProgramsOpen_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("alphanumeric Mealy") << "mealy_alpha.vlx";
+        QTest::newRow("binary Moore") << "moore_binary.vlx";
+    }
+    void graphFilesWrittenByOtherProgramsOpen() {
+        QFETCH(QString, file);
+        const QString path = QStringLiteral(VRX_TEST_DATA_DIR "/graph/") + file;
+        std::optional<vrx::OpenedDocument> read = vrx::open_document_file(path.toStdString(), {}, gui_prompter_);
+        QVERIFY(read);
+        const auto& payload = std::get<vrx::StateGraphPayload>(read->document.input()->payload);
+        GuiFixture gui;
+        auto* window = dynamic_cast<vrx::Cgraph*>(gui.app().OpenDocumentFile(path));
+        QVERIFY(window);
+        GraphDriver driver(*window);
+        QVERIFY(driver.graph() == payload.graph);
+        QVERIFY(window->window_data() == payload.window);
+        QVERIFY(!driver.graph().states.empty());
+        QVERIFY(!window->drawing_bounds().isEmpty());
+        QVERIFY(gui.prompter.prompts.empty());
+        if (const QString shots = qEnvironmentVariable("VRX_SHOT_DIR"); !shots.isEmpty())
+            QVERIFY(window->export_image(shots + "/graph-" + QFileInfo(file).completeBaseName() + ".png"));
+    }
+
+    void aMealyMachineDrawnWithTheToolsReadsLikeAFigure() {
+        // A detector of the input sequence 101 with a state for each prefix seen: four states,
+        // every arc labelled, two self-loops.
+        GuiFixture gui;
+        vrx::Cgraph* window = vrx::test::new_state_graph(gui, {1, 1});
+        GraphDriver d(*window);
+        CGrfState& a = d.place({120, -120});
+        CGrfState& b = d.place({420, -120});
+        CGrfState& c = d.place({420, -380});
+        CGrfState& e = d.place({120, -380});
+        const auto top = [](const CGrfState& s, int dx) { return Point{GraphDriver::top_of(s).x + dx, GraphDriver::top_of(s).y}; };
+        const auto loop = [&](const CGrfState& s) {
+            const Point from = top(s, -7), to = top(s, 7);
+            d.arc(from, {{from.x - 14, from.y + 36}, {to.x + 14, to.y + 36}}, to);
+        };
+        d.arc(GraphDriver::right_of(a), {}, GraphDriver::left_of(b));                      // a: 1/0
+        loop(a);                                                                           // a: 0/0
+        loop(b);                                                                           // b: 1/0
+        d.arc(GraphDriver::bottom_of(b), {}, GraphDriver::top_of(c));                      // b: 0/0
+        d.arc(GraphDriver::left_of(c), {}, GraphDriver::right_of(e));                      // c: 1/1
+        const Point ab = GraphDriver::bottom_of(a);
+        d.arc(top(c, -8), {}, {ab.x + 8, ab.y});                                           // c: 0/0
+        d.arc(GraphDriver::top_of(e), {}, GraphDriver::bottom_of(a));                      // e: 0/0
+        const Point eb = GraphDriver::bottom_of(e), br = GraphDriver::right_of(b);
+        d.arc(eb, {{eb.x, -450}, {540, -450}, {540, br.y}}, br);                           // e: 1/0
+        const auto beside = [](const CArc& arc, std::size_t segment, int dx, int dy) {
+            const Point p = arc.points[segment], q = arc.points[segment + 1];
+            return Point{(p.x + q.x) / 2 + dx, (p.y + q.y) / 2 + dy};
+        };
+        d.label(beside(*a.arcs[0], 0, -12, 18), "1/0");
+        d.label(beside(*a.arcs[1], 1, -12, 18), "0/0");
+        d.label(beside(*b.arcs[0], 1, -12, 18), "1/0");
+        d.label(beside(*b.arcs[1], 0, 6, 7), "0/0");
+        d.label(beside(*c.arcs[0], 0, -12, 18), "1/1");
+        d.label(beside(*c.arcs[1], 0, 8, 10), "0/0");
+        d.label(beside(*e.arcs[0], 0, -32, 7), "0/0");
+        d.label(beside(*e.arcs[1], 1, -12, 18), "1/0");
+        d.tool(ToolMode::Comment);
+        d.click({120, -490});
+        QTest::keyClicks(window->editor(), "Detector of 101 (Mealy)");
+        QTest::keyClick(window->editor(), Qt::Key_F12);
+        QVERIFY(gui.prompter.prompts.empty());
+        int labelled = 0;
+        for (const auto& state : d.graph().states)
+            for (const auto& arc : state->arcs) labelled += arc->labelled && !arc->dangles() ? 1 : 0;
+        QCOMPARE(labelled, 8);
+
+        // Where the figures of the documentation go (set by whoever wants to look at them).
+        const QString shots = qEnvironmentVariable("VRX_SHOT_DIR");
+        if (shots.isEmpty()) return;
+        window->resize(760, 640);
+        window->canvas()->set_zoom(1.25);
+        window->canvas()->ensure_visible({0, 0});
+        window->grab().save(shots + "/graph-mealy-window.png");
+        // An arc on its way: the rubber band to the pointer and the border it may end on.
+        d.tool(ToolMode::Arc);
+        d.move(GraphDriver::right_of(e));
+        d.click(GraphDriver::right_of(e));
+        d.click({250, -300});
+        d.move(GraphDriver::left_of(c));
+        window->grab().save(shots + "/graph-drawing-arc.png");
+        QVERIFY(window->export_image(shots + "/graph-mealy.png"));
+        QVERIFY(window->export_image(shots + "/graph-mealy.svg"));
     }
 };
 
