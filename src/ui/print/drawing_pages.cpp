@@ -8,13 +8,6 @@
 
 namespace vrx {
 
-namespace {
-
-// 10 points in 0.01 inch.
-constexpr int kDrawingFontHeight = 14;
-
-}  // namespace
-
 PageCount drawing_page_count(const PrintedDrawing& drawing, Orientation orientation) {
     const PageSize page = page_size(orientation);
     return page_count(drawing.width, drawing.depth, page.width, page.height);
@@ -37,14 +30,8 @@ std::vector<PagePainter> drawing_page_painters(PrintedDrawing drawing, const Pri
                 painter.save();
                 painter.setClipRect(geometry.area);
                 painter.translate(geometry.area.topLeft());
-                const double scale = geometry.pixels(1);
-                painter.scale(scale, scale);
-                painter.translate(-across * page.width, -down * page.height);
-                // The printing font at 10 points in drawing units, until the drawing picks its own.
-                QFont font = geometry.font;
-                font.setPixelSize(kDrawingFontHeight);
-                painter.setFont(font);
-                shared->paint(painter);
+                const QRectF part(across * page.width, down * page.height, page.width, page.height);
+                shared->paint(painter, part, geometry.pixels(1));
                 painter.restore();
             });
         }

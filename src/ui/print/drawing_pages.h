@@ -3,6 +3,8 @@
 // pages of the page size from its top-left corner, each page with the page header and the title
 // line with its page number, the drawing drawn by the same painter code as on screen.
 
+#include <QRectF>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,10 +24,10 @@ struct PrintedDrawing {
     // union of its elements.
     double width = 0;
     double depth = 0;
-    // Draws the whole drawing on a painter whose units are 0.01 inch with y pointing down from
-    // the drawing's top-left corner (a drawing kept with y up draws at -y), set to the printing
-    // font 14 units (10 points) high.
-    std::function<void(QPainter&)> paint;
+    // Draws a part of the drawing (0.01 inch, y pointing down from the drawing's top-left
+    // corner; a drawing kept with y up has its point (x, y) at (x, -y)) with the part's top-left
+    // corner at the painter's origin, at pixelsPerUnit device pixels per 0.01 inch.
+    std::function<void(QPainter& painter, const QRectF& part, double pixelsPerUnit)> paint;
 };
 
 // Pages across and down that the drawing needs in the orientation.

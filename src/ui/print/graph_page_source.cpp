@@ -19,9 +19,9 @@ public:
         const QRectF bounds = window_.drawing_bounds();
         const Cgraph* window = &window_;
         PrintedDrawing drawing{title_line(window_.kind(), title_of(window_)), page_header_of(window_),
-                               bounds.right(), bounds.bottom(), [window](QPainter& painter) {
-                                   window->render(painter, QRectF(QPointF(0, 0), Cgraph::drawing_size()),
-                                                  PaintTarget::Print);
+                               bounds.right(), bounds.bottom(),
+                               [window](QPainter& painter, const QRectF& part, double pixelsPerUnit) {
+                                   window->render_scaled(painter, part, pixelsPerUnit, PaintTarget::Print);
                                }};
         return drawing_page_painters(std::move(drawing), geometry, firstPage);
     }
