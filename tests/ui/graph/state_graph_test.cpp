@@ -2,6 +2,7 @@
 // arcs, labelling them, editing, moving and deleting with the questions, undo and redo, the
 // close guard of the in-place editor, zoom, export, and saving and reopening.
 
+#include <QClipboard>
 #include <QFile>
 #include <QImage>
 #include <QPlainTextEdit>
@@ -309,6 +310,34 @@ private slots:
         gui.prompter = vrx::test::ScriptedPrompter({vrx::Answer::No});
         window->close();
         QTRY_VERIFY(!alive);
+    }
+
+    void clipboardCommandsWorkInTheOpenEditor() {
+        GuiFixture gui;
+        vrx::Cgraph* window = vrx::test::new_state_graph(gui);
+        GraphDriver driver(*window);
+        QAction* copy = gui.frame()->command(vrx::cmd::EditCopy);
+        QAction* paste = gui.frame()->command(vrx::cmd::EditPaste);
+        QApplication::clipboard()->setText("X1 X2'");
+        gui.frame()->update_command_ui();
+        QVERIFY(!paste->isEnabled());  // no editor open
+        driver.tool(ToolMode::Comment);
+        driver.click({100, -300});
+        QTest::keyClicks(window->editor(), "abc");
+        gui.frame()->update_command_ui();
+        QVERIFY(!copy->isEnabled());  // nothing selected
+        QVERIFY(paste->isEnabled());
+        paste->trigger();
+        QCOMPARE(window->editor()->text(), QStringLiteral("abcX1 X2'"));
+        window->editor()->selectAll();
+        gui.frame()->update_command_ui();
+        QVERIFY(copy->isEnabled());
+        gui.frame()->command(vrx::cmd::EditCut)->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("abcX1 X2'"));
+        QVERIFY(window->editor()->text().isEmpty());
+        // Undo goes to the editor while it is open.
+        gui.frame()->command(vrx::cmd::EditUndo)->trigger();
+        QCOMPARE(window->editor()->text(), QStringLiteral("abcX1 X2'"));
     }
 
     void ctrlWheelZoomsAndClicksStillHitTheirPoint() {
