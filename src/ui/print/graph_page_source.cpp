@@ -1,8 +1,13 @@
 #include "ui/print/graph_page_source.h"
 
+#include <QMdiArea>
+#include <QPointer>
+
 #include "print/page_header.h"
 #include "ui/graph/cgraph.h"
 #include "ui/print/drawing_pages.h"
+#include "ui/print/printing.h"
+#include "ui/shell/main_frame.h"
 
 namespace vrx {
 
@@ -31,6 +36,21 @@ private:
 };
 
 }  // namespace
+
+void link_graph_page_size(CPrinting& printing) {
+    QPointer<CPrinting> source(&printing);
+    Cgraph::set_page_size_source([source] {
+        const PageSize page = page_size(source ? source->orientation() : Orientation::Portrait);
+        return QSizeF(page.width, page.height);
+    });
+    QObject::connect(&printing, &CPrinting::orientation_changed, &printing, [source] {
+        if (!source) return;
+        const CMainFrame* frame = qobject_cast<const CMainFrame*>(source->parent());
+        if (!frame) return;
+        for (QMdiSubWindow* window : frame->mdi_area()->subWindowList())
+            if (const auto* graph = dynamic_cast<const Cgraph*>(window)) graph->refresh();
+    });
+}
 
 std::unique_ptr<PageSource> graph_page_source(QMdiSubWindow* window) {
     if (auto* graph = dynamic_cast<Cgraph*>(window)) return std::make_unique<GraphSource>(*graph);

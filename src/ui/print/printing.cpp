@@ -12,6 +12,7 @@
 
 #include "base/prompter.h"
 #include "print/printed_text.h"
+#include "ui/print/graph_page_source.h"
 #include "ui/print/page_source.h"
 #include "ui/shell/command_ids.h"
 #include "ui/shell/group_colour.h"
@@ -86,7 +87,12 @@ CPrinting* CPrinting::of(const CMainFrame* frame) {
 
 PrintGeometry CPrinting::geometry() { return print_geometry(printer_, orientation_); }
 
-void CPrinting::take_orientation() { orientation_ = orientation_of(printer_); }
+void CPrinting::take_orientation() {
+    const Orientation taken = orientation_of(printer_);
+    if (taken == orientation_) return;
+    orientation_ = taken;
+    emit orientation_changed(orientation_);
+}
 
 bool CPrinting::prepare_printing() {
     printer_.setPageOrientation(orientation_ == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
@@ -212,6 +218,7 @@ void CPrinting::print_setup() {
 void install_print_commands(CVrxApp& app) {
     CMainFrame* frame = app.mainFrame();
     auto* printing = new CPrinting(app);
+    link_graph_page_size(*printing);
     frame->set_command_handler(cmd::FilePrint, [printing] { printing->print(); }, [printing] { return printing->can_print(); });
     frame->set_command_handler(cmd::FilePrintPreview, [printing] { printing->print_preview(); },
                                [printing] { return printing->can_print(); });

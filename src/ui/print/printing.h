@@ -69,6 +69,10 @@ public:
     std::optional<JobPages> window_job(QMdiSubWindow* window) const;
     std::optional<JobPages> print_all_job();
 
+signals:
+    // The orientation was taken from the printer (print dialog or Print Setup confirmed).
+    void orientation_changed(Orientation orientation);
+
 private:
     // prepare_printing: the print dialog; on OK the orientation follows the chosen printer.
     bool prepare_printing();

@@ -75,6 +75,15 @@ private slots:
         QVERIFY2(first.contains(a) && !first.contains(b), qPrintable(first));
         QVERIFY2(second.contains(b), qPrintable(second));
         QVERIFY(gui.prompter.prompts.empty());
+
+        // The page of Print Setup becomes the graph window's page.
+        QCOMPARE(vrx::Cgraph::page_size(), QSizeF(750, 956));
+        printing->dialogs.setup = [](QPrinter& printer, QWidget*) {
+            printer.setPageOrientation(QPageLayout::Landscape);
+            return true;
+        };
+        gui.frame()->command(vrx::cmd::FilePrintSetup)->trigger();
+        QCOMPARE(vrx::Cgraph::page_size(), QSizeF(1012, 694));
     }
 
     void printAllOfAGraphAndTwoTextWindowsIsOneJob() {
