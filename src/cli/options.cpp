@@ -12,7 +12,7 @@ constexpr std::array<std::string_view, 23> kFlags{"testbench", "where",      "cr
                                                   "costs",      "overwrite",  "single",   "clocked",
                                                   "no-clock",   "help",       "quiet",    "force",
                                                   "classic",    "verdict-exit", "keep-names", "exact", "chart",
-                                                  "keep-x"};
+                                                  "keep-x",     "landscape"};
 
 }  // namespace
 

@@ -12,6 +12,7 @@ inline constexpr int FileSaveAs = 57604;
 inline constexpr int FilePrintSetup = 57606;
 inline constexpr int FilePrint = 57607;
 inline constexpr int FilePrintPreview = 57609;
+inline constexpr int FilePrintAll = 150;  // every window of the active window's group as one job
 inline constexpr int FileOpenText = 151;
 inline constexpr int FileImport = 160;  // BLIF, CSV and KISS2 files into new input windows
 inline constexpr int FileExport = 161;  // the active input document as Verilog, BLIF or CSV

@@ -200,8 +200,8 @@ QMenu* CMainFrame::add_menu(const QString& title) {
 }
 
 void CMainFrame::create_menus() {
-    // The document windows install the work of New, Open, Open Text, Print Setup and the Input
-    // commands; until then these stay disabled.
+    // The document windows install the work of New, Open, Open Text, the Input commands and the
+    // print commands; until then these stay disabled.
     fileMenu_ = add_menu(tr("&File"));
     fileMenu_->addAction(add_command(cmd::FileNew, tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N)));
     fileMenu_->addAction(add_command(cmd::FileOpen, tr("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O)));
@@ -214,7 +214,13 @@ void CMainFrame::create_menus() {
     documentActions_ << add_command(cmd::FileExport, tr("&Export..."));
     fileMenu_->addActions(documentActions_);
     fileMenu_->addSeparator();
-    fileMenu_->addAction(add_command(cmd::FilePrintSetup, tr("P&rint Setup...")));
+    const QList<QAction*> printActions{
+        add_command(cmd::FilePrint, tr("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P)),
+        add_command(cmd::FilePrintPreview, tr("Print Pre&view")),
+        add_command(cmd::FilePrintSetup, tr("P&rint Setup...")),
+        add_command(cmd::FilePrintAll, tr("Print Al&l..."), QKeySequence(Qt::CTRL | Qt::Key_L))};
+    fileMenu_->addActions(printActions);
+    documentActions_ << printActions[0] << printActions[1] << printActions[3];
     fileMenu_->addSeparator();
     recentAnchor_ = fileMenu_->addSeparator();
     fileMenu_->addAction(add_command(cmd::AppExit, tr("E&xit")));

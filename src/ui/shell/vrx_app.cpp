@@ -8,6 +8,7 @@
 #include "base/prompter.h"
 #include "base/version.h"
 #include "ui/pal/jedec_command.h"
+#include "ui/print/printing.h"
 #include "ui/shell/about_dialog.h"
 #include "ui/shell/command_ids.h"
 #include "ui/shell/help_browser.h"
@@ -84,6 +85,7 @@ bool CVrxApp::InitInstance(const QStringList& arguments) {
     mainFrame_->set_command_handler(cmd::HelpContents, [this] { OnHelpContents(); });
     mainFrame_->set_command_handler(cmd::HelpFinder, [this] { OnHelpFinder(); });
     install_document_commands();
+    install_print_commands(*this);
     mainFrame_->set_command_handler(cmd::MakeJedec, [this] { jedec_->make(); }, [this] { return jedec_->can_make(); });
     mainFrame_->set_command_handler(cmd::DownloadJedec, [this] { jedec_->download(); },
                                     [this] { return jedec_->can_download(); });

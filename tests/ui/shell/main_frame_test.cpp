@@ -196,7 +196,7 @@ private slots:
                                      "P&rint Setup...", "Recent File", "E&xit"}));
         for (int id : {vrx::cmd::FileNew, vrx::cmd::FileOpen, vrx::cmd::FileOpenText, vrx::cmd::FileImport, vrx::cmd::FileImportGraph})
             QVERIFY(frame->command(id)->isEnabled());
-        QVERIFY(!frame->command(vrx::cmd::FilePrintSetup)->isEnabled());
+        QVERIFY(frame->command(vrx::cmd::FilePrintSetup)->isEnabled());
         QCOMPARE(frame->command(vrx::cmd::FileNew)->shortcut(), QKeySequence("Ctrl+N"));
         QCOMPARE(frame->command(vrx::cmd::FileOpen)->shortcut(), QKeySequence("Ctrl+O"));
         QVERIFY(frame->command(vrx::cmd::AppExit)->isEnabled());
