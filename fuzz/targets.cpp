@@ -20,6 +20,7 @@ constexpr std::array kTargets{
     Target{"blif", read_blif_model},
     Target{"csv", read_csv_round_trip},
     Target{"wide_pla", minimize_wide_pla},
+    Target{"graph", read_state_graph_round_trip},
 };
 
 }  // namespace

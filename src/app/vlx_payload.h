@@ -15,12 +15,13 @@
 
 #include <variant>
 
+#include "graph/state_graph_payload.h"
 #include "input/text_payloads.h"
 #include "sequential/state_table_payload.h"
 
 namespace vrx {
 
-using VlxPayload =
-    std::variant<TermsPayload, EquationsPayload, TruthTablePayload, PlaTablePayload, StateTablePayload>;
+using VlxPayload = std::variant<TermsPayload, EquationsPayload, TruthTablePayload, PlaTablePayload, StateTablePayload,
+                                StateGraphPayload>;
 
 }  // namespace vrx
