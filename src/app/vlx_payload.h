@@ -18,10 +18,11 @@
 #include "graph/state_graph_payload.h"
 #include "input/text_payloads.h"
 #include "sequential/state_table_payload.h"
+#include "sm/sm_chart_payload.h"
 
 namespace vrx {
 
 using VlxPayload = std::variant<TermsPayload, EquationsPayload, TruthTablePayload, PlaTablePayload, StateTablePayload,
-                                StateGraphPayload>;
+                                StateGraphPayload, SmChartPayload>;
 
 }  // namespace vrx

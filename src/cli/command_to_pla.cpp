@@ -5,6 +5,7 @@
 #include "cli/cli.h"
 #include "cli/document_source.h"
 #include "cli/output_path.h"
+#include "cli/sm_chart_source.h"
 #include "cli/state_table_source.h"
 #include "cli/text_output.h"
 #include "sequential/convert_to_pla.h"
@@ -31,6 +32,22 @@ private:
     std::optional<Answer> answer_;
 };
 
+// The state table's conversion, after its question about don't-care next states.
+std::optional<PlaConversion> state_table_pla(Context& context, const std::string& path, std::optional<Answer> dontCareRows,
+                                             int& status) {
+    std::optional<CState> table = load_state_table(context, path, "to-pla", status);
+    if (!table) return std::nullopt;
+    if (auto reason = ConvertToPlaDisabledReason(*table)) {  // the desktop keeps the command disabled
+        context.prompter.show(*reason);
+        status = kRefused;
+        return std::nullopt;
+    }
+    DontCareRowsAnswer prompter(context.prompter, dontCareRows);
+    std::optional<PlaConversion> pla = ConvertStateTableToPla(*table, prompter);
+    if (!pla) status = kRefused;
+    return pla;
+}
+
 }  // namespace
 
 int run_to_pla(Context& context) {
@@ -44,15 +61,10 @@ int run_to_pla(Context& context) {
         dontCareRows = *value == "yes" ? Answer::Yes : Answer::No;
     }
     int status = kSuccess;
-    std::optional<CState> table = load_state_table(context, args.front(), "to-pla", status);
-    if (!table) return status;
-    if (auto reason = ConvertToPlaDisabledReason(*table)) {  // the desktop keeps the command disabled
-        context.prompter.show(*reason);
-        return kRefused;
-    }
-    DontCareRowsAnswer prompter(context.prompter, dontCareRows);
-    std::optional<PlaConversion> pla = ConvertStateTableToPla(*table, prompter);
-    if (!pla) return kRefused;
+    std::optional<PlaConversion> pla = is_sm_chart_file(args.front())
+                                           ? sm_chart_pla(context, args.front(), status)
+                                           : state_table_pla(context, args.front(), dontCareRows, status);
+    if (!pla) return status;
 
     VlxDocument doc = pla_conversion_document(*pla);
     if (auto out = context.options.value("o")) {

@@ -68,7 +68,8 @@ const std::vector<Command>& table() {
          "  The body and the texts of options are UTF-8; a document holds Latin-1, so a character\n"
          "  beyond U+00FF is refused. LF, CR LF and CR all end lines.\n"
          "  --where   also prints 'at line L, column C' of the failing token\n"
-         "  --print   prints the body as the check leaves it\n",
+         "  --print   prints the body as the check leaves it\n"
+         "  An SM chart (.vlx) is checked by the chart's rules: exits, labels, condition texts.\n",
          with_document_options({"where", "print"}), run_check},
         {"new", "new -o OUT.vlx [FILE]      create an input document from a text body",
          "vrx-cli new -o OUT.vlx [FILE] [document options]\n"
@@ -181,7 +182,8 @@ const std::vector<Command>& table() {
          "  body: present code and inputs, two blanks, next code and outputs, one row a transition.\n"
          "  --dont-care-rows yes|no  rows for don't-care next states (the question's answer) [yes]\n"
          "  -o OUT.vlx               writes the PLA table document with its names instead\n"
-         "                           (a .vlx file other than FILE)\n",
+         "                           (a .vlx file other than FILE)\n"
+         "  An SM chart (.vlx) is checked, and every link path from every state box becomes a row.\n",
          with_document_options({"dont-care-rows", "o"}), run_to_pla},
         {"to-state-table", "to-state-table FILE        Convert to State Table of a PLA table",
          "vrx-cli to-state-table FILE [-o OUT.vlx] [document options]\n"

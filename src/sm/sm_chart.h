@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "sm/sm_geometry.h"
+#include "graph/geometry.h"
 
 namespace vrx {
 
@@ -86,7 +86,7 @@ struct ArcSlot {
 struct SmChart {
     std::vector<CGrfState_SM> stateBoxes;  // the first is the reset state
     std::vector<CCondOut> boxes;
-    int nextStateNumber = 0;
+    std::uint32_t nextStateNumber = 0;
 
     // The arc in a slot; none when the slot is free or names no element.
     CArc_SM* arc(const ArcSlot& slot);

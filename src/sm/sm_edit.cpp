@@ -1,6 +1,6 @@
 #include "sm/sm_edit.h"
 
-#include "sm/sm_messages.h"
+#include "graph/graph_messages.h"
 
 namespace vrx {
 
@@ -70,7 +70,7 @@ void move_element(SmChart& chart, const ElementRef& element, std::int32_t dx, st
 std::optional<std::string_view> attach_label(SmChart& chart, const ArcSlot& slot, const Rect& rect) {
     CArc_SM* arc = chart.arc(slot);
     if (!arc) return std::nullopt;
-    if (arc->label) return sm_msg::kArcHasLabel;
+    if (arc->label) return graph_text::ArcAlreadyLabelled;
     const CLabel_SM* other = sibling_label(chart, slot);
     arc->label = CLabel_SM{other ? !other->value : false, rect};
     return std::nullopt;
@@ -87,7 +87,7 @@ std::optional<std::string_view> move_label(SmChart& chart, const ArcSlot& from, 
     CArc_SM* source = chart.arc(from);
     CArc_SM* destination = chart.arc(target);
     if (!source || !source->label || !destination) return std::nullopt;
-    if (destination != source && destination->label) return sm_msg::kTargetArcHasLabel;
+    if (destination != source && destination->label) return graph_text::LabelOnLabelledArc;
     CLabel_SM label = *source->label;
     label.rect = rect;
     source->label.reset();

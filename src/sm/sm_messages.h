@@ -1,18 +1,16 @@
 #pragma once
 // The messages of SM charts: box texts, validation and conversion.
 
+// The numbered messages and the texts shared with state graphs are in graph/graph_messages.h.
+
 #include <string_view>
 
 namespace vrx::sm_msg {
 
-inline constexpr int kOneVariableNumber = 1017;
-inline constexpr std::string_view kOneVariable = "A condition box can contain only one variable.";
-inline constexpr int kNotANameNumber = 1029;
-inline constexpr std::string_view kNotAName = "The condition/out name, %1, is not a %2 name.";
+// The kinds of name message 1029 speaks of.
 inline constexpr std::string_view kNameKindFunction = "function";
 inline constexpr std::string_view kNameKindVariable = "variable";
 
-inline constexpr std::string_view kDanglingArc = "Dangling arc !";  // 1027
 inline constexpr std::string_view kOutputBoxWithoutExit = "All output boxes must have an outgoing arc!";
 inline constexpr std::string_view kConditionBoxExits = "All condition boxes must have 2 outgoing arcs!";
 inline constexpr std::string_view kUnlabelledExit = "All arcs from condition boxes must be labeled!";
@@ -22,17 +20,12 @@ inline constexpr std::string_view kOnlySimpleExpressions = "Only simple decision
 inline constexpr std::string_view kNoExpression = "Decision boxes must have expressions";
 inline constexpr std::string_view kSeveralVariablesInPath = "Condition box in link path has more than one variable.";
 inline constexpr std::string_view kMultiValue = "Multi value variable!";
+inline constexpr std::string_view kTooManyPlaLines = "The link paths of this chart give more than 1048576 PLA lines.";
 // A chain of conditional output boxes that leads back into itself: its link path never
 // reaches a state box, so the chart describes no next state there.
 inline constexpr std::string_view kOutputBoxLoop =
     "A link path runs in a loop through conditional output boxes\nand never reaches a state box!";
 
-inline constexpr std::string_view kNewStateHint = "Use the 'Undo' in 'Edit Menu' to delete new state.";  // 1057
-inline constexpr std::string_view kArcHasLabel = "Arc already has a label";
-inline constexpr std::string_view kTargetArcHasLabel = "Attempted to connect to an arc that already has a label";
-inline constexpr std::string_view kDeleteState = "Do you want to delete the blue state?";
 inline constexpr std::string_view kDeleteBox = "Do you want to delete the blue box?";
-inline constexpr std::string_view kDeleteArc = "Do you want to delete the blue arc?";
-inline constexpr std::string_view kDeleteLabel = "Do you want to delete the blue label?";
 
 }  // namespace vrx::sm_msg

@@ -4,6 +4,7 @@
 
 #include "base/messages.h"
 #include "base/prompter.h"
+#include "graph/graph_messages.h"
 #include "input/input_lib.h"
 #include "input/names.h"
 #include "sm/sm_chart.h"
@@ -27,10 +28,7 @@ public:
     bool walk_state(std::uint32_t state) {
         const CGrfState_SM& box = chart_.stateBoxes[state];
         PathValues values{std::string(width(setup_.inputCount), '-'), fitted(box.outputBits, setup_.outputCount)};
-        if (!box.exit) {
-            add_line(state, state, values);
-            return true;
-        }
+        if (!box.exit) return add_line(state, state, values);
         return follow(state, *box.exit, std::move(values));
     }
 
@@ -49,7 +47,7 @@ private:
         return false;
     }
     bool fail_not_a_name(const std::string& text, std::string_view kind) {
-        return fail(format_message(sm_msg::kNotAName, {text, kind}));
+        return fail(format_message(graph_message_text(graph_msg::NotANameOfKind), {text, kind}));
     }
 
     // Follows one path from the arc on; branches at condition boxes, exit0 first.
@@ -57,12 +55,9 @@ private:
         const CArc_SM* arc = &first;
         std::size_t outputBoxesPassed = 0;
         while (true) {
-            if (!chart_.names_element(arc->destination)) return fail(sm_msg::kDanglingArc);
+            if (!chart_.names_element(arc->destination)) return fail(graph_message_text(graph_msg::DanglingArc));
             const ElementRef to = *arc->destination;
-            if (to.kind == ElementKind::StateBox) {
-                add_line(state, to.index, values);
-                return true;
-            }
+            if (to.kind == ElementKind::StateBox) return add_line(state, to.index, values);
             const CCondOut& box = chart_.boxes[to.index];
             if (!box.condition()) {
                 // Only a loop passes more output boxes than there are boxes.
@@ -97,7 +92,7 @@ private:
         if (setup_.names.find_name(box.text, names_list::Variables) == kNameNotFound)
             return fail_not_a_name(box.text, sm_msg::kNameKindVariable);
         const auto literals = std::count_if(box.bits.begin(), box.bits.end(), [](char c) { return c == '0' || c == '1'; });
-        if (literals != 1) return fail(sm_msg::kOneVariable);
+        if (literals != 1) return fail(graph_message_text(graph_msg::OneConditionVariable));
         return true;
     }
 
@@ -114,8 +109,10 @@ private:
         return true;
     }
 
-    void add_line(std::uint32_t from, std::uint32_t to, const PathValues& values) {
+    bool add_line(std::uint32_t from, std::uint32_t to, const PathValues& values) {
+        if (lines_.size() >= setup_.maxLines) return fail(sm_msg::kTooManyPlaLines);
         lines_.push_back(code(from) + values.cube + "  " + code(to) + values.outputs);
+        return true;
     }
     std::string code(std::uint32_t state) const {
         return value_to_text(setup_.codes[state], format_code::Binary, setup_.stateVarCount);

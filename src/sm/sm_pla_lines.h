@@ -14,12 +14,17 @@ class CNames;
 class Prompter;
 struct SmChart;
 
+// Condition boxes shared by many paths multiply the lines; past this many the walk stops with
+// a message instead of exhausting memory.
+inline constexpr std::size_t kMaxSmPlaLines = std::size_t{1} << 20;
+
 struct SmWalkSetup {
     const CNames& names;            // input and function names the box texts must use
     int inputCount = 1;
     int outputCount = 1;
     std::vector<std::uint16_t> codes;  // one per state box, in list order
     int stateVarCount = 1;          // binary digits of a code
+    std::size_t maxLines = kMaxSmPlaLines;
 };
 
 // The PLA lines of the chart in walk order, or none after showing the message that ended the walk.

@@ -17,21 +17,6 @@ std::int32_t mul_div(std::int32_t a, std::int32_t b, std::int32_t c) {
     return static_cast<std::int32_t>(rounded);
 }
 
-// Even-odd rule over the polygon's edges.
-bool polygon_contains(const Hexagon& polygon, Point p) {
-    bool inside = false;
-    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-        const Point a = polygon[i];
-        const Point b = polygon[j];
-        if ((a.y > p.y) == (b.y > p.y)) continue;
-        // x of the edge at p.y, compared without division.
-        const std::int64_t lhs = static_cast<std::int64_t>(p.x - a.x) * (b.y - a.y);
-        const std::int64_t rhs = static_cast<std::int64_t>(b.x - a.x) * (p.y - a.y);
-        if (b.y > a.y ? lhs < rhs : lhs > rhs) inside = !inside;
-    }
-    return inside;
-}
-
 bool round_box_contains(const RoundBox& shape, Point p) {
     const Rect& r = shape.rect;
     const std::int32_t low = std::min(r.top, r.bottom), high = std::max(r.top, r.bottom);
@@ -46,20 +31,19 @@ bool round_box_contains(const RoundBox& shape, Point p) {
 
 }  // namespace
 
-Rect grown(const Rect& r, std::int32_t d) {
-    // y points up: the top edge lies above the bottom edge when the rectangle is drawn normally.
-    const std::int32_t dy = r.top >= r.bottom ? d : -d;
-    return {r.left - d, r.top + dy, r.right + d, r.bottom - dy};
+Rect grown_upright(const Rect& box, std::int32_t d) {
+    const std::int32_t top = std::max(box.top, box.bottom), bottom = std::min(box.top, box.bottom);
+    return {box.left - d, top + d, box.right + d, bottom - d};
 }
 
-Hexagon condition_hexagon(const Rect& box) {
+Polygon condition_hexagon(const Rect& box) {
     const std::int32_t half = (box.top - box.bottom) / 2;
-    return {{{box.left, box.top},
+    return {{box.left, box.top},
              {box.right, box.top},
              {box.right + half, box.top - half},
              {box.right, box.bottom + 2},
              {box.left, box.bottom + 2},
-             {box.left - half, box.top - half}}};
+             {box.left - half, box.top - half}};
 }
 
 Rect condition_editing_area(const Rect& box) {
@@ -73,7 +57,7 @@ RoundBox output_round_box(const Rect& box) {
 }
 
 bool box_outline_contains(const CCondOut& box, std::int32_t d, Point p) {
-    const Rect r = grown(box.box, d);
+    const Rect r = grown_upright(box.box, d);
     if (box.condition()) return polygon_contains(condition_hexagon(r), p);
     return round_box_contains(output_round_box(r), p);
 }

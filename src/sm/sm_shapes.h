@@ -4,22 +4,19 @@
 // with rounded corners a little wider than its box. Hit tests use each outline grown and
 // shrunk by 3 units: inside the shrunk one is the box's inside, between the two its border.
 
-#include <array>
-
 #include "sm/sm_chart.h"
 
 namespace vrx {
 
 inline constexpr std::int32_t kShapeMargin = 3;
 
-// The rectangle grown by d units on every side (shrunk for negative d), y pointing up.
-Rect grown(const Rect& r, std::int32_t d);
-
-using Hexagon = std::array<Point, 6>;
+// The box grown by d units on every side (shrunk for negative d), its top kept above its
+// bottom: the outlines below are worked out from a box drawn the right way up.
+Rect grown_upright(const Rect& box, std::int32_t d);
 
 // (left, top), (right, top), (right + h/2, top - h/2), (right, bottom + 2), (left, bottom + 2),
 // (left - h/2, top - h/2) with h = top - bottom.
-Hexagon condition_hexagon(const Rect& box);
+Polygon condition_hexagon(const Rect& box);
 // Where a condition box's text editor opens: (left - h/2, top, right + h/2, bottom + 2).
 Rect condition_editing_area(const Rect& box);
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "graph/comment.h"
+
 namespace vrx {
 
 namespace {
@@ -10,22 +12,6 @@ namespace {
 constexpr std::size_t kPointBytes = 8;
 constexpr std::size_t kStateBoxBytes = 1 + 16 + 1 + 1 + 2;
 constexpr std::size_t kBoxBytes = 1 + 1 + 1 + 16 + 1 + 2 + 2;
-
-void write_rect(ArchiveWriter& out, const Rect& r) {
-    out.i32(r.left);
-    out.i32(r.top);
-    out.i32(r.right);
-    out.i32(r.bottom);
-}
-
-Rect read_rect(ArchiveReader& in, std::string_view what) {
-    Rect r;
-    r.left = in.i32(what);
-    r.top = in.i32(what);
-    r.right = in.i32(what);
-    r.bottom = in.i32(what);
-    return r;
-}
 
 void write_end(ArchiveWriter& out, const std::optional<ElementRef>& end) {
     if (!end) {
@@ -84,6 +70,11 @@ CArc_SM read_arc(ArchiveReader& in) {
     in.u8("exit kind");
     read_end(in, "arc source");
     arc.destination = read_end(in, "arc destination");
+    if (in.ok() && n < 2) {
+        // The editor never stores such an arc; it could have no arrow head and no direction.
+        in.fail("An arc of the SM chart has fewer than two points.");
+        return arc;
+    }
     if (read_presence(in, "label count")) {
         CLabel_SM label;
         label.value = in.u32("label value") != 0;

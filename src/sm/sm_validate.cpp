@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/prompter.h"
+#include "graph/graph_messages.h"
 #include "input/input_lib.h"
 #include "sm/sm_chart.h"
 #include "sm/sm_link_path.h"
@@ -11,6 +12,8 @@
 namespace vrx {
 
 namespace {
+
+std::string_view dangling_text() { return graph_message_text(graph_msg::DanglingArc); }
 
 bool fail(Prompter& prompter, std::string_view text) {
     prompter.show(std::string(text));
@@ -34,7 +37,7 @@ bool dangles(const SmChart& chart, const CArc_SM& arc) { return !chart.names_ele
 
 bool output_box_ok(const SmChart& chart, const OutputBoxChains& chains, std::uint32_t index, const CCondOut& box, Prompter& prompter) {
     if (!box.exit1) return fail(prompter, sm_msg::kOutputBoxWithoutExit);
-    if (dangles(chart, *box.exit1)) return fail(prompter, sm_msg::kDanglingArc);
+    if (dangles(chart, *box.exit1)) return fail(prompter, dangling_text());
     if (chains.end_from_box(index).kind == PathEnd::Kind::Loop) return fail(prompter, sm_msg::kOutputBoxLoop);
     return true;
 }
@@ -42,7 +45,7 @@ bool output_box_ok(const SmChart& chart, const OutputBoxChains& chains, std::uin
 bool condition_box_ok(const SmChart& chart, const OutputBoxChains& chains, const CCondOut& box, Prompter& prompter) {
     if (!box.exit1 || !box.exit0) return fail(prompter, sm_msg::kConditionBoxExits);
     if (!box.exit1->label || !box.exit0->label) return fail(prompter, sm_msg::kUnlabelledExit);
-    if (dangles(chart, *box.exit1) || dangles(chart, *box.exit0)) return fail(prompter, sm_msg::kDanglingArc);
+    if (dangles(chart, *box.exit1) || dangles(chart, *box.exit0)) return fail(prompter, dangling_text());
 
     std::string text = box.text;
     while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -72,7 +75,7 @@ bool ValidateSmChart(const SmChart& chart, Prompter& prompter) {
         if (!ok) return false;
     }
     for (const CGrfState_SM& state : chart.stateBoxes)
-        if (state.exit && dangles(chart, *state.exit)) return fail(prompter, sm_msg::kDanglingArc);
+        if (state.exit && dangles(chart, *state.exit)) return fail(prompter, dangling_text());
     return true;
 }
 

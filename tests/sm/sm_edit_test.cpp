@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "sm/sm_edit.h"
-#include "sm/sm_messages.h"
+#include "graph/graph_messages.h"
 #include "sm_fixture.h"
 
 namespace vrx {
@@ -62,7 +62,7 @@ TEST(SmEdit, LabelsOfTheTwoExitsStayComplementary) {
     EXPECT_FALSE(c.chart.boxes[0].exit1->label->value);  // the first label is false
     EXPECT_FALSE(attach_label(c.chart, c.second, area));
     EXPECT_TRUE(c.chart.boxes[0].exit0->label->value);  // the complement of the other exit's
-    EXPECT_EQ(attach_label(c.chart, c.second, area), sm_msg::kArcHasLabel);
+    EXPECT_EQ(attach_label(c.chart, c.second, area), graph_text::ArcAlreadyLabelled);
 
     invert_label(c.chart, c.second);  // T becomes F, and the other exit's F becomes T
     EXPECT_FALSE(c.chart.boxes[0].exit0->label->value);
@@ -73,7 +73,7 @@ TEST(SmEdit, ALabelMovesOnlyToAnArcWithoutOne) {
     Chart c;
     attach_label(c.chart, c.first, {0, 0, 10, -10});
     attach_label(c.chart, c.second, {0, 0, 10, -10});
-    EXPECT_EQ(move_label(c.chart, c.first, c.second, {5, 5, 15, -5}), sm_msg::kTargetArcHasLabel);
+    EXPECT_EQ(move_label(c.chart, c.first, c.second, {5, 5, 15, -5}), graph_text::LabelOnLabelledArc);
     EXPECT_EQ(c.chart.boxes[0].exit1->label->rect, (Rect{0, 0, 10, -10}));
 
     EXPECT_FALSE(move_label(c.chart, c.first, c.fromS0, {5, 5, 15, -5}));

@@ -82,6 +82,32 @@ TEST(SmPlaLines, NestedConditionsSplitEveryBranch) {
     EXPECT_EQ(*walk.lines, (std::vector<std::string>{"000-  101", "0011  011", "0010  001", "01--  010", "10--  100"}));
 }
 
+TEST(SmPlaLines, SharedConditionBoxesMultiplyPathsUpToTheLimit) {
+    // X1 and X2 both lead on to X3 either way: four paths through three boxes.
+    ChartBuilder c;
+    const ElementRef s0 = c.state("S0", "", "0");
+    const ElementRef x1 = c.condition("X1", "1--");
+    const ElementRef x2 = c.condition("X2", "-1-");
+    const ElementRef x3 = c.condition("X3", "--1");
+    c.arc(s0, x1);
+    c.arc(x1, x2, true);
+    c.arc(x1, x2, false);
+    c.arc(x2, x3, true);
+    c.arc(x2, x3, false);
+    c.arc(x3, s0, true);
+    c.arc(x3, s0, false);
+    CNames names(3, 1, 0);
+    SmWalkSetup setup{names, 3, 1, {0}, 1};
+    test::ScriptedPrompter prompter;
+    const auto lines = SmChartPlaLines(c.chart, setup, prompter);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->size(), 8u);
+    EXPECT_EQ(lines->front(), "0000  00");
+    setup.maxLines = 7;
+    EXPECT_FALSE(SmChartPlaLines(c.chart, setup, prompter));
+    EXPECT_EQ(prompter.texts().back(), sm_msg::kTooManyPlaLines);
+}
+
 struct WalkFailure {
     const char* name;
     std::function<void(ExampleChart&)> build;

@@ -15,8 +15,8 @@ CCondOut box_of(BoxKind kind) {
 }
 
 TEST(SmShapes, ConditionHexagonAndEditingArea) {
-    const Hexagon h = condition_hexagon(box_of(BoxKind::Condition).box);
-    EXPECT_EQ(h, (Hexagon{{{0, 0}, {100, 0}, {110, -10}, {100, -19}, {0, -19}, {-10, -10}}}));
+    const Polygon h = condition_hexagon(box_of(BoxKind::Condition).box);
+    EXPECT_EQ(h, (Polygon{{0, 0}, {100, 0}, {110, -10}, {100, -19}, {0, -19}, {-10, -10}}));
     EXPECT_EQ(condition_editing_area({0, 0, 100, -21}), (Rect{-10, 0, 110, -19}));
 }
 
