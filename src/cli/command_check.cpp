@@ -6,6 +6,7 @@
 #include "cli/sm_chart_source.h"
 #include "cli/state_table_source.h"
 #include "cli/text_output.h"
+#include "graph/label_check.h"
 
 namespace vrx::cli {
 
@@ -34,6 +35,13 @@ int run_check(Context& context) {
         if (!result) return report_failure(context, result);
         if (context.options.has("print")) write_text(context.out, table->text, context.options.has("crlf"));
         return kSuccess;
+    }
+    if (auto* graph = std::get_if<StateGraphPayload>(&loaded.document->payload)) {
+        // The state and label checks of the editor over every element, first fault only.
+        GraphCheck check = check_states_and_labels(graph->window.params, graph->graph);
+        if (check.ok()) return kSuccess;
+        context.prompter.show(check.text());
+        return kRefused;
     }
     if (!has_term_language(doc.kind()))
         return context.usage_error(std::string("checking ") + std::string(kind_name(doc.kind())) +

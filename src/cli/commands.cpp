@@ -69,6 +69,8 @@ const std::vector<Command>& table() {
          "  beyond U+00FF is refused. LF, CR LF and CR all end lines.\n"
          "  --where   also prints 'at line L, column C' of the failing token\n"
          "  --print   prints the body as the check leaves it\n"
+         "  A state graph (.vlx): every state's name and Moore output, then every label of its\n"
+         "  arcs, as the editor checks them; the first fault's message, exit 1.\n"
          "  An SM chart (.vlx) is checked by the chart's rules: exits, labels, condition texts.\n",
          with_document_options({"where", "print"}), run_check},
         {"new", "new -o OUT.vlx [FILE]      create an input document from a text body",
@@ -77,8 +79,11 @@ const std::vector<Command>& table() {
          "  options (see 'vrx-cli help check'). A truth table in automatic entry mode is saved in\n"
          "  binary, after the message \"Automatic Mode has been terminated.\".\n"
          "  OUT must end in .vlx and must not be FILE; a symbolic link is saved through.\n"
-         "  --password P   stores a state table protected by the password P\n",
-         with_document_options({"o"}), run_new},
+         "  --password P   stores a state table protected by the password P\n"
+         "vrx-cli new --from-json J -o OUT.vlx\n"
+         "  Writes the document described by J, JSON in the form 'vrx-cli dump' prints (every\n"
+         "  field it shows; see docs/json.md). A value of the wrong type or range is named.\n",
+         with_document_options({"o", "from-json"}), run_new},
         {"dump", "dump FILE                  print a document as JSON",
          "vrx-cli dump FILE [document options]\n"
          "  Prints the document as JSON: kind, kindCode, versionCode, ownerText, parameters,\n"

@@ -16,7 +16,7 @@ bool Rect::contains(Point p) const {
 
 Rect Rect::grown(std::int32_t d) const {
     const Rect n = normalized();
-    return {n.left - d, n.top - d, n.right + d, n.bottom + d};
+    return {clamp_add(n.left, -d), clamp_add(n.top, -d), clamp_add(n.right, d), clamp_add(n.bottom, d)};
 }
 
 bool polygon_contains(const Polygon& outline, Point p) {
@@ -26,8 +26,10 @@ bool polygon_contains(const Polygon& outline, Point p) {
         const Point b = outline[j];
         if ((a.y > p.y) == (b.y > p.y)) continue;
         // The x where the edge crosses the horizontal line through p, compared without division.
-        const std::int64_t lhs = static_cast<std::int64_t>(p.x - a.x) * (b.y - a.y);
-        const std::int64_t rhs = static_cast<std::int64_t>(b.x - a.x) * (p.y - a.y);
+        // Differences of 32-bit coordinates need 33 bits, their products up to 66: long double.
+        using Wide = long double;
+        const Wide lhs = (Wide(p.x) - a.x) * (Wide(b.y) - a.y);
+        const Wide rhs = (Wide(b.x) - a.x) * (Wide(p.y) - a.y);
         if ((b.y > a.y) ? lhs < rhs : lhs > rhs) inside = !inside;
     }
     return inside;
@@ -40,7 +42,7 @@ bool hit_box_border(Point p, const Rect& box, bool border) {
 }
 
 bool hit_right_edge(Point p, const Rect& box) {
-    return Rect{box.right - kBorderBand, box.top, box.right + kBorderBand, box.bottom}.contains(p);
+    return Rect{clamp_add(box.right, -kBorderBand), box.top, clamp_add(box.right, kBorderBand), box.bottom}.contains(p);
 }
 
 bool hit_ring(Point p, const Polygon* first, const Polygon* second) {
@@ -51,18 +53,23 @@ bool hit_ring(Point p, const Polygon* first, const Polygon* second) {
 
 bool snap_to_box(Point& p, const Rect& box) {
     const Rect outer = box.grown(kBorderBand);
-    const Rect left{box.left - kBorderBand, outer.top, box.left + kBorderBand, outer.bottom};
-    const Rect top{outer.left, box.top - kBorderBand, outer.right, box.top + kBorderBand};
-    const Rect right{box.right - kBorderBand, outer.top, box.right + kBorderBand, outer.bottom};
-    const Rect bottom{outer.left, box.bottom - kBorderBand, outer.right, box.bottom + kBorderBand};
+    auto band = [](std::int32_t edge) { return std::pair{clamp_add(edge, -kBorderBand), clamp_add(edge, kBorderBand)}; };
+    const auto [l0, l1] = band(box.left);
+    const auto [t0, t1] = band(box.top);
+    const auto [r0, r1] = band(box.right);
+    const auto [b0, b1] = band(box.bottom);
+    const Rect left{l0, outer.top, l1, outer.bottom};
+    const Rect top{outer.left, t0, outer.right, t1};
+    const Rect right{r0, outer.top, r1, outer.bottom};
+    const Rect bottom{outer.left, b0, outer.right, b1};
     if (left.contains(p)) {
         p.x = box.left;
     } else if (top.contains(p)) {
         p.y = box.top;
     } else if (right.contains(p)) {
-        p.x = box.right - 1;
+        p.x = clamp_add(box.right, -1);
     } else if (bottom.contains(p)) {
-        p.y = box.bottom + 1;
+        p.y = clamp_add(box.bottom, 1);
     } else {
         return false;
     }
@@ -146,7 +153,8 @@ void points_bound(const std::vector<Point>& points, Rect& rect) {
 }
 
 Rect rect_of_two_points(Point a, Point b) {
-    return {std::min(a.x, b.x) - 1, std::min(a.y, b.y) - 1, std::max(a.x, b.x) + 1, std::max(a.y, b.y) + 1};
+    return {clamp_add(std::min(a.x, b.x), -1), clamp_add(std::min(a.y, b.y), -1), clamp_add(std::max(a.x, b.x), 1),
+            clamp_add(std::max(a.y, b.y), 1)};
 }
 
 }  // namespace vrx

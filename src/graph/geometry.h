@@ -4,10 +4,19 @@
 // everything below it has negative y), and the hit tests, snapping and clipping the editors use.
 // A rectangle keeps its corners as given; the tests normalize it first.
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace vrx {
+
+// a + d held within 32 bits: coordinates read from a file may lie anywhere, and a box edge
+// grown beyond the last coordinate stays at it.
+constexpr std::int32_t clamp_add(std::int32_t a, std::int64_t d) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{a} + d, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
 
 struct Point {
     std::int32_t x = 0;
@@ -27,7 +36,9 @@ struct Rect {
     bool contains(Point p) const;
     // The normalized rectangle with every side moved outwards by d (inwards for negative d).
     Rect grown(std::int32_t d) const;
-    Rect moved(std::int32_t dx, std::int32_t dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+    Rect moved(std::int32_t dx, std::int32_t dy) const {
+        return {clamp_add(left, dx), clamp_add(top, dy), clamp_add(right, dx), clamp_add(bottom, dy)};
+    }
     bool is_null() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
     friend bool operator==(const Rect&, const Rect&) = default;
 };

@@ -1,5 +1,6 @@
 #include "graph/graph_params.h"
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 
@@ -39,6 +40,13 @@ GraphParams GraphParams::ForNewDocument(DocKind kind, int inputCount, int output
     p.outputCount = static_cast<std::uint8_t>(kind == DocKind::KMap ? 1 : outputCount);
     p.names = CNames(p.inputCount, p.outputCount, 0, name_style(kind));
     return p;
+}
+
+int default_state_var_count(int stateCount) {
+    if (stateCount < 2) return std::max(stateCount, 0);
+    int n = 0;
+    while ((std::int64_t{1} << n) < stateCount) ++n;
+    return n;
 }
 
 std::uint32_t low_bits(int count) {

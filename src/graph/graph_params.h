@@ -55,6 +55,10 @@ struct GraphParams {
     friend bool operator==(const GraphParams& a, const GraphParams& b);
 };
 
+// The number of state variables a conversion gives states coded 0, 1, 2, ...: the smallest n
+// with 2^n >= stateCount, or stateCount itself below 2.
+int default_state_var_count(int stateCount);
+
 // The low count bits set (all 32 for a count of 32 or more).
 std::uint32_t low_bits(int count);
 

@@ -36,7 +36,9 @@ GraphCheck check_binary_field(std::string_view text, FieldSide which, int n, std
     const bool input = which == FieldSide::Input;
     if (text.find_first_not_of("01-") != std::string_view::npos)
         return refuse(input ? graph_msg::InputIllegalCharacter : graph_msg::OutputIllegalCharacter);
-    const std::size_t length = text.size() & 0xFF;
+    // The whole length counts: a text 256 characters longer than n would otherwise pass and
+    // hand a cube of the wrong width to every later routine.
+    const std::size_t length = text.size();
     if (!text.empty() && length != static_cast<std::size_t>(n)) {
         const int id = input ? graph_msg::InputCount : graph_msg::OutputCount;
         return GraphCheck{id, format_message(graph_message_text(id), {std::to_string(length), std::to_string(n)})};
@@ -214,6 +216,20 @@ GraphCheck check_label_list(const GraphParams& params, CLabelList& list) {
     for (CLabel& label : list.labels) {
         GraphCheck check = check_label(params, label);
         if (!check.ok()) return check;
+    }
+    return {};
+}
+
+GraphCheck check_states_and_labels(const GraphParams& params, StateGraph& graph) {
+    for (const auto& state : graph.states) {
+        const std::string_view output = params.binaryLabels() ? state->outputBits : state->outputText;
+        GraphCheck check = check_state(params, state->name, params.moore() ? output : std::string_view{});
+        if (!check.ok()) return check;
+        for (const auto& arc : state->arcs) {
+            if (!arc->labels) continue;
+            check = check_label_list(params, *arc->labels);
+            if (!check.ok()) return check;
+        }
     }
     return {};
 }

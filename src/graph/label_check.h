@@ -17,7 +17,7 @@ namespace vrx {
 
 enum class FieldSide { Input, Output };
 
-// Only "0", "1" and "-", and (when not empty) exactly n characters. On success a given cube
+// Only "0", "1" and "-", and (when not empty) exactly n characters (1002 / 1004 name the length). On success a given cube
 // list receives the text as its only entry.
 GraphCheck check_binary_field(std::string_view text, FieldSide which, int n, std::vector<std::string>* cubes);
 
@@ -46,6 +46,11 @@ GraphCheck check_label(const GraphParams& params, CLabel& label, std::string_vie
 
 // Every label of the list in order; the first refusal is answered.
 GraphCheck check_label_list(const GraphParams& params, CLabelList& list);
+
+// The state and label checks over a whole graph: every state in list order (its name and Moore
+// output as stored), then every label of each of its arcs in order; the first refusal is
+// answered. The labels' cubes are rebuilt on the way.
+GraphCheck check_states_and_labels(const GraphParams& params, StateGraph& graph);
 
 // Turns overlapping input cubes of one label into disjoint ones (for Mealy labels only those
 // with equal output cubes are compared).

@@ -42,8 +42,10 @@ CArrowHead CArrowHead::from(Point previous, Point tip) {
     const double s = std::hypot(6.0, 6.0);
     CArrowHead head;
     head.corners[0] = tip;
-    head.corners[1] = {tip.x + round_half_to_zero(s * std::cos(a + d)), tip.y + round_half_to_zero(s * std::sin(a + d))};
-    head.corners[2] = {tip.x + round_half_to_zero(s * std::cos(a - d)), tip.y + round_half_to_zero(s * std::sin(a - d))};
+    head.corners[1] = {clamp_add(tip.x, round_half_to_zero(s * std::cos(a + d))),
+                       clamp_add(tip.y, round_half_to_zero(s * std::sin(a + d)))};
+    head.corners[2] = {clamp_add(tip.x, round_half_to_zero(s * std::cos(a - d))),
+                       clamp_add(tip.y, round_half_to_zero(s * std::sin(a - d)))};
     return head;
 }
 

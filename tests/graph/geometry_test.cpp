@@ -50,6 +50,22 @@ TEST(Geometry, SegmentClipping) {
     EXPECT_TRUE(clip_segment({INT32_MIN, INT32_MIN}, {INT32_MAX, INT32_MAX}, Rect{0, 0, 10, 10}));
 }
 
+TEST(Geometry, CoordinatesAtTheLimitsStayInRange) {
+    constexpr std::int32_t lo = INT32_MIN, hi = INT32_MAX;
+    const Rect huge{lo, hi, hi, lo};
+    EXPECT_EQ(huge.grown(3), (Rect{lo, lo, hi, hi}));
+    EXPECT_TRUE(hit_box_border({lo, 0}, huge, true));
+    EXPECT_TRUE(hit_right_edge({hi - 1, 0}, huge));
+    Point p{hi - 1, 0};
+    EXPECT_TRUE(snap_to_box(p, Rect{0, hi, hi, 0}));
+    EXPECT_EQ(p, (Point{hi - 1, 0}));
+    EXPECT_EQ(rect_of_two_points({lo, lo}, {hi, hi}), (Rect{lo, lo, hi, hi}));
+    EXPECT_FALSE(polygon_contains({{lo, lo}, {hi, lo}, {hi, hi}}, {lo, hi}));
+    const CArrowHead head = CArrowHead::from({lo, 0}, {lo, 5});
+    EXPECT_EQ(head.corners[1].x, lo + 3);
+    EXPECT_EQ(head.corners[2].x, lo);
+}
+
 TEST(Geometry, RingAndPolygon) {
     const Polygon inner{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
     const Polygon outer{{-5, -5}, {15, -5}, {15, 15}, {-5, 15}};

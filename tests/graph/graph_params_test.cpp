@@ -110,6 +110,11 @@ TEST(GraphParams, MasksAndIdentityCodes) {
     EXPECT_EQ(p.inputMask(), 0xFFFFFFu);
     EXPECT_EQ(p.outputMask(), 0x7u);
     EXPECT_EQ(low_bits(32), 0xFFFFFFFFu);
+    EXPECT_EQ(default_state_var_count(0), 0);
+    EXPECT_EQ(default_state_var_count(1), 1);
+    EXPECT_EQ(default_state_var_count(2), 1);
+    EXPECT_EQ(default_state_var_count(5), 3);
+    EXPECT_EQ(default_state_var_count(256), 8);
     p.set_identity_codes(3);
     EXPECT_EQ(p.stateCodes, (std::vector<std::uint16_t>{0, 1, 2}));
 }

@@ -67,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Binary, Moore: the "/" is not an input character.
         LabelCase{kMoore, kBinary, "1-", 0, {"1-"}, {}},
         LabelCase{kMoore, kBinary, "0/1", 1001, {}, {}},
+        LabelCase{kMoore, kBinary, std::string(258, '1'), 1002, {}, {},
+                  "The number of input variables is 258 !\n It must be 2 !"},
         // Alphanumeric, Moore.
         LabelCase{kMoore, kAlpha, "X1 X2'", 0, {"10-"}, {}},
         LabelCase{kMoore, kAlpha, "X1 + X2", 0, {"1--", "01-"}, {}},
@@ -87,6 +89,28 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{kMealy, kAlpha, "X1", 1009, {}, {}},
         LabelCase{kMealy, kAlpha, "X1/", 1013, {}, {}},
         LabelCase{kMealy, kAlpha, " /Z1", 1012, {}, {}}));
+
+TEST(LabelCheck, WholeGraphStopsAtTheFirstFaultInListOrder) {
+    GraphParams p = params(2, 1, kMoore, kBinary);
+    StateGraph g;
+    for (const char* text : {"A", "B"}) {
+        auto& s = g.add_state(std::make_unique<CGrfState>());
+        s.name = text;
+        s.outputBits = "1";
+    }
+    auto arc = std::make_unique<CArc>();
+    arc->labels = CLabelList{};
+    set_label_list_text(*arc->labels, "1-,0");
+    g.states[0]->add_arc(std::move(arc));
+    EXPECT_EQ(check_states_and_labels(p, g).text(), "The number of input variables is 1 !\n It must be 2 !");
+    g.states[1]->outputBits.clear();
+    EXPECT_EQ(check_states_and_labels(p, g).message, graph_msg::InputCount) << "the label of A comes before B";
+    set_label_list_text(*g.states[0]->arcs[0]->labels, "1-,01");
+    EXPECT_EQ(check_states_and_labels(p, g).message, graph_msg::StateNeedsOutput);
+    g.states[1]->outputBits = "0";
+    EXPECT_TRUE(check_states_and_labels(p, g).ok());
+    EXPECT_EQ(g.states[0]->arcs[0]->labels->labels[1].inputCubes, (std::vector<std::string>{"01"}));
+}
 
 TEST(LabelCheck, EmptyTextChecksTheStoredText) {
     GraphParams p = params(2, 1, kMealy, kBinary);
