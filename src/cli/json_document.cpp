@@ -10,7 +10,8 @@ namespace vrx::cli {
 namespace {
 
 const std::vector<JsonMapping>& mappings() {
-    static const std::vector<JsonMapping> all{text_kinds_json_mapping(), state_graph_json_mapping()};
+    static const std::vector<JsonMapping> all{text_kinds_json_mapping(), state_graph_json_mapping(),
+                                              sm_chart_json_mapping()};
     return all;
 }
 
