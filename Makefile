@@ -5,7 +5,7 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
-PACKAGES   := cmake ninja-build g++ make pkg-config qt6-base-dev qt6-serialport-dev libgl-dev \
+PACKAGES   := cmake ninja-build g++ make pkg-config qt6-base-dev qt6-serialport-dev qt6-svg-dev libgl-dev \
               libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev socat \
               desktop-file-utils iverilog
 

@@ -23,6 +23,7 @@ inline constexpr int EditCut = 57635;
 inline constexpr int EditPaste = 57637;
 inline constexpr int EditSelectAll = 57642;
 inline constexpr int EditUndo = 57643;
+inline constexpr int EditRedo = 57644;  // graph windows: the step undone last
 
 // Commands of the text input windows (Routine menu) and the output windows.
 inline constexpr int Simplification = 32779;
@@ -34,6 +35,7 @@ inline constexpr int StateAssignment = 32781;
 inline constexpr int FlipFlopEquations = 32782;
 inline constexpr int StateChecker = 32783;
 inline constexpr int StateReduction = 32796;
+inline constexpr int ChangeResetState = 32797;  // state graphs
 inline constexpr int MakeJedec = 32786;
 inline constexpr int DownloadJedec = 32787;
 inline constexpr int EndAutoEntry = 158;  // F12: ends automatic entry of a truth table

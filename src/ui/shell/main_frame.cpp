@@ -173,7 +173,7 @@ void CMainFrame::update_command_ui() {
     bool anyRoutine = false;
     for (int id : {cmd::CheckSyntax, cmd::ChangeParameters, cmd::Simplification, cmd::StateReduction, cmd::MakeJedec, cmd::DownloadJedec,
                    cmd::ConvertToPla, cmd::StateAssignment, cmd::FlipFlopEquations, cmd::StateChecker,
-                   cmd::ConvertToStateTable}) {
+                   cmd::ConvertToStateTable, cmd::ChangeResetState}) {
         const bool shown = carried.count(id) != 0;
         if (QAction* action = command(id)) action->setVisible(shown);
         if (shown && id != cmd::ConvertToPla && id != cmd::ConvertToStateTable) anyRoutine = true;
@@ -221,6 +221,7 @@ void CMainFrame::create_menus() {
     // Edit commands work on the focused text view (Qt's own edit shortcuts do the typing).
     editMenu_ = add_menu(tr("&Edit"));
     editMenu_->addAction(add_command(cmd::EditUndo, tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z)));
+    editMenu_->addAction(add_command(cmd::EditRedo, tr("&Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
     editMenu_->addSeparator();
     editMenu_->addAction(add_command(cmd::EditCut, tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X)));
     editMenu_->addAction(add_command(cmd::EditCopy, tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C)));
@@ -248,6 +249,7 @@ void CMainFrame::create_menus() {
         add_command(cmd::FlipFlopEquations, tr("&Flip-Flop Equations..."), QKeySequence(Qt::CTRL | Qt::Key_F)));
     routineMenu_->addAction(add_command(cmd::StateChecker, tr("StateTable Chec&ker ..."),
                                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K)));
+    routineMenu_->addAction(add_command(cmd::ChangeResetState, tr("Change Reset St&ate...")));
     routineMenu_->addAction(add_command(cmd::MakeJedec, tr("Make &Jedec File"), QKeySequence(Qt::CTRL | Qt::Key_J)));
     routineMenu_->addAction(add_command(cmd::DownloadJedec, tr("&Download Jedec File"), QKeySequence(Qt::CTRL | Qt::Key_D)));
 

@@ -108,7 +108,8 @@ public:
     void OnFileOpen();
     void OnFileOpenText();
     // An Input command: the kind's format dialog, then a new untitled document (returned;
-    // nullptr when cancelled or refused).
+    // nullptr when cancelled or refused). Graph kinds open a graph window (graph_documents.h),
+    // which is not returned.
     Cin* OnInputCommand(DocKind kind);
     // Input State Table: dialog 107, then a new untitled State Table window (nullptr on Cancel).
     Cin* OnInputStateTable();

@@ -11,6 +11,9 @@
 #include "base/prompter.h"
 #include "input/format_dialogs.h"
 #include "sequential/table_setup.h"
+#include "ui/graph/cgraph.h"
+#include "ui/graph/graph_documents.h"
+#include "ui/graph/graph_view_registry.h"
 #include "ui/pal/jedec_command.h"
 #include "ui/shell/command_ids.h"
 #include "ui/shell/main_frame.h"
@@ -63,6 +66,8 @@ FileDialogs platform_file_dialogs(QWidget* parent) {
 void CVrxApp::install_document_commands() {
     // The kinds whose windows exist, in the order of the kinds table.
     inputKinds_ = {DocKind::Terms, DocKind::Equations, DocKind::TruthTable, DocKind::PlaTable, DocKind::StateTable};
+    // The graph kinds whose views are built in (graph windows, src/ui/graph/).
+    for (DocKind kind : graph_view_kinds()) inputKinds_.push_back(kind);
     openTextKinds_ = {DocKind::Terms, DocKind::Equations, DocKind::TruthTable, DocKind::PlaTable, DocKind::Jedec};
     if (!fileDialogs_.open) fileDialogs_ = platform_file_dialogs(mainFrame_.get());
 
@@ -124,6 +129,10 @@ void CVrxApp::OnFileNew() {
 
 Cin* CVrxApp::OnInputCommand(DocKind kind) {
     if (kind == DocKind::StateTable) return OnInputStateTable();
+    if (graph_view_factory(kind)) {
+        new_graph_window(*this, kind);
+        return nullptr;
+    }
     const std::optional<FormatDialogKind> dialogKind = format_dialog_of(kind);
     if (!dialogKind) return nullptr;
     CFormatDialog dialog(new_format_dialog(*dialogKind, kind == DocKind::PlaTable), prompter_, mainFrame_.get());
@@ -203,6 +212,7 @@ CDocWindow* CVrxApp::open_window_for(CVrxDoc document, bool jedecResult) {
             prompter_.show(std::string(kind_name(kind)) + " documents cannot be opened by this version.", Icon::Warning);
             return nullptr;
         }
+        if (graph_view_factory(kind)) return open_graph_window(*this, std::move(document));
         const std::optional<QColor> colour = mainFrame_->free_group_colour();
         if (!colour) {
             prompter_.show(kFailedToCreate);
