@@ -72,8 +72,10 @@ private:
     // Tools (csm_tools.cpp).
     void place_state(const GraphMouse& mouse);
     void place_box(BoxKind kind, const GraphMouse& mouse);
-    void open_state_editor(std::uint32_t index, const QRectF& area, const QString& text, bool placing, std::any before);
-    void open_box_editor(std::uint32_t index, const QRectF& area, const QString& text, bool placing, std::any before);
+    // The editor of a state box's or box's text over `area`; a new element (placing) goes again
+    // on Esc.
+    void open_text_editor(const ElementRef& element, const QRectF& area, const QString& text, bool placing,
+                          std::any before);
     Hit hit_test(const GraphMouse& mouse) const;
     void act_on_hit(const Hit& hit, const GraphMouse& mouse);
     void attach_label(const GraphMouse& mouse);

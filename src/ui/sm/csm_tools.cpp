@@ -66,7 +66,8 @@ void CSM::place_state(const GraphMouse& mouse) {
     chart_.stateBoxes.emplace_back();
     window_.mark_modified();
     const auto index = static_cast<std::uint32_t>(chart_.stateBoxes.size() - 1);
-    open_state_editor(index, area, defaultNames ? latin(name) + QLatin1Char('/') : QString(), true, std::move(before));
+    open_text_editor({ElementKind::StateBox, index}, area, defaultNames ? latin(name) + QLatin1Char('/') : QString(), true,
+                     std::move(before));
     if (defaultNames) window_.show_status(graph_msg::UndoNewState);
 }
 
@@ -78,70 +79,50 @@ void CSM::place_box(BoxKind kind, const GraphMouse& mouse) {
     window_.mark_modified();
     const QSizeF character = window_.char_size();
     const QRectF area(paint_point(mouse.logical), QSizeF(character.width() * 3, character.height()));
-    open_box_editor(static_cast<std::uint32_t>(chart_.boxes.size() - 1), area, QString(), true, std::move(before));
+    open_text_editor({ElementKind::Box, static_cast<std::uint32_t>(chart_.boxes.size() - 1)}, area, QString(), true,
+                     std::move(before));
 }
 
-void CSM::open_state_editor(std::uint32_t index, const QRectF& area, const QString& text, bool placing, std::any before) {
-    edited_ = ElementRef{ElementKind::StateBox, index};
-    auto commit = [this, index, placing, before](CInPlaceEdit& editor) {
-        CGrfState_SM& state = chart_.stateBoxes[index];
-        const std::string oldText = state.text();
-        const GraphCheck check = apply_state_box_text(state, latin(editor.text()), window_.params());
+void CSM::open_text_editor(const ElementRef& element, const QRectF& area, const QString& text, bool placing,
+                           std::any before) {
+    edited_ = element;
+    const bool state = element.kind == ElementKind::StateBox;
+    auto drop_placed = [this, element, placing, state] {
+        edited_.reset();
+        if (!placing) return;
+        if (state) delete_state_box(chart_, element.index);
+        else delete_box(chart_, element.index);
+    };
+    auto commit = [this, element, placing, state, before](CInPlaceEdit& editor) {
+        const std::string typed = latin(editor.text());
+        const std::string oldText = state ? chart_.stateBoxes[element.index].text() : chart_.boxes[element.index].text;
+        const GraphCheck check = state ? apply_state_box_text(chart_.stateBoxes[element.index], typed, window_.params())
+                                       : apply_box_text(chart_.boxes[element.index], typed, window_.params());
         if (!check.ok()) {
             window_.prompter().show(check.text());
             return false;
         }
-        const bool changed = state.text() != oldText;
-        if (changed || placing) state.box = grow_box(model_rect(editor.area()), kEditMargin);
-        edited_.reset();
-        if (changed || placing) window_.push_edit(placing ? QObject::tr("New State") : QObject::tr("Edit State"), before);
-        return true;
-    };
-    auto escape = [this, index, placing](CInPlaceEdit&) {
-        edited_.reset();
-        if (placing) delete_state_box(chart_, index);
-        window_.refresh();
-    };
-    if (!window_.open_editor(CInPlaceEdit::Kind::OneLine, area, text, {commit, escape})) {
-        edited_.reset();
-        if (placing) delete_state_box(chart_, index);
-        window_.beep();
-    }
-}
-
-void CSM::open_box_editor(std::uint32_t index, const QRectF& area, const QString& text, bool placing, std::any before) {
-    edited_ = ElementRef{ElementKind::Box, index};
-    auto commit = [this, index, placing, before](CInPlaceEdit& editor) {
-        CCondOut& box = chart_.boxes[index];
-        const std::string oldText = box.text;
-        const GraphCheck check = apply_box_text(box, latin(editor.text()), window_.params());
-        if (!check.ok()) {
-            window_.prompter().show(check.text());
-            return false;
-        }
-        const bool changed = box.text != oldText;
+        const bool changed = (state ? chart_.stateBoxes[element.index].text() : chart_.boxes[element.index].text) != oldText;
         if (changed || placing) {
-            // The editor covers a condition box's editing area: its box lies inside the points.
-            Rect area = grow_box(model_rect(editor.area()), kEditMargin);
-            if (box.condition() && !placing) {
-                const std::int32_t half = (area.top - area.bottom) / 2;
-                area.left += half;
-                area.right -= half;
+            Rect box = grow_box(model_rect(editor.area()), kEditMargin);
+            if (!state && chart_.boxes[element.index].condition() && !placing) {
+                // The editor covered the hexagon's editing area; the box lies between its points.
+                const std::int32_t half = (box.top - box.bottom) / 2;
+                box.left += half;
+                box.right -= half;
             }
-            box.box = area;
+            (state ? chart_.stateBoxes[element.index].box : chart_.boxes[element.index].box) = box;
+            window_.push_edit(state ? QObject::tr("State Box Text") : QObject::tr("Box Text"), before);
         }
         edited_.reset();
-        if (changed || placing) window_.push_edit(placing ? QObject::tr("New Box") : QObject::tr("Edit Box"), before);
         return true;
     };
-    auto escape = [this, index, placing](CInPlaceEdit&) {
-        edited_.reset();
-        if (placing) delete_box(chart_, index);
+    auto escape = [this, drop_placed](CInPlaceEdit&) {
+        drop_placed();
         window_.refresh();
     };
     if (!window_.open_editor(CInPlaceEdit::Kind::OneLine, area, text, {commit, escape})) {
-        edited_.reset();
-        if (placing) delete_box(chart_, index);
+        drop_placed();
         window_.beep();
     }
 }
@@ -242,13 +223,13 @@ void CSM::act_on_hit(const Hit& hit, const GraphMouse& mouse) {
         if (tool == ToolMode::Edit) {
             if (state) {
                 const CGrfState_SM& s = chart_.stateBoxes[hit.element.index];
-                open_state_editor(hit.element.index, paint_rect(grow_box(s.box, -kEditMargin)), latin(s.text()), false,
-                                  std::move(before));
+                open_text_editor(hit.element, paint_rect(grow_box(s.box, -kEditMargin)), latin(s.text()), false,
+                                 std::move(before));
             } else {
                 const CCondOut& b = chart_.boxes[hit.element.index];
                 const Rect area = b.condition() ? condition_editing_area(b.box) : b.box;
-                open_box_editor(hit.element.index, paint_rect(grow_box(area, -kEditMargin)), latin(b.text), false,
-                                std::move(before));
+                open_text_editor(hit.element, paint_rect(grow_box(area, -kEditMargin)), latin(b.text), false,
+                                 std::move(before));
             }
         } else if (tool == ToolMode::Move) {
             start_drag(Drag::What::Element);
