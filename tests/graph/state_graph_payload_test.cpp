@@ -128,6 +128,23 @@ TEST(StateGraphFile, AlphanumericFileWithNamesCodesAndCommentOpens) {
     EXPECT_EQ(bytes_of(*r.document), bytes) << "written again byte for byte";
 }
 
+TEST(StateGraphFile, SixStateCounterHasACountingArcAndASelfLoopPerState) {
+    VlxReadResult r = read_vlx(test::read_file(std::string(VRX_TEST_DATA) + "/graph/mealy_counter6.vlx"));
+    ASSERT_TRUE(r.document) << r.error;
+    auto& payload = std::get<StateGraphPayload>(r.document->payload);
+    const StateGraph& g = payload.graph;
+    ASSERT_EQ(g.states.size(), 6u);
+    EXPECT_EQ(g.nextStateNumber, 6u) << "after S5 the next default state is S6";
+    for (std::size_t i = 0; i < 6; ++i) {
+        const CGrfState& s = *g.states[i];
+        ASSERT_EQ(s.arcs.size(), 2u) << s.name;
+        EXPECT_EQ(s.arcs[0]->to, g.states[(i + 1) % 6].get()) << s.name;
+        EXPECT_TRUE(s.arcs[1]->self_loop()) << s.name;
+        EXPECT_TRUE(s.box.grown(kBorderBand).contains(s.arcs[0]->points.front())) << "leaves its own box";
+    }
+    EXPECT_TRUE(check_states_and_labels(payload.window.params, payload.graph).ok());
+}
+
 TEST(StateGraphFile, EveryTruncationIsRefusedWithAMessage) {
     const std::string bytes = bytes_of(sample_document());
     for (std::size_t n = 0; n < bytes.size(); ++n) {

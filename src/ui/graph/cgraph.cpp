@@ -81,6 +81,8 @@ Cgraph::Cgraph(CVrxApp& app, CVrxDoc document, const QColor& colour, const QStri
 }
 
 Cgraph::~Cgraph() {
+    // The undo stack says goodbye with signals while the window is half gone: nobody listens.
+    disconnect(&undo_, nullptr, this, nullptr);
     // The view may reach the window while it goes; it goes first.
     view_.reset();
 }
@@ -240,7 +242,16 @@ void Cgraph::close_editor() {
 
 // --- Drawing -------------------------------------------------------------------------------------
 
-QSizeF Cgraph::page_size() { return {kPageWidth, kPageHeight}; }
+namespace {
+std::function<QSizeF()>& page_size_source() {
+    static std::function<QSizeF()> source;
+    return source;
+}
+}  // namespace
+
+QSizeF Cgraph::page_size() { return page_size_source() ? page_size_source()() : QSizeF(kPageWidth, kPageHeight); }
+
+void Cgraph::set_page_size_source(std::function<QSizeF()> source) { page_size_source() = std::move(source); }
 
 QFont Cgraph::drawing_font(PaintTarget) const {
     QFont font = fixed_pitch_font();

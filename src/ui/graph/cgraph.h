@@ -105,6 +105,9 @@ public:
     // --- Drawing --------------------------------------------------------------------------------
     // One page and the whole drawing (two pages wide and high), in logical units.
     static QSizeF page_size();
+    // Where the page size comes from (the printer set-up's paper and orientation); a portrait
+    // page of 750 x 956 units until one is set.
+    static void set_page_size_source(std::function<QSizeF()> source);
     static QSizeF drawing_size() { return page_size() * 2; }
     // The font of the drawing's texts, in logical units: the display font on screen, the print
     // font (10 points) on paper and in exported images.

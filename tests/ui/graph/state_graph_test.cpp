@@ -541,6 +541,7 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::newRow("alphanumeric Mealy") << "mealy_alpha.vlx";
         QTest::newRow("binary Moore") << "moore_binary.vlx";
+        QTest::newRow("six-state Mealy counter") << "mealy_counter6.vlx";
     }
     void graphFilesWrittenByOtherProgramsOpen() {
         QFETCH(QString, file);
