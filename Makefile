@@ -47,7 +47,7 @@ test-fast: build
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= vlx languages berkeley_pla kiss2 out_report jedec_text options simplify setup_inf \
-                blif csv wide_pla graph kmap
+                blif csv wide_pla graph sm kmap
 FUZZ_FLAGS   ?= -max_len=4096 -timeout=1 -rss_limit_mb=512 -malloc_limit_mb=512
 FUZZ_SEEDS_vlx          := tests/data/app/*.vlx
 FUZZ_SEEDS_languages    := tests/data/cli/*.txt
@@ -59,6 +59,7 @@ FUZZ_SEEDS_blif         := tests/data/interchange/*.blif
 FUZZ_SEEDS_csv          := tests/data/interchange/*.csv
 FUZZ_SEEDS_wide_pla     := tests/data/cli/*.pla
 FUZZ_SEEDS_graph        := tests/data/graph/*.vlx
+FUZZ_SEEDS_sm           := tests/data/sm/*.vlx
 FUZZ_SEEDS_kmap         := tests/data/kmap/*.vlx
 .PHONY: fuzz-build $(FUZZ_TARGETS:%=fuzz-%)
 fuzz: $(FUZZ_TARGETS:%=fuzz-%)

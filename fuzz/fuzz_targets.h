@@ -34,6 +34,7 @@ Finding read_setup_inf(std::string_view data);
 Finding read_blif_model(std::string_view data);
 Finding read_csv_round_trip(std::string_view data);
 Finding minimize_wide_pla(std::string_view data);
+Finding read_sm_chart_round_trip(std::string_view data);
 Finding read_state_graph_round_trip(std::string_view data);
 Finding read_kmap_round_trip(std::string_view data);
 

@@ -21,6 +21,7 @@ constexpr std::array kTargets{
     Target{"csv", read_csv_round_trip},
     Target{"wide_pla", minimize_wide_pla},
     Target{"graph", read_state_graph_round_trip},
+    Target{"sm", read_sm_chart_round_trip},
     Target{"kmap", read_kmap_round_trip},
 };
 

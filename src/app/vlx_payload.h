@@ -19,10 +19,11 @@
 #include "input/text_payloads.h"
 #include "kmap/kmap_payload.h"
 #include "sequential/state_table_payload.h"
+#include "sm/sm_chart_payload.h"
 
 namespace vrx {
 
 using VlxPayload = std::variant<TermsPayload, EquationsPayload, TruthTablePayload, PlaTablePayload, StateTablePayload,
-                                StateGraphPayload, KMapPayload>;
+                                StateGraphPayload, SmChartPayload, KMapPayload>;
 
 }  // namespace vrx

@@ -3,6 +3,7 @@
 #include "cli/cli.h"
 #include "cli/document_source.h"
 #include "app/document_check.h"
+#include "cli/sm_chart_source.h"
 #include "cli/state_table_source.h"
 #include "cli/text_output.h"
 #include "graph/label_check.h"
@@ -25,6 +26,7 @@ int run_check(Context& context) {
     LoadResult loaded = load_input(context, args.front());
     if (!loaded.document) return loaded.status;
     const VlxDocument& doc = *loaded.document;
+    if (doc.kind() == DocKind::SmChart) return check_sm_chart(context, doc);
 
     if (doc.kind() == DocKind::StateTable) {
         std::optional<CState> table = open_state_table(doc, context.options, context.prompter);

@@ -5,6 +5,7 @@
 #include "cli/cli.h"
 #include "cli/document_source.h"
 #include "cli/output_path.h"
+#include "cli/sm_chart_source.h"
 #include "cli/state_table_source.h"
 #include "cli/text_output.h"
 #include "graph/to_pla.h"
@@ -52,6 +53,11 @@ int run_to_pla(Context& context) {
         if (*value != "yes" && *value != "no") return context.usage_error("--dont-care-rows must be yes or no");
         dontCareRows = *value == "yes" ? Answer::Yes : Answer::No;
     }
+    if (is_sm_chart_file(args.front())) {
+        int status = kSuccess;
+        std::optional<PlaConversion> pla = sm_chart_pla(context, args.front(), status);
+        return pla ? write_pla(context, *pla) : status;
+    }
     LoadResult loaded = load_input(context, args.front());
     if (!loaded.document) return loaded.status;
     if (loaded.document->kind() == DocKind::StateGraph) {
@@ -63,7 +69,7 @@ int run_to_pla(Context& context) {
         return write_pla(context, *pla);
     }
     if (loaded.document->kind() != DocKind::StateTable)
-        return context.usage_error("to-pla takes a state table or a state graph");
+        return context.usage_error("to-pla takes a state table, a state graph or an SM chart");
     std::optional<CState> table = open_state_table(*loaded.document, context.options, context.prompter);
     if (!table) return kRefused;
     if (auto reason = ConvertToPlaDisabledReason(*table)) {  // the desktop keeps the command disabled

@@ -74,7 +74,8 @@ const std::vector<Command>& table() {
          "  --where   also prints 'at line L, column C' of the failing token\n"
          "  --print   prints the body as the check leaves it\n"
          "  A state graph (.vlx): every state's name and Moore output, then every label of its\n"
-         "  arcs, as the editor checks them; the first fault's message, exit 1.\n",
+         "  arcs, as the editor checks them; the first fault's message, exit 1.\n"
+         "  An SM chart (.vlx) is checked by the chart's rules: exits, labels, condition texts.\n",
          with_document_options({"where", "print"}), run_check},
         {"new", "new -o OUT.vlx [FILE]      create an input document from a text body",
          "vrx-cli new -o OUT.vlx [FILE] [document options]\n"
@@ -229,7 +230,8 @@ const std::vector<Command>& table() {
          "  alphanumeric format; its state assignment gives the codes).\n"
          "  --dont-care-rows yes|no  rows for don't-care next states (the question's answer) [yes]\n"
          "  -o OUT.vlx               writes the PLA table document with its names instead\n"
-         "                           (a .vlx file other than FILE)\n",
+         "                           (a .vlx file other than FILE)\n"
+         "  An SM chart (.vlx) is checked, and every link path from every state box becomes a row.\n",
          with_document_options({"dont-care-rows", "o"}), run_to_pla},
         {"to-state-table", "to-state-table FILE        Convert to State Table of a state graph or PLA table",
          "vrx-cli to-state-table FILE [--columns 01|01-] [-o OUT.vlx] [document options]\n"

@@ -11,7 +11,7 @@ namespace {
 
 const std::vector<JsonMapping>& mappings() {
     static const std::vector<JsonMapping> all{text_kinds_json_mapping(), state_graph_json_mapping(),
-                                              kmap_json_mapping()};
+                                              sm_chart_json_mapping(), kmap_json_mapping()};
     return all;
 }
 

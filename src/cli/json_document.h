@@ -38,6 +38,7 @@ struct JsonMapping {
 // The mapping of each kind family (defined in its json_*.cpp).
 JsonMapping text_kinds_json_mapping();
 JsonMapping state_graph_json_mapping();
+JsonMapping sm_chart_json_mapping();
 JsonMapping kmap_json_mapping();
 
 Json document_to_json(const VlxDocument& doc, bool crlf);

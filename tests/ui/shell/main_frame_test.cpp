@@ -166,7 +166,7 @@ private slots:
         QTest::newRow("pla table") << vrx::cmd::InputPlaTable << "P&LA Table..." << QKeySequence("Ctrl+Shift+L") << true;
         QTest::newRow("state table") << vrx::cmd::InputStateTable << "State Ta&ble..." << QKeySequence("Ctrl+B") << true;
         QTest::newRow("state graph") << vrx::cmd::InputStateGraph << "State &Graph..." << QKeySequence("Ctrl+G") << true;
-        QTest::newRow("sm chart") << vrx::cmd::InputSmChart << "S&M Chart..." << QKeySequence("Ctrl+M") << false;
+        QTest::newRow("sm chart") << vrx::cmd::InputSmChart << "S&M Chart..." << QKeySequence("Ctrl+M") << true;
         QTest::newRow("karnaugh map") << vrx::cmd::InputKarnaughMap << "&Karnaugh Map" << QKeySequence("Ctrl+K") << true;
     }
     void inputCommands() {

@@ -317,7 +317,7 @@ private slots:
         script.expect("INPUT EQUATIONS FORMAT", [](QDialog& dialog) { dialog.accept(); });
         gui.key(QKeySequence("Ctrl+N"));
         QVERIFY(script.done());
-        QCOMPARE(kinds, (QStringList{"Terms", "Equations", "Truth Table", "PLA Table", "State Table", "State Graph", "KMAP"}));
+        QCOMPARE(kinds, (QStringList{"Terms", "Equations", "Truth Table", "PLA Table", "State Table", "State Graph", "SM Chart", "KMAP"}));
         QCOMPARE(labelBuddy, QStringLiteral("kinds"));  // "&New" is a mnemonic, not a literal '&'
 
         QCOMPARE(active_input(gui)->title(), QStringLiteral("Equations1"));

@@ -1,0 +1,135 @@
+// Drawing arcs in the SM chart view: an arc starts on the border of an element with a free exit
+// (a state box's exit, an output box's exit, a condition box's first and then second exit),
+// takes a point per click, and ends on the border of another element or, by double-click, where
+// it is: then it joins a state box whose arc it ends on, or dangles.
+
+#include <algorithm>
+
+#include "graph/tool_mode.h"
+#include "sm/sm_shapes.h"
+#include "ui/graph/cgraph.h"
+#include "ui/graph/graph_coords.h"
+#include "ui/sm/csm.h"
+
+namespace vrx {
+
+namespace {
+
+// Inside the destination: its box grown by 3 units, or a box's outline.
+bool inside(const SmChart& chart, const ElementRef& element, Point p) {
+    if (element.kind == ElementKind::StateBox) return chart.stateBoxes[element.index].box.grown(kShapeMargin).contains(p);
+    return box_outline_contains(chart.boxes[element.index], 0, p);
+}
+
+// The rectangle arc ends are snapped onto: a state box, or the outline's bounds of a box.
+Rect edge_rect(const SmChart& chart, const ElementRef& element) {
+    if (element.kind == ElementKind::StateBox) return chart.stateBoxes[element.index].box;
+    const CCondOut& box = chart.boxes[element.index];
+    return box.condition() ? condition_editing_area(box.box) : output_round_box(box.box).rect;
+}
+
+}  // namespace
+
+std::optional<ElementRef> CSM::element_with_border_at(Point p) const {
+    for (std::uint32_t i = 0; i < chart_.stateBoxes.size(); ++i)
+        if (hit_box_border(p, chart_.stateBoxes[i].box, true)) return ElementRef{ElementKind::StateBox, i};
+    for (std::uint32_t i = 0; i < chart_.boxes.size(); ++i)
+        if (box_border(chart_.boxes[i], p)) return ElementRef{ElementKind::Box, i};
+    return std::nullopt;
+}
+
+void CSM::track_hover(Point p) {
+    std::optional<ElementRef> hover = element_with_border_at(p);
+    // Before an arc starts, elements whose exits are all used offer no border.
+    if (hover && !newArc_ && !free_exit(chart_, *hover)) hover.reset();
+    if (hover != hover_) {
+        hover_ = hover;
+        window_.refresh();
+    }
+}
+
+void CSM::mouse_move(const GraphMouse& mouse) {
+    pointer_ = model_point(mouse.logical);
+    if (static_cast<ToolMode>(window_.tool_mode()) == ToolMode::Arc) track_hover(pointer_);
+    if (drag_.what != Drag::What::None) drag_.now = pointer_;
+    if (newArc_) window_.refresh();
+}
+
+void CSM::arc_click(const GraphMouse& mouse) {
+    Point p = model_point(mouse.logical);
+    track_hover(p);
+    if (!newArc_) {
+        if (!hover_) return;  // an arc starts on a highlighted border only
+        const std::optional<ArcSlot> slot = free_exit(chart_, *hover_);
+        if (!slot) return;
+        snap_to_box(p, edge_rect(chart_, *hover_));
+        newArc_ = NewArc{*slot, {p}};
+        window_.beep();
+        window_.refresh();
+        return;
+    }
+    newArc_->points.push_back(p);
+    if (hover_) end_arc(true);
+    else window_.refresh();
+}
+
+void CSM::mouse_double_click(const GraphMouse& mouse) {
+    if (!newArc_ || static_cast<ToolMode>(window_.tool_mode()) != ToolMode::Arc) return;
+    if (newArc_->points.size() < 2 || newArc_->points.back() != model_point(mouse.logical))
+        newArc_->points.push_back(model_point(mouse.logical));
+    end_arc(false);
+}
+
+void CSM::end_arc(bool onBorder) {
+    NewArc drawn = std::move(*newArc_);
+    newArc_.reset();
+    std::vector<Point>& points = drawn.points;
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    std::optional<ElementRef> destination = onBorder ? hover_ : std::nullopt;
+    hover_.reset();
+    if (destination) {
+        // Points before the last that lie inside the destination go; the last segment is
+        // straightened to vertical or horizontal.
+        const Point last = points.back();
+        points.pop_back();
+        while (points.size() > 1 && inside(chart_, *destination, points.back())) points.pop_back();
+        points.push_back(last);
+    } else if (points.size() >= 2) {
+        // Ended in the open: an arc under the end that leads to a state box lends it its destination.
+        const Point end = points.back();
+        chart_.for_each_arc([&](const ArcSlot&, const CArc_SM& other) {
+            if (destination || !other.destination || other.destination->kind != ElementKind::StateBox) return;
+            for (std::size_t i = 1; i < other.points.size(); ++i)
+                if (clip_segment(other.points[i - 1], other.points[i], Rect{end.x - 4, end.y - 4, end.x + 4, end.y + 4})) {
+                    destination = other.destination;
+                    return;
+                }
+        });
+    }
+    if (points.size() < 2) {
+        // A click and nothing more makes no arc.
+        window_.beep();
+        window_.beep();
+        window_.refresh();
+        return;
+    }
+    if (destination && onBorder) {
+        Point& end = points.back();
+        const Point previous = points[points.size() - 2];
+        if (std::abs(end.y - previous.y) > std::abs(end.x - previous.x)) end.x = previous.x;
+        else end.y = previous.y;
+        snap_to_box(end, edge_rect(chart_, *destination));
+    }
+    std::any before = window_.snapshot();
+    *chart_.slot(drawn.slot) = CArc_SM{points, destination, std::nullopt};
+    window_.beep();
+    window_.push_edit(QObject::tr("New Arc"), std::move(before));
+}
+
+void CSM::drop_arc() {
+    if (!newArc_) return;
+    newArc_.reset();
+    window_.refresh();
+}
+
+}  // namespace vrx
