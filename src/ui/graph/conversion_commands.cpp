@@ -122,6 +122,46 @@ void convert_to_pla(Cgraph& window) {
     app.add_document_window(made);
 }
 
+// The label conflict check over the graph as it stands.
+bool labels_without_conflict(Cgraph& window, GraphConversionView& shown) {
+    return LabelConflictCheck(SnapshotGraph(state_graph_view(window)->graph(), window.params()), window.app().prompter(), shown);
+}
+
+// Check Syntax: the label conflict check and, when it passes, the element check; silent when
+// both pass.
+void check_syntax(Cgraph& window) {
+    GraphConversionView shown(window);
+    if (labels_without_conflict(window, shown))
+        ElementCheck(state_graph_view(window)->graph(), window.params(), window.app().prompter(), shown);
+    window.refresh();
+}
+
+// State Assignment starts with the label conflict check.
+bool state_assignment_conflict_check(Cgraph& window) {
+    GraphConversionView shown(window);
+    const bool passed = labels_without_conflict(window, shown);
+    window.refresh();
+    return passed;
+}
+
+struct ConflictCheckInstaller {
+    ConflictCheckInstaller() { CStGraph::set_label_conflict_check(state_assignment_conflict_check); }
+} const conflictCheckInstaller;
+
+// The state and the arc at a place the checks name, or nullptr when the graph has none there.
+CGrfState* state_at(CStGraph& view, GraphPlace place) {
+    const auto& states = view.graph().states;
+    if (place.state < 0 || place.state >= static_cast<int>(states.size())) return nullptr;
+    return states[static_cast<std::size_t>(place.state)].get();
+}
+
+CArc* arc_at(CStGraph& view, GraphPlace place) {
+    CGrfState* state = state_at(view, place);
+    if (!state || place.arc < 0 || place.arc >= static_cast<int>(state->arcs.size())) return nullptr;
+    return state->arcs[static_cast<std::size_t>(place.arc)].get();
+}
+
+const GraphCommandRegistration checkSyntax({cmd::CheckSyntax, has_states, check_syntax, is_state_graph});
 const GraphCommandRegistration toStateTable(
     {cmd::ConvertToStateTable, has_states, convert_to_state_table, is_state_graph});
 const GraphCommandRegistration toPla({cmd::ConvertToPla, has_states, convert_to_pla, is_state_graph});
@@ -171,6 +211,25 @@ void GraphConversionView::show_conflicts(int /*state*/, const std::vector<GraphP
 void GraphConversionView::clear_conflicts() {
     if (CStGraph* view = state_graph_view(window_)) view->clear_label_conflict();
     window_.refresh();
+}
+
+void GraphConversionView::edit_label(GraphPlace place) {
+    CStGraph* view = state_graph_view(window_);
+    if (CArc* arc = view ? arc_at(*view, place) : nullptr) view->edit_label_list(*arc);
+}
+
+void GraphConversionView::highlight(GraphPlace place) {
+    CStGraph* view = state_graph_view(window_);
+    if (!view) return;
+    if (place.arc < 0) {
+        if (const CGrfState* state = state_at(*view, place)) view->highlight_state(*state);
+    } else if (const CArc* arc = arc_at(*view, place)) {
+        view->highlight_label_list(*arc);
+    }
+}
+
+void GraphConversionView::clear_highlight() {
+    if (CStGraph* view = state_graph_view(window_)) view->clear_highlight();
 }
 
 QPointer<CDocWindow> conversion_window(const Cgraph& window) {

@@ -1,6 +1,6 @@
 #pragma once
 // The conversion commands of a state graph window (Convert to State Table, Convert to PLA
-// Table), the window a conversion made, the conversion options dialog 300, the label conflicts
+// Table) and the checks it runs on its own (Check Syntax), the window a conversion made, the conversion options dialog 300, the label conflicts
 // and label editor the checks show on the graph, and File > Import KISS2 as State Graph.
 // The commands register themselves with the graph windows (graph_view_registry.h).
 
@@ -36,12 +36,16 @@ private:
 // The state graph view of a graph window, or nullptr for the other kinds.
 CStGraph* state_graph_view(const Cgraph& window);
 
-// What the conversion checks show on the state graph view.
+// What the conversion checks show on the state graph view: framed conflicting labels, the
+// refused element in blue, the label editor of an arc.
 class GraphConversionView final : public ConversionView {
 public:
     explicit GraphConversionView(Cgraph& window);
     void show_conflicts(int state, const std::vector<GraphPlace>& labels) override;
     void clear_conflicts() override;
+    void edit_label(GraphPlace arc) override;
+    void highlight(GraphPlace element) override;
+    void clear_highlight() override;
 
 private:
     Cgraph& window_;

@@ -112,7 +112,7 @@ void CStGraph::on_command(int id) {
         break;
     }
     case cmd::StateAssignment: {
-        if (label_conflict_check() && !label_conflict_check()(*this)) break;
+        if (label_conflict_check() && !label_conflict_check()(window_)) break;
         NameList names;
         for (const auto& state : graph_.states) names.push_back(state->name);
         run_graph_state_assignment(window_, names);

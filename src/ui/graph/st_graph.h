@@ -33,9 +33,18 @@ public:
     void clear_label_conflict();
     bool conflict_mode() const { return conflictMode_; }
 
+    // An element the element check refuses, drawn in blue while its message is up: a state,
+    // or the label list of an arc. Drawn at once, since the message that follows is modal.
+    void highlight_state(const CGrfState& state);
+    void highlight_label_list(const CArc& arc);
+    void clear_highlight();
+    // After a label conflict that the quick check did not see: the Edit tool, the arc as the
+    // current arc and its label editor open with the keyboard focus.
+    void edit_label_list(CArc& arc);
+
     // The label conflict check that runs before State Assignment (the conversion code installs
     // it); false stops the command. Without one, State Assignment goes straight to its dialog.
-    using LabelConflictCheck = std::function<bool(CStGraph& view)>;
+    using LabelConflictCheck = std::function<bool(Cgraph& window)>;
     static void set_label_conflict_check(LabelConflictCheck check);
 
     // CGraphView
@@ -94,6 +103,7 @@ private:
     bool commit_label_editor(CArc& arc, CInPlaceEdit& editor, const std::any& before);
     void cancel_label_editor(CArc& arc);
     bool ask_about(Highlight highlight, std::string_view question);
+    void show_highlight(Highlight highlight);
     CArc* choose_arc(const std::vector<CArc*>& arcs);
     void delete_state(CGrfState& state);
     void delete_arc(CArc& arc);

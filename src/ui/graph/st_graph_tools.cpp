@@ -264,12 +264,24 @@ void CStGraph::act_on_hit(const Hit& hit, const GraphMouse& mouse) {
 // --- Questions and deletion ----------------------------------------------------------------------
 
 bool CStGraph::ask_about(Highlight highlight, std::string_view question) {
+    show_highlight(highlight);
+    const bool yes = window_.ask_yes_no(question);
+    clear_highlight();
+    return yes;
+}
+
+void CStGraph::show_highlight(Highlight highlight) {
     highlight_ = highlight;
     window_.canvas()->viewport()->repaint();
-    const bool yes = window_.ask_yes_no(question);
+}
+
+void CStGraph::highlight_state(const CGrfState& state) { show_highlight({&state, nullptr, false}); }
+
+void CStGraph::highlight_label_list(const CArc& arc) { show_highlight({nullptr, &arc, true}); }
+
+void CStGraph::clear_highlight() {
     highlight_ = {};
     window_.refresh();
-    return yes;
 }
 
 CArc* CStGraph::choose_arc(const std::vector<CArc*>& arcs) {
@@ -331,6 +343,12 @@ void CStGraph::attach_label(const GraphMouse& mouse) {
     std::any before = window_.snapshot();
     arc->labels = CLabelList{model_rect(area), {}};
     open_label_editor(*arc, std::move(before));
+}
+
+void CStGraph::edit_label_list(CArc& arc) {
+    if (!arc.labels || !window_.select_tool(static_cast<int>(ToolMode::Edit))) return;
+    currentArc_ = &arc;
+    open_label_editor(arc, window_.snapshot());
 }
 
 void CStGraph::open_label_editor(CArc& arc, std::any before) {

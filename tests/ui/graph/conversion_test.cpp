@@ -1,10 +1,18 @@
-// The state graph window's conversions, Partial Graph Checker, Simulate and File > Import KISS2
-// as State Graph, driven through the window's commands with scripted dialogs and prompts.
+// The state graph window's conversions, Check Syntax, Partial Graph Checker, Simulate and File >
+// Import KISS2 as State Graph, driven through the window's commands with scripted dialogs and
+// prompts; what the checks show on the drawing.
 
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPainter>
 
+#include <algorithm>
+#include <stdexcept>
+
+#include "base/prompter.h"
+#include "graph/label_check.h"
 #include "graph/partial_checker.h"
 #include "ui/graph/conversion_commands.h"
 #include "ui/graph/graph_driver.h"
@@ -32,6 +40,48 @@ Cgraph* import_graph(GuiFixture& gui, const QString& name, const QByteArray& tex
     vrx::import_kiss2_graph(gui.app());
     return dynamic_cast<Cgraph*>(gui.frame()->active_document_window());
 }
+
+// The arc of a state to the state of that name.
+vrx::CArc& arc_to(vrx::CGrfState& from, const std::string& name) {
+    auto arc = std::find_if(from.arcs.begin(), from.arcs.end(), [&](const auto& a) { return a->to && a->to->name == name; });
+    if (arc == from.arcs.end()) throw std::runtime_error("no arc to " + name);
+    return **arc;
+}
+
+// A 2-input machine whose state A has an arc labelled 0- to itself and one labelled 11 to B.
+const QByteArray kTwoArcs = ".i 2\n.o 1\n.r A\n0- A A 0\n11 A B 1\n-- B A 0\n";
+
+// The share of pure blue pixels in an area of the drawing as the screen shows it.
+double blue_share(const Cgraph& window, const QRectF& area) {
+    QImage image(area.size().toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    window.render_scaled(painter, area, 1.0, vrx::PaintTarget::Screen);
+    painter.end();
+    int blue = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) blue += image.pixel(x, y) == qRgb(0, 0, 255);
+    return static_cast<double>(blue) / (image.width() * image.height());
+}
+
+// Answers every message and notes how blue an area of the drawing was while it was up.
+class BlueProbe final : public vrx::Prompter {
+public:
+    BlueProbe(const Cgraph& window, QRectF area) : window_(window), area_(area) {}
+    vrx::Answer ask(const vrx::Prompt& prompt) override {
+        texts.push_back(prompt.text);
+        blueWhileShown = blue_share(window_, area_);
+        return prompt.proceed;
+    }
+    void beep() override {}
+
+    std::vector<std::string> texts;
+    double blueWhileShown = 0;
+
+private:
+    const Cgraph& window_;
+    QRectF area_;
+};
 
 const QByteArray kMachine = ".i 2\n.o 1\n.r A\n00 A A 0\n01 A B 1\n1- A C 0\n-- B A 1\n0- C C 0\n";
 
@@ -76,6 +126,95 @@ private slots:
         QVERIFY(script.done());
         QCOMPARE(gui.frame()->mdi_area()->subWindowList().size(), windows);
         QVERIFY(gui.prompter.prompts.empty());
+    }
+
+    void refusedStateOrLabelIsBlueWhileItsMessageIsUp() {
+        for (const bool label : {false, true}) {
+            GuiFixture gui;
+            Cgraph* graph = import_graph(gui, "m.kiss2", kMachine);
+            QVERIFY(graph);
+            QVERIFY(graph->menu_commands().count(cmd::CheckSyntax));
+            graph->on_command(cmd::CheckSyntax);
+            QVERIFY(gui.prompter.prompts.empty());  // a sound graph: nothing is said
+
+            // Spoil state B's name, or the label of its arc, where only the element check sees it.
+            vrx::StateGraph& drawing = vrx::state_graph_view(*graph)->graph();
+            vrx::CGrfState& b = *drawing.states[1];
+            QCOMPARE(b.name, std::string("B"));
+            QRectF area;
+            if (label) {
+                vrx::CArc& arc = *b.arcs.front();
+                arc.labels->labels.front().text = "2-/1";
+                area = vrx::paint_rect(arc.labels->rect);
+            } else {
+                b.name = "B-";
+                area = vrx::paint_rect(b.box);
+            }
+            QCOMPARE(blue_share(*graph, area), 0.0);
+
+            BlueProbe probe(*graph, area);
+            vrx::GraphConversionView shown(*graph);
+            QVERIFY(!vrx::ElementCheck(drawing, graph->params(), probe, shown));
+            QCOMPARE(probe.texts.size(), std::size_t{1});
+            QVERIFY2(probe.blueWhileShown > 0.2, qPrintable(QString::number(probe.blueWhileShown)));
+            QCOMPARE(blue_share(*graph, area), 0.0);
+
+            // Check Syntax refuses with the same message.
+            graph->on_command(cmd::CheckSyntax);
+            QCOMPARE(gui.prompter.only_text(), probe.texts.front());
+        }
+    }
+
+    void labelConflictOpensTheLabelEditorOfTheLaterArc() {
+        GuiFixture gui;
+        // A's arc to B relabelled 01 overlaps its arc labelled 0-, which the quick check does
+        // not see (the care words share a variable); row building does.
+        Cgraph* graph = import_graph(gui, "o.kiss2", kTwoArcs);
+        QVERIFY(graph);
+        vrx::CGrfState& a = *vrx::state_graph_view(*graph)->graph().states.front();
+        QCOMPARE(a.arcs.back()->to->name, std::string("B"));  // the later arc
+        vrx::CLabelList& list = *arc_to(a, "B").labels;
+        vrx::set_label_list_text(list, "01/1");
+        QVERIFY(vrx::check_label_list(graph->params(), list).ok());
+        graph->select_tool(static_cast<int>(vrx::ToolMode::Move));
+
+        DialogScript script;
+        script.expect("CONVERSION OPTIONS:", [](QDialog& dialog) {
+            dynamic_cast<vrx::CConversionDialog&>(dialog).set_mode(vrx::ColumnMode::Cubes);
+            dialog.accept();
+        });
+        graph->on_command(cmd::ConvertToStateTable);
+        QVERIFY(script.done());
+        QCOMPARE(gui.prompter.only_text(), std::string(vrx::conversion_msg::RowConflict));
+        QCOMPARE(gui.frame()->active_document_window(), static_cast<vrx::CDocWindow*>(graph));
+        QCOMPARE(graph->tool_mode(), static_cast<int>(vrx::ToolMode::Edit));
+        QVERIFY(graph->editor());
+        QCOMPARE(graph->editor()->text(), QStringLiteral("01/1"));
+        QVERIFY(!*graph->command_enabled(cmd::ConvertToStateTable));
+
+        // Corrected in that editor, the graph converts.
+        vrx::test::GraphDriver(*graph).enter("10/1");
+        QVERIFY(!graph->editor());
+        QCOMPARE(list.labels.front().inputBits, std::string("10"));
+        gui.prompter.prompts.clear();
+        script.expect("CONVERSION OPTIONS:", [](QDialog& dialog) { dialog.accept(); });
+        graph->on_command(cmd::ConvertToStateTable);
+        QVERIFY(script.done());
+        QVERIFY(gui.prompter.prompts.empty());
+        QVERIFY(dynamic_cast<Cin*>(gui.frame()->active_document_window()));
+    }
+
+    void stateAssignmentStopsAtALabelConflict() {
+        GuiFixture gui;
+        Cgraph* graph = import_graph(gui, "q.kiss2", kTwoArcs);
+        QVERIFY(graph);
+        vrx::CLabelList& list = *arc_to(*vrx::state_graph_view(*graph)->graph().states.front(), "B").labels;
+        vrx::set_label_list_text(list, "-1/1");  // shares no specified variable with 0-
+        QVERIFY(vrx::check_label_list(graph->params(), list).ok());
+        DialogScript script;
+        graph->on_command(cmd::StateAssignment);
+        QCOMPARE(gui.prompter.only_text(), std::string(vrx::conversion_msg::QuickConflict));
+        QVERIFY(script.seen.isEmpty());
     }
 
     void partialGraphCheckerReportsIntoAnOutputWindow() {
