@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <span>
 
 namespace vrx {
 
@@ -15,8 +16,8 @@ namespace {
 // m and no earlier minterm. A final product therefore has a derivation: the implicant it
 // started from at minterm 0, and each later minterm that added an implicant, with it.
 struct Step {
-    std::size_t minterm;
-    std::size_t implicant;
+    std::uint32_t minterm;
+    std::uint32_t implicant;
     friend bool operator==(const Step&, const Step&) = default;
 };
 
@@ -25,7 +26,7 @@ using Derivation = std::vector<Step>;
 class Derivations {
 public:
     explicit Derivations(const std::vector<std::vector<std::size_t>>& sums)
-        : minterm_words_(sums.size() / 64 + 1)
+        : minterm_words_(sums.size() / 64 + 1), covering_(sums.size(), 0)
     {
         for (std::size_t m = 0; m < sums.size(); ++m)
             for (std::size_t i : sums[m]) {
@@ -33,62 +34,79 @@ public:
                     covered_.resize((i + 1) * minterm_words_, 0);
                 covered_[i * minterm_words_ + m / 64] |= std::uint64_t{1} << (m % 64);
             }
+        alone_.resize(minterm_words_);
     }
 
     // Walks the derivation backwards: the implicant added last is the one whose first minterm
     // covered by it alone comes latest; without it the rest covers every earlier minterm.
-    Derivation of(const ImplicantRow& cover) const
+    void append(const ImplicantRow& cover, Derivation& steps)
     {
-        std::vector<std::size_t> left;
+        std::vector<std::size_t>& left = left_;
+        left.clear();
         for (std::size_t w = 0; w < cover.size(); ++w)
             for (std::uint64_t bits = cover[w]; bits != 0; bits &= bits - 1)
                 left.push_back(w * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
+        // How many implicants left cover each minterm, and the minterms covered by one alone.
+        std::fill(covering_.begin(), covering_.end(), 0);
+        for (std::size_t i : left)
+            for_each_minterm(i, [&](std::size_t m) { ++covering_[m]; });
+        std::fill(alone_.begin(), alone_.end(), 0);
+        for (std::size_t m = 0; m < covering_.size(); ++m)
+            if (covering_[m] == 1)
+                alone_[m / 64] |= std::uint64_t{1} << (m % 64);
 
-        Derivation steps;
-        std::vector<std::uint64_t> before;  // per position: the minterms the earlier ones cover
-        std::vector<std::uint64_t> after;   // per position: the minterms the later ones cover
+        // Each implicant's first minterm covered by it alone; removing an implicant only adds
+        // minterms covered alone, so the others' values only come down.
+        std::vector<std::size_t>& first_alone = first_alone_;
+        first_alone.clear();
+        for (std::size_t i : left)
+            first_alone.push_back(first_alone_minterm(i));
+        const std::size_t first = steps.size();
         while (!left.empty()) {
-            const std::size_t k = left.size();
-            before.assign((k + 1) * minterm_words_, 0);
-            after.assign((k + 1) * minterm_words_, 0);
-            for (std::size_t j = 0; j < k; ++j)
-                for (std::size_t w = 0; w < minterm_words_; ++w) {
-                    before[(j + 1) * minterm_words_ + w] = before[j * minterm_words_ + w] | row(left[j])[w];
-                    after[(k - j - 1) * minterm_words_ + w] = after[(k - j) * minterm_words_ + w] | row(left[k - j - 1])[w];
-                }
-            std::size_t last = 0;
-            std::size_t last_minterm = 0;
-            for (std::size_t j = 0; j < k; ++j) {
-                const std::size_t first_alone = first_alone_minterm(left[j], &before[j * minterm_words_],
-                                                                    &after[(j + 1) * minterm_words_]);
-                if (j == 0 || first_alone > last_minterm) {
-                    last = j;
-                    last_minterm = first_alone;
-                }
-            }
-            steps.push_back({last_minterm, left[last]});
-            left.erase(left.begin() + static_cast<std::ptrdiff_t>(last));
+            const std::size_t last = static_cast<std::size_t>(
+                std::max_element(first_alone.begin(), first_alone.end()) - first_alone.begin());
+            const std::size_t implicant = left[last];
+            steps.push_back({static_cast<std::uint32_t>(first_alone[last]), static_cast<std::uint32_t>(implicant)});
+            left[last] = left.back();
+            left.pop_back();
+            first_alone[last] = first_alone.back();
+            first_alone.pop_back();
+            for_each_minterm(implicant, [&](std::size_t m) {
+                if (--covering_[m] != 1)
+                    return;
+                for (std::size_t j = 0; j < left.size(); ++j)
+                    if ((row(left[j])[m / 64] >> (m % 64) & 1u) != 0)
+                        first_alone[j] = std::min(first_alone[j], m);
+            });
         }
-        std::reverse(steps.begin(), steps.end());
-        return steps;
+        std::reverse(steps.begin() + static_cast<std::ptrdiff_t>(first), steps.end());
     }
 
 private:
     const std::uint64_t* row(std::size_t implicant) const { return &covered_[implicant * minterm_words_]; }
 
-    std::size_t first_alone_minterm(std::size_t implicant, const std::uint64_t* others_before,
-                                    const std::uint64_t* others_after) const
+    template <typename F>
+    void for_each_minterm(std::size_t implicant, F&& f) const
     {
-        for (std::size_t w = 0; w < minterm_words_; ++w) {
-            const std::uint64_t alone = row(implicant)[w] & ~others_before[w] & ~others_after[w];
-            if (alone != 0)
+        for (std::size_t w = 0; w < minterm_words_; ++w)
+            for (std::uint64_t bits = row(implicant)[w]; bits != 0; bits &= bits - 1)
+                f(w * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
+    }
+
+    std::size_t first_alone_minterm(std::size_t implicant) const
+    {
+        for (std::size_t w = 0; w < minterm_words_; ++w)
+            if (const std::uint64_t alone = row(implicant)[w] & alone_[w]; alone != 0)
                 return w * 64 + static_cast<std::size_t>(std::countr_zero(alone));
-        }
         return SIZE_MAX;  // an irredundant cover has none such
     }
 
     std::size_t minterm_words_;
     std::vector<std::uint64_t> covered_;  // per implicant: minterm bit row
+    std::vector<std::uint32_t> covering_;  // per minterm: implicants of the cover left on it
+    std::vector<std::uint64_t> alone_;     // minterms that one implicant left covers
+    std::vector<std::size_t> left_;
+    std::vector<std::size_t> first_alone_;
 };
 
 // Whether a comes before b in the final list. Where their derivations part, at minterm d,
@@ -97,7 +115,7 @@ private:
 // reverse implicant order, so the smaller added implicant ends nearer the front. Each later
 // minterm walks the list front first and puts what it makes at the front of the new list,
 // which reverses the order of products that came from different products.
-bool comes_before(const Derivation& a, const Derivation& b, std::size_t last_minterm)
+bool comes_before(std::span<const Step> a, std::span<const Step> b, std::size_t last_minterm)
 {
     const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
     if (ia == a.end() || ib == b.end())
@@ -116,17 +134,35 @@ void order_as_multiplied(std::vector<ImplicantRow>& covers, const std::vector<st
 {
     if (covers.size() < 2)
         return;
-    const Derivations derivations(sums);
-    std::vector<std::pair<Derivation, ImplicantRow>> keyed;
-    keyed.reserve(covers.size());
-    for (const ImplicantRow& cover : covers)
-        keyed.emplace_back(derivations.of(cover), cover);
+    // All derivations in one array; derivation c is steps[start[c] .. start[c + 1]).
+    Derivations derivations(sums);
+    Derivation steps;
+    std::vector<std::size_t> start;
+    std::size_t size = 0;
+    for (std::uint64_t word : covers.front())
+        size += static_cast<std::size_t>(std::popcount(word));
+    steps.reserve(covers.size() * (size + 1));
+    for (const ImplicantRow& cover : covers) {
+        start.push_back(steps.size());
+        derivations.append(cover, steps);
+    }
+    start.push_back(steps.size());
+
+    std::vector<std::size_t> order(covers.size());
+    for (std::size_t c = 0; c < order.size(); ++c)
+        order[c] = c;
     const std::size_t last_minterm = sums.size() - 1;
-    std::sort(keyed.begin(), keyed.end(), [last_minterm](const auto& a, const auto& b) {
-        return comes_before(a.first, b.first, last_minterm);
+    auto derivation = [&](std::size_t c) {
+        return std::span<const Step>(steps.data() + start[c], steps.data() + start[c + 1]);
+    };
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return comes_before(derivation(a), derivation(b), last_minterm);
     });
-    for (std::size_t c = 0; c < covers.size(); ++c)
-        covers[c] = keyed[c].second;
+    std::vector<ImplicantRow> sorted;
+    sorted.reserve(covers.size());
+    for (std::size_t c : order)
+        sorted.push_back(covers[c]);
+    covers = std::move(sorted);
 }
 
 }  // namespace vrx

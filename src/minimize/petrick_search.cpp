@@ -64,19 +64,34 @@ public:
     {
     }
 
-    // Calls `leaf` with every cover found; answers false when a stop was requested.
-    bool run(const Leaf& leaf)
+    struct Node {
+        std::vector<std::uint64_t> open;  // minterm row
+        ImplicantRow available;           // neither chosen nor excluded
+        ImplicantRow chosen;
+        std::uint32_t cost;
+    };
+
+    // The node of the whole chart: every minterm open, every implicant available.
+    static Node whole(const CoverSearch& chart)
     {
-        leaf_ = &leaf;
-        const std::size_t minterms = chart_.covering_.size() / chart_.words_;
-        // A branch chooses an implicant that covers an open minterm: the depth never exceeds
-        // the number of minterms.
-        nodes_.assign(minterms + 2, Node{std::vector<std::uint64_t>(mw(), 0), {}, {}, 0});
-        Node& root = nodes_.front();
+        const std::size_t minterms = chart.covering_.size() / chart.words_;
+        Node root{std::vector<std::uint64_t>(chart.minterm_words_, 0), {}, {}, 0};
         for (std::size_t m = 0; m < minterms; ++m)
             set_bit(root.open.data(), m);
-        for (std::size_t i = 0; i < chart_.weights_.size(); ++i)
+        for (std::size_t i = 0; i < chart.weights_.size(); ++i)
             set_bit(root.available.data(), i);
+        return root;
+    }
+
+    // Calls `leaf` with every cover found below `start`; answers false when a stop was
+    // requested.
+    bool run(const Node& start, const Leaf& leaf)
+    {
+        leaf_ = &leaf;
+        // A branch chooses an implicant that covers an open minterm: the depth never exceeds
+        // the number of minterms.
+        const std::size_t minterms = chart_.covering_.size() / chart_.words_;
+        nodes_.assign(minterms + 2, start);
         visit(0);
         return !stopped_;
     }
@@ -85,13 +100,7 @@ public:
     void lower_ceiling(std::uint32_t ceiling) { ceiling_ = ceiling; }
 
 private:
-    struct Node {
-        std::vector<std::uint64_t> open;  // minterm row
-        ImplicantRow available;           // neither chosen nor excluded
-        ImplicantRow chosen;
-        std::uint32_t cost;
-    };
-
+private:
     std::size_t mw() const { return chart_.minterm_words_; }
     std::size_t iw() const { return chart_.words_; }
     const std::uint64_t* covering(std::size_t minterm) const { return &chart_.covering_[minterm * iw()]; }
@@ -127,7 +136,7 @@ private:
     {
         if (stopped_)
             return;
-        if (++visited_ % kStopPollNodes == 0 && stop_.take()) {
+        if (visited_++ % kStopPollNodes == 0 && stop_.take()) {
             stopped_ = true;
             return;
         }
@@ -141,6 +150,8 @@ private:
         }
         const std::uint32_t lower = lower_bound(node);
         if (node.cost + lower > ceiling_)
+            return;
+        if (goal_ == Goal::EveryCover && (!within_ceiling(node) || split_into_parts(node)))
             return;
 
         // Implicants that cover many open minterms for their weight first: a cheap cover
@@ -161,6 +172,89 @@ private:
             visit(depth + 1);
             // Every cover holding this implicant has been walked: the later branches exclude it.
             clear_bit(node.available.data(), implicant);
+        }
+    }
+
+    // Whether some cover below the node stays within the ceiling. The bound leaves many
+    // nodes open that lead to no cover of the wanted cost; the search for any one cover,
+    // free to drop implicants of equal merit, settles that quickly.
+    bool within_ceiling(const Node& node)
+    {
+        bool found = false;
+        Walk any(chart_, Goal::LeastCost, ceiling_, stop_);
+        stopped_ = !any.run(node, [&](const ImplicantRow&, std::uint32_t) {
+            found = true;
+            any.lower_ceiling(0);  // one is enough
+        });
+        return found && !stopped_;
+    }
+
+    // The open minterms fall apart into parts that share no available implicant: a cover of
+    // least cost then combines covers of least cost of every part. Each part is searched on
+    // its own, which spares walking the covers of one part again for every cover of another.
+    // False when the open minterms form one part.
+    bool split_into_parts(const Node& node)
+    {
+        std::vector<Node> parts;
+        std::vector<std::uint64_t> left = node.open;
+        while (std::any_of(left.begin(), left.end(), [](std::uint64_t w) { return w != 0; })) {
+            Node part{std::vector<std::uint64_t>(mw(), 0), node.available, {}, 0};
+            std::size_t first = 0;
+            while (!test_bit(left.data(), first))
+                ++first;
+            set_bit(part.open.data(), first);
+            for (bool grew = true; grew;) {
+                grew = false;
+                ImplicantRow reach{};
+                for_each_bit(part.open.data(), mw(), [&](std::size_t m) {
+                    for (std::size_t w = 0; w < iw(); ++w)
+                        reach[w] |= covering(m)[w] & node.available[w];
+                });
+                for_each_bit(reach.data(), iw(), [&](std::size_t i) {
+                    for (std::size_t w = 0; w < mw(); ++w) {
+                        const std::uint64_t more = covered(i)[w] & node.open[w] & ~part.open[w];
+                        part.open[w] |= more;
+                        grew = grew || more != 0;
+                    }
+                });
+            }
+            for (std::size_t w = 0; w < mw(); ++w)
+                left[w] &= ~part.open[w];
+            parts.push_back(std::move(part));
+        }
+        if (parts.size() < 2)
+            return false;
+
+        std::vector<std::vector<ImplicantRow>> covers(parts.size());
+        std::uint32_t cost = node.cost;
+        for (std::size_t p = 0; p < parts.size(); ++p) {
+            std::optional<std::uint32_t> least;
+            Walk cheapest(chart_, Goal::LeastCost, ceiling_ - cost, stop_);
+            stopped_ = !cheapest.run(parts[p], [&](const ImplicantRow&, std::uint32_t found) {
+                least = found;
+                cheapest.lower_ceiling(found - 1);
+            });
+            if (stopped_ || !least || cost + *least > ceiling_)
+                return true;
+            cost += *least;
+            Walk every(chart_, Goal::EveryCover, *least, stop_);
+            stopped_ = !every.run(parts[p], [&](const ImplicantRow& cover, std::uint32_t) { covers[p].push_back(cover); });
+            if (stopped_)
+                return true;
+        }
+        // Every combination, one cover of each part.
+        std::vector<std::size_t> pick(parts.size(), 0);
+        for (;;) {
+            ImplicantRow cover = node.chosen;
+            for (std::size_t p = 0; p < parts.size(); ++p)
+                for (std::size_t w = 0; w < iw(); ++w)
+                    cover[w] |= covers[p][pick[p]][w];
+            (*leaf_)(cover, cost);
+            std::size_t p = 0;
+            while (p < parts.size() && ++pick[p] == covers[p].size())
+                pick[p++] = 0;
+            if (p == parts.size())
+                return true;
         }
     }
 
@@ -339,7 +433,7 @@ std::optional<std::uint32_t> CoverSearch::minimum_cost(StopFlag& stop) const
 {
     std::optional<std::uint32_t> best;
     Walk walk(*this, Goal::LeastCost, UINT32_MAX, stop);
-    const bool finished = walk.run([&](const ImplicantRow&, std::uint32_t cost) {
+    const bool finished = walk.run(Walk::whole(*this), [&](const ImplicantRow&, std::uint32_t cost) {
         best = cost;
         walk.lower_ceiling(cost - 1);  // only a cheaper cover is of interest now
     });
@@ -352,7 +446,7 @@ bool CoverSearch::for_each_cover(std::uint32_t cost, StopFlag& stop,
                                  const std::function<void(const ImplicantRow&)>& found) const
 {
     Walk walk(*this, Goal::EveryCover, cost, stop);
-    return walk.run([&](const ImplicantRow& cover, std::uint32_t) { found(cover); });
+    return walk.run(Walk::whole(*this), [&](const ImplicantRow& cover, std::uint32_t) { found(cover); });
 }
 
 }  // namespace vrx

@@ -140,8 +140,10 @@ TEST(PetrickSearch, StopRequestEndsTheSearch)
     found = 0;
     stop.request();
     EXPECT_FALSE(search.for_each_cover(12, stop, count));
-    EXPECT_LT(found, 4096u);
+    EXPECT_EQ(found, 0u);
     EXPECT_FALSE(stop.pending());
+    stop.request();
+    EXPECT_FALSE(search.minimum_cost(stop).has_value());
 }
 
 }  // namespace
