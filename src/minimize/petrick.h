@@ -39,8 +39,8 @@ struct PetrickResult {
 // Runs on a chart after its first essential pass: column dominance once, numbering of the
 // remaining implicants, multiplication over the remaining minterms, and the selection of
 // the products of least total cost. With no minterm left the product list is empty. Shows
-// the 256-implicant message through the prompter; the stop request is tested after each
-// minterm.
+// the 256-implicant message through the prompter; the stop request is tested throughout the
+// search and once more at its end when more than one minterm remains.
 PetrickStatus petrick(PiChart& chart, PetrickResult& result, StopFlag& stop, Prompter& prompter);
 
 // The implicant numbers of a product in increasing order.
