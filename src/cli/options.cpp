@@ -7,12 +7,12 @@ namespace vrx::cli {
 
 namespace {
 
-constexpr std::array<std::string_view, 23> kFlags{"testbench", "where",      "crlf",       "verbose",  "print",
+constexpr auto kFlags = std::to_array<std::string_view>({"testbench", "where",      "crlf",       "verbose",  "print",
                                                   "moore",      "complemented", "all-primes", "essentials",
                                                   "costs",      "overwrite",  "single",   "clocked",
                                                   "no-clock",   "help",       "quiet",    "force",
                                                   "classic",    "verdict-exit", "keep-names", "exact", "chart",
-                                                  "keep-x",     "landscape"};
+                                                  "keep-x",     "landscape"});
 
 }  // namespace
 
