@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <random>
 
 #include "minimize/minimum_cover.h"
@@ -91,6 +93,111 @@ TEST(EspressoStrongTest, ResultsAreCorrectPrimeAndIrredundant)
     }
 }
 
+// The (point, output) pairs of a row "01- 10" (at most 64 of them), bit
+// point * m + output.
+std::uint64_t pairs_of(const std::string& row, int n, int m)
+{
+    std::uint64_t pairs = 0;
+    for (unsigned point = 0; point < (1U << n); ++point) {
+        bool inside = true;
+        for (int i = 0; i < n; ++i) {
+            const bool one = ((point >> i) & 1U) != 0;
+            inside = inside && !(row[static_cast<std::size_t>(i)] == '0' && one) &&
+                     !(row[static_cast<std::size_t>(i)] == '1' && !one);
+        }
+        for (int k = 0; inside && k < m; ++k)
+            if (row[static_cast<std::size_t>(n + 1 + k)] == '1')
+                pairs |= std::uint64_t{1} << (point * static_cast<unsigned>(m) + static_cast<unsigned>(k));
+    }
+    return pairs;
+}
+
+struct Implicant {
+    std::uint64_t pairs;
+    int literals;
+};
+
+// Every cover of `left` by at most `depth` more implicants, branching on its lowest pair:
+// the fewest literals of such a cover, or -1 when there is none.
+int fewest_literals(const std::vector<Implicant>& primes, std::uint64_t left, int depth)
+{
+    if (left == 0)
+        return 0;
+    if (depth == 0)
+        return -1;
+    const std::uint64_t lowest = left & (~left + 1);
+    int best = -1;
+    for (const Implicant& p : primes) {
+        if ((p.pairs & lowest) == 0)
+            continue;
+        const int rest = fewest_literals(primes, left & ~p.pairs, depth - 1);
+        if (rest >= 0 && (best < 0 || rest + p.literals < best))
+            best = rest + p.literals;
+    }
+    return best;
+}
+
+// The exact path against an exhaustive search: the primes are found by trying every cube
+// with every set of outputs against F ∪ D, and the covers by trying every choice of primes
+// with one more cube at a time. The exact cover must have the fewest cubes and, among those,
+// the fewest literals.
+TEST(EspressoStrongTest, ExactCoverMatchesExhaustiveSearch)
+{
+    std::mt19937 rng(21);
+    for (int trial = 0; trial < 400; ++trial) {
+        const int n = 1 + static_cast<int>(rng() % 5);
+        const int m = 1 + static_cast<int>(rng() % (n == 5 ? 2 : 3));
+        const Pla pla = pla_of(random_pla(rng, n, m, 1 + static_cast<int>(rng() % 14)));
+        const Layout layout = pla.layout();
+        std::uint64_t on = 0;
+        std::uint64_t dc = 0;
+        for (const Cube& c : pla.on)
+            on |= pairs_of(row_text(layout, c), n, m);
+        for (const Cube& c : dont_cares(pla))
+            dc |= pairs_of(row_text(layout, c), n, m);
+        const std::uint64_t care = on | dc;
+
+        std::vector<Implicant> implicants;
+        for (int cube = 0, cubes = static_cast<int>(std::pow(3, n)); cube < cubes; ++cube) {
+            std::string inputs;
+            int literals = 0;
+            for (int i = 0, rest = cube; i < n; ++i, rest /= 3) {
+                inputs += "01-"[rest % 3];
+                literals += rest % 3 != 2 ? 1 : 0;
+            }
+            for (unsigned outputs = 1; outputs < (1U << m); ++outputs) {
+                std::string row = inputs + ' ';
+                for (int k = 0; k < m; ++k)
+                    row += ((outputs >> k) & 1U) != 0 ? '1' : '0';
+                const std::uint64_t pairs = pairs_of(row, n, m);
+                if ((pairs & ~care) == 0)
+                    implicants.push_back({pairs, literals});
+            }
+        }
+        std::vector<Implicant> primes;
+        for (const Implicant& p : implicants)
+            if (std::none_of(implicants.begin(), implicants.end(), [&](const Implicant& q) {
+                    return q.pairs != p.pairs && (p.pairs & ~q.pairs) == 0;
+                }))
+                primes.push_back(p);
+
+        const std::uint64_t target = on & ~dc;
+        int cubes = 0;
+        while (fewest_literals(primes, target, cubes) < 0)
+            ++cubes;
+
+        const std::optional<Cubes> exact = exact_cover(layout, pla.on, dont_cares(pla), 3000, 2000000);
+        ASSERT_TRUE(exact.has_value()) << "trial " << trial;
+        std::uint64_t covered = 0;
+        for (const Cube& c : *exact)
+            covered |= pairs_of(row_text(layout, c), n, m);
+        EXPECT_EQ(covered & target, target) << "trial " << trial;
+        EXPECT_EQ(covered & ~care, 0U) << "trial " << trial;
+        EXPECT_EQ(static_cast<int>(exact->size()), cubes) << "trial " << trial;
+        EXPECT_EQ(cost_of(layout, *exact).literals, fewest_literals(primes, target, cubes)) << "trial " << trial;
+    }
+}
+
 // The tautology test and the complement's hull against every input point, on covers up to
 // 70 inputs wide where all but six inputs are don't care (so that a second word is in play).
 TEST(EspressoStrongTest, TautologyAndComplementHullMatchThePoints)
@@ -162,6 +269,11 @@ TEST(EspressoStrongTest, ReadsTitleLinesOffSetsAndRefusesBadRows)
     EXPECT_EQ(titled.on.size(), 1U);
     const Pla off = pla_of(".i 2\n.o 1\n.type fr\n11 1\n00 0\n");
     EXPECT_EQ(rows_of(off, dont_cares(off)), (std::vector<std::string>{"01 1", "10 1"}));
+    // Names end with their line: a .ob naming fewer outputs than .o takes none of the rows
+    // after it for names (the classic tool reads words on until it has one per output).
+    const Pla short_names = pla_of(".i 2\n.o 3\n.ob a b\n.p 2\n11 101\n0- 010\n");
+    EXPECT_EQ(short_names.output_names, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(rows_of(short_names, short_names.on), (std::vector<std::string>{"0- 010", "11 101"}));
     EXPECT_EQ(read_pla(".i 2\n.o 1\n1x 1\n").error, "PLA file, line 3: 'x' is not an input value (0, 1, - or 2)");
     EXPECT_EQ(read_pla(".i 2\n.o 1\n11\n").error, "PLA file, line 3: the row is incomplete: 2 of 3 characters");
 }
