@@ -133,7 +133,15 @@ void CSM::convert_to_pla() {
 
 // --- Undo ----------------------------------------------------------------------------------------
 
-std::any CSM::snapshot() const { return chart_; }
+// While an arc's end is redrawn the arc is out of its slot; undo steps and saved files get it as
+// it was.
+SmChart CSM::settled_chart() const {
+    SmChart chart = chart_;
+    if (newArc_ && newArc_->redrawn) *chart.slot(newArc_->slot) = newArc_->redrawn;
+    return chart;
+}
+
+std::any CSM::snapshot() const { return settled_chart(); }
 
 void CSM::restore(const std::any& snapshot) {
     const auto* chart = std::any_cast<SmChart>(&snapshot);
@@ -153,7 +161,7 @@ bool CSM::store(VlxDocument& document) const {
     auto* payload = std::get_if<SmChartPayload>(&document.payload);
     if (!payload) return false;
     payload->window = window_.window_data();
-    payload->chart = chart_;
+    payload->chart = settled_chart();
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QPointer>
 
+#include <any>
 #include <optional>
 
 #include "sm/sm_chart.h"
@@ -56,17 +57,22 @@ private:
         std::vector<ArcSlot> arcs;  // the arcs near the click
     };
     struct Drag {
-        enum class What { None, Element, Label, Comment } what = What::None;
+        enum class What { None, Element, Label, Comment, Vertex } what = What::None;
         ElementRef element;
         ArcSlot arc;
         int comment = -1;
         Point start;
         Point now;
+        std::size_t vertex = 0;  // the arc's point being dragged
     };
-    // An arc being drawn: its slot, not yet filled, and its points.
+    // An arc being drawn: its slot, not yet filled, and its points. An arc whose end is redrawn
+    // leaves its slot while it is drawn and keeps itself as it was (with its label) for Esc,
+    // together with the chart from before the grab for undo.
     struct NewArc {
         ArcSlot slot;
         std::vector<Point> points;
+        std::optional<CArc_SM> redrawn;
+        std::any before;
     };
 
     // Tools (csm_tools.cpp).
@@ -81,16 +87,22 @@ private:
     void attach_label(const GraphMouse& mouse);
     bool ask_about(std::optional<ElementRef> element, std::optional<ArcSlot> arc, std::string_view question);
     void finish_drag(const GraphMouse& mouse);
+    // The arcs crossing a rectangle of the viewport, in the order of the arc iterator.
+    std::vector<ArcSlot> arcs_in(const QRectF& deviceRect) const;
     std::vector<ArcSlot> arcs_near(QPointF device, double half) const;
 
     // Arcs (csm_arcs.cpp).
     void arc_click(const GraphMouse& mouse);
     void track_hover(Point p);
     void end_arc(bool onBorder);
+    // Move tool: an arc's arrow head restarts drawing its end; one of its other points starts a
+    // point drag. False when the click grabs no arc.
+    bool grab_arc(Point p);
     void drop_arc();
     std::optional<ElementRef> element_with_border_at(Point p) const;
 
     // Commands (csm.cpp).
+    SmChart settled_chart() const;
     void convert_to_pla();
 
     SmChart chart_;

@@ -92,9 +92,12 @@ void CSM::paint(QPainter& painter, PaintTarget target) const {
         const QColor ink = blue ? graph_colour::Highlight : QColor(Qt::black);
         painter.setPen(graph_pen(ink, blue ? 2 : 1));
         painter.setBrush(Qt::NoBrush);
-        paint_polyline(painter, arc.points);
-        if (arc.points.size() >= 2) {
-            const CArrowHead head = CArrowHead::from(arc.points[arc.points.size() - 2], arc.points.back());
+        // A point being dragged follows the pointer.
+        std::vector<Point> points = arc.points;
+        if (drag_.what == Drag::What::Vertex && drag_.arc == slot) points[drag_.vertex] = drag_.now;
+        paint_polyline(painter, points);
+        if (points.size() >= 2) {
+            const CArrowHead head = CArrowHead::from(points[points.size() - 2], points.back());
             paint_arrow_head(painter, head, ink, arc.destination ? ink : QColor(Qt::white));
         }
         if (arc.label) {

@@ -39,8 +39,13 @@ void CSM::mouse_press(const GraphMouse& mouse) {
     case ToolMode::Arc: arc_click(mouse); break;
     case ToolMode::Label: attach_label(mouse); break;
     case ToolMode::Comment: window_.create_comment(mouse); break;
-    case ToolMode::Edit:
     case ToolMode::Move:
+        // While an arc's end is redrawn the clicks add its points; otherwise an arc grabbed by
+        // its arrow head or a point comes before every other hit.
+        if (newArc_) arc_click(mouse);
+        else if (!grab_arc(model_point(mouse.logical))) act_on_hit(hit_test(mouse), mouse);
+        break;
+    case ToolMode::Edit:
     case ToolMode::Delete: act_on_hit(hit_test(mouse), mouse); break;
     default: break;
     }
@@ -130,16 +135,20 @@ void CSM::open_text_editor(const ElementRef& element, const QRectF& area, const 
 // --- Labels --------------------------------------------------------------------------------------
 
 void CSM::attach_label(const GraphMouse& mouse) {
+    // The label area is one character at the click; the first arc crossing it grown by 8 pixels
+    // takes the label.
     const QSizeF character = window_.char_size();
-    const std::vector<ArcSlot> arcs = arcs_near(mouse.device, 4 + 8);
+    const QRectF area(paint_point(mouse.logical), character);
+    const QRectF deviceArea = window_.canvas()->paint_to_viewport().mapRect(area);
+    const std::vector<ArcSlot> arcs = arcs_in(deviceArea.adjusted(-8, -8, 8, 8));
     if (arcs.empty()) {
         window_.beep();
         return;
     }
-    const QRectF area(paint_point(mouse.logical), QSizeF(character.width() * 3, character.height()));
     std::any before = window_.snapshot();
     if (auto refusal = vrx::attach_label(chart_, arcs.front(), model_rect(area))) {
         window_.prompter().show(std::string(*refusal));
+        window_.beep();
         return;
     }
     window_.push_edit(QObject::tr("New Label"), std::move(before));
@@ -147,10 +156,10 @@ void CSM::attach_label(const GraphMouse& mouse) {
 
 // --- Hit test ------------------------------------------------------------------------------------
 
-std::vector<ArcSlot> CSM::arcs_near(QPointF device, double half) const {
+std::vector<ArcSlot> CSM::arcs_in(const QRectF& deviceRect) const {
     const CGraphCanvas& canvas = *window_.canvas();
-    const Rect square{static_cast<std::int32_t>(device.x() - half), static_cast<std::int32_t>(device.y() - half),
-                      static_cast<std::int32_t>(device.x() + half), static_cast<std::int32_t>(device.y() + half)};
+    const QRect r = deviceRect.toAlignedRect();
+    const Rect square{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
     auto to_device = [&](Point p) {
         const QPointF d = canvas.to_viewport(paint_point(p));
         return Point{qRound(d.x()), qRound(d.y())};
@@ -164,6 +173,10 @@ std::vector<ArcSlot> CSM::arcs_near(QPointF device, double half) const {
             }
     });
     return found;
+}
+
+std::vector<ArcSlot> CSM::arcs_near(QPointF device, double half) const {
+    return arcs_in(QRectF(device - QPointF(half, half), QSizeF(2 * half, 2 * half)));
 }
 
 CSM::Hit CSM::hit_test(const GraphMouse& mouse) const {
@@ -262,7 +275,10 @@ void CSM::finish_drag(const GraphMouse& mouse) {
     drag_ = {};
     const Point end = model_point(mouse.logical);
     const std::int32_t dx = end.x - drag.start.x, dy = end.y - drag.start.y;
-    if (dx == 0 && dy == 0) return;
+    if (dx == 0 && dy == 0) {
+        window_.refresh();
+        return;
+    }
     std::any before = window_.snapshot();
     switch (drag.what) {
     case Drag::What::Element:
@@ -270,11 +286,15 @@ void CSM::finish_drag(const GraphMouse& mouse) {
         window_.push_edit(QObject::tr("Move"), std::move(before));
         break;
     case Drag::What::Comment: window_.move_comment(drag.comment, dx, dy); break;
+    case Drag::What::Vertex:
+        chart_.arc(drag.arc)->points[drag.vertex] = end;
+        window_.push_edit(QObject::tr("Move Arc Point"), std::move(before));
+        break;
     case Drag::What::Label: {
         // A label stays on an arc: the one arc its new place crosses, or the move is undone.
         const Rect moved = chart_.arc(drag.arc)->label->rect.moved(dx, dy);
-        const QPointF centre = window_.canvas()->to_viewport(paint_rect(moved).center());
-        const std::vector<ArcSlot> arcs = arcs_near(centre, paint_rect(moved).width() / 2 + 2 * kEditMargin);
+        const std::vector<ArcSlot> arcs = arcs_in(
+            window_.canvas()->paint_to_viewport().mapRect(paint_rect(grow_box(moved, 2 * kEditMargin))));
         if (arcs.size() != 1) {
             window_.beep();
             break;

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "app/vrx_doc.h"
+#include "graph/state_graph.h"
 #include "graph/tool_mode.h"
 #include "sm/sm_chart_payload.h"
 #include "sm/sm_shapes.h"
@@ -43,7 +44,13 @@ public:
                           QPoint(vrx::CGridSel::kWidth / 2, vrx::CGridSel::kRowHeight * row + 12));
     }
     void click(Point p) const { QTest::mouseClick(surface(), Qt::LeftButton, {}, device(p)); }
+    void double_click(Point p) const { QTest::mouseDClick(surface(), Qt::LeftButton, {}, device(p)); }
     void move(Point p) const { QTest::mouseMove(surface(), device(p)); }
+    void drag(Point from, Point to) const {
+        QTest::mousePress(surface(), Qt::LeftButton, {}, device(from));
+        QTest::mouseMove(surface(), device(to));
+        QTest::mouseRelease(surface(), Qt::LeftButton, {}, device(to));
+    }
     void enter(const QString& text) const {
         vrx::CInPlaceEdit* editor = window_.editor();
         QVERIFY(editor);
@@ -66,6 +73,9 @@ public:
         click(to);
     }
     void command(int id) const { window_.on_command(id); }
+
+    // A point as clicked: the way through device pixels may move it by one unit.
+    static bool near(Point a, Point b) { return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1; }
 
     // Points on the edges of an element's box.
     static Point bottom(const Rect& r) { return {(r.left + r.right) / 2, std::min(r.top, r.bottom)}; }
@@ -178,6 +188,99 @@ private slots:
         window->undo_stack().undo();
         QCOMPARE(d.chart().stateBoxes.size(), std::size_t{2});
         QVERIFY(d.chart().stateBoxes[0].exit->destination);
+    }
+
+    void moveToolDragsAnArcsPointAndRedrawsItsEndFromTheArrowHead() {
+        GuiFixture gui;
+        vrx::Cgraph* window = new_sm_chart(gui);
+        QVERIFY(window);
+        ChartDriver d(*window);
+        d.place(ToolMode::State, {120, -40}, "S0/");
+        d.place(ToolMode::State, {40, -260}, "S1/");
+        d.place(ToolMode::State, {220, -260}, "S2/");
+        const Rect s0 = d.chart().stateBoxes[0].box, s1 = d.chart().stateBoxes[1].box, s2 = d.chart().stateBoxes[2].box;
+        const Point bend{ChartDriver::bottom(s0).x, -150};
+        d.arc(ChartDriver::bottom(s0), {bend}, ChartDriver::top(s1));
+        const auto exit = [&d] { return *d.chart().stateBoxes[0].exit; };
+        const vrx::CArc_SM drawn = exit();
+        QCOMPARE(drawn.points.size(), std::size_t{3});
+        QCOMPARE(drawn.points[1], bend);
+
+        // A point other than the last is dragged; one undo step puts it back.
+        d.tool(ToolMode::Move);
+        const Point bent{bend.x + 30, bend.y};
+        d.drag(bend, bent);
+        QVERIFY(ChartDriver::near(exit().points[1], bent));
+        QCOMPARE(exit().points.front(), drawn.points.front());
+        window->undo_stack().undo();
+        QVERIFY(exit() == drawn);
+
+        // The arrow head restarts the end from the point before it: Esc gives the old arc back,
+        // a click on another state box's border ends it there.
+        const auto head_centre = [&] {
+            const auto& points = exit().points;
+            const vrx::CArrowHead head = vrx::CArrowHead::from(points[points.size() - 2], points.back());
+            Point sum{0, 0};
+            for (Point corner : head.corners) sum = {sum.x + corner.x, sum.y + corner.y};
+            return Point{sum.x / 3, sum.y / 3};
+        };
+        d.click(head_centre());
+        QVERIFY(!d.chart().stateBoxes[0].exit);
+        // Meanwhile undo steps and saving see the arc as it was.
+        QVERIFY(std::any_cast<vrx::SmChart>(d.view().snapshot()).stateBoxes[0].exit == drawn);
+        d.command(vrx::cmd::Stop);
+        QVERIFY(exit() == drawn);
+        d.click(head_centre());
+        d.move(ChartDriver::top(s2));
+        d.click(ChartDriver::top(s2));
+        QCOMPARE(exit().destination, (std::optional<vrx::ElementRef>{{ElementKind::StateBox, 2}}));
+        QCOMPARE(exit().points.front(), drawn.points.front());
+        QCOMPARE(exit().points[1], bend);
+        window->undo_stack().undo();
+        QVERIFY(exit() == drawn);
+    }
+
+    void labelGoesToTheFirstArcFoundNearTheClick() {
+        GuiFixture gui;
+        vrx::Cgraph* window = new_sm_chart(gui);
+        QVERIFY(window);
+        ChartDriver d(*window);
+        d.place(ToolMode::State, {40, -40}, "S0/");
+        d.place(ToolMode::State, {240, -40}, "S1/");
+        const Rect s0 = d.chart().stateBoxes[0].box, s1 = d.chart().stateBoxes[1].box;
+        // Two dangling arcs running side by side 6 units apart.
+        d.tool(ToolMode::Arc);
+        for (auto [start, y, endX] : {std::tuple{ChartDriver::bottom(s0), -200, 200}, std::tuple{ChartDriver::bottom(s1), -206, 100}}) {
+            d.move(start);
+            d.click(start);
+            d.click({start.x, y});
+            d.double_click({endX, y});
+        }
+        QVERIFY(d.chart().stateBoxes[0].exit && d.chart().stateBoxes[1].exit);
+
+        d.tool(ToolMode::Label);
+        d.click({150, -200});
+        QVERIFY(d.chart().stateBoxes[0].exit->label);
+        QVERIFY(!d.chart().stateBoxes[1].exit->label);
+        // The first arc found already has one: refused, although the other arc is free.
+        gui.prompter.prompts.clear();
+        d.click({150, -200});
+        QCOMPARE(gui.prompter.only_text(), std::string("Arc already has a label"));
+        QVERIFY(!d.chart().stateBoxes[1].exit->label);
+
+        // A label dragged onto the other arc moves there; dragged into the open it stays.
+        d.tool(ToolMode::Move);
+        const Rect label = d.chart().stateBoxes[0].exit->label->rect;
+        const Point grip{label.left + 2, std::max(label.top, label.bottom) - 2};
+        // Moved right and down so that its place grown by twice the edit margin crosses the
+        // second arc only.
+        const Point grip2{grip.x + 70, grip.y - 11};
+        d.drag(grip, grip2);
+        QVERIFY(!d.chart().stateBoxes[0].exit->label);
+        QVERIFY(d.chart().stateBoxes[1].exit->label);
+        const vrx::SmChart moved = d.chart();
+        d.drag(grip2, {grip2.x, grip2.y - 100});
+        QVERIFY(d.chart() == moved);
     }
 
     void exampleChartPicture() {
