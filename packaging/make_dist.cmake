@@ -1,6 +1,6 @@
 # Builds the distribution folder that setup installs from: setup and SETUP.INF at the top, the
 # programs in bin/, the icon in share/, the help pages in share/help/.
-# Run with -P and -DOUT= -DSETUP= -DVRX= -DVRX_CLI= -DICON= -DHELP_DIR= -DTEMPLATE= [-DSTRIP=].
+# Run with -P and -DOUT= -DSETUP= -DVRX= -DVRX_CLI= -DCLI_SERIAL= -DCLI_PRINT= -DCLI_PRINT_GRAPH= -DICON= -DHELP_DIR= -DTEMPLATE= [-DSTRIP=].
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/bin ${OUT}/share/help)
 
@@ -23,6 +23,17 @@ put(${SETUP} ${OUT}/setup program)
 set(total_bytes 0)  # setup itself is not installed
 put(${VRX} ${OUT}/bin/vrx program)
 put(${VRX_CLI} ${OUT}/bin/vrx-cli program)
+# The serial port module, the PDF module and the graph printer that vrx-cli loads or runs from
+# its own folder.
+set(CLI_COMPANION_FILES "")
+foreach(companion "${CLI_SERIAL}|Serial port module" "${CLI_PRINT}|PDF module" "${CLI_PRINT_GRAPH}|Graph printer")
+  string(REPLACE "|" ";" companion "${companion}")
+  list(GET companion 0 from)
+  list(GET companion 1 title)
+  get_filename_component(name ${from} NAME)
+  put(${from} ${OUT}/bin/${name} program)
+  string(APPEND CLI_COMPANION_FILES "${title},${name},1,1,N\n")
+endforeach()
 put(${ICON} ${OUT}/share/vorlix.png)
 
 file(GLOB pages ${HELP_DIR}/*.html)
