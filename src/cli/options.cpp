@@ -7,7 +7,7 @@ namespace vrx::cli {
 
 namespace {
 
-constexpr std::array<std::string_view, 23> kFlags{"testbench", "where",      "crlf",       "verbose",  "print",
+constexpr std::array<std::string_view, 24> kFlags{"testbench", "where",      "crlf",       "verbose",  "print",
                                                   "moore",      "complemented", "all-primes", "essentials",
                                                   "costs",      "overwrite",  "single",   "clocked",
                                                   "no-clock",   "help",       "quiet",    "force",
