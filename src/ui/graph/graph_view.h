@@ -94,6 +94,8 @@ public:
     virtual std::set<int> menu_commands() const { return {}; }
     // The help context of F1 (0: none).
     virtual int help_context() const { return 0; }
+    // Printed pages flag their header while a Karnaugh map is in tutorial mode.
+    virtual bool prints_tutorial_flag() const { return false; }
 
     // --- Document ---------------------------------------------------------------------------
     // Writes the view's data, the window's graph parameters and comments into the document

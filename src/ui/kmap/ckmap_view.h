@@ -86,6 +86,7 @@ public:
     void on_command(int id) override;
     std::set<int> menu_commands() const override;
     int help_context() const override { return 0x20008; }
+    bool prints_tutorial_flag() const override { return model_.tutorial_on(); }
     bool store(VlxDocument& document) const override;
     std::any snapshot() const override;
     void restore(const std::any& snapshot) override;

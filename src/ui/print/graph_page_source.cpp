@@ -5,6 +5,7 @@
 
 #include "print/page_header.h"
 #include "ui/graph/cgraph.h"
+#include "ui/graph/graph_view.h"
 #include "ui/print/drawing_pages.h"
 #include "ui/print/printing.h"
 #include "ui/shell/main_frame.h"
@@ -23,7 +24,8 @@ public:
         // The printed area reaches from the drawing's top-left corner to its farthest element.
         const QRectF bounds = window_.drawing_bounds();
         const Cgraph* window = &window_;
-        PrintedDrawing drawing{title_line(window_.kind(), title_of(window_)), page_header_of(window_),
+        const bool tutorial = window_.view() && window_.view()->prints_tutorial_flag();
+        PrintedDrawing drawing{title_line(window_.kind(), title_of(window_)), page_header_of(window_, tutorial),
                                bounds.right(), bounds.bottom(),
                                [window](QPainter& painter, const QRectF& part, double pixelsPerUnit) {
                                    window->render_scaled(painter, part, pixelsPerUnit, PaintTarget::Print);

@@ -15,7 +15,7 @@ public:
     virtual std::optional<bool> command_enabled(int id) const = 0;
     // Runs a command the window takes (called only while it is enabled).
     virtual void on_command(int id) = 0;
-    // The window-kind commands its menu carries (the Routine and Input menu entries shown
+    // The window-kind commands its menu carries (the Routine, KMap and Input menu entries shown
     // while it is active); the application's own commands are always shown.
     virtual std::set<int> menu_commands() const { return {}; }
 };

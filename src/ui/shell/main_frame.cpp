@@ -174,13 +174,19 @@ void CMainFrame::update_command_ui() {
     for (int id : {cmd::CheckSyntax, cmd::ChangeParameters, cmd::Simplification, cmd::StateReduction, cmd::MakeJedec, cmd::DownloadJedec,
                    cmd::ConvertToPla, cmd::StateAssignment, cmd::FlipFlopEquations, cmd::StateChecker,
                    cmd::ConvertToStateTable, cmd::ChangeResetState, cmd::PartialGraphChecker,
-                   cmd::SelectNewSolutionFile, cmd::SimulateMachine, cmd::DeriveMinEquation,
-                   cmd::PlotMapFromEquation, cmd::CheckSolution, cmd::TutorialMode}) {
+                   cmd::SelectNewSolutionFile, cmd::SimulateMachine}) {
         const bool shown = carried.count(id) != 0;
         if (QAction* action = command(id)) action->setVisible(shown);
         if (shown && id != cmd::ConvertToPla && id != cmd::ConvertToStateTable) anyRoutine = true;
     }
     if (routineMenu_) routineMenu_->menuAction()->setVisible(anyRoutine);
+    bool anyKMap = false;
+    for (int id : {cmd::DeriveMinEquation, cmd::PlotMapFromEquation, cmd::CheckSolution, cmd::TutorialMode}) {
+        const bool shown = carried.count(id) != 0;
+        if (QAction* action = command(id)) action->setVisible(shown);
+        anyKMap = anyKMap || shown;
+    }
+    if (kmapMenu_) kmapMenu_->menuAction()->setVisible(anyKMap);
     const bool document = active_document_window() != nullptr;
     if (editMenu_) editMenu_->menuAction()->setVisible(document);
     for (QAction* action : documentActions_) action->setVisible(document);
@@ -264,16 +270,19 @@ void CMainFrame::create_menus() {
     routineMenu_->addAction(add_command(cmd::SelectNewSolutionFile, tr("Select &New Solution File"),
                                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)));
     routineMenu_->addAction(add_command(cmd::SimulateMachine, tr("Si&mulate..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)));
-    routineMenu_->addAction(add_command(cmd::DeriveMinEquation, tr("Derive Min E&quation from Map"),
-                                        QKeySequence(Qt::CTRL | Qt::Key_Q)));
-    routineMenu_->addAction(add_command(cmd::PlotMapFromEquation, tr("Plot &Map from Equation"),
-                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)));
-    routineMenu_->addAction(add_command(cmd::CheckSolution, tr("Check &Solution"),
-                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
-    routineMenu_->addAction(add_command(cmd::TutorialMode, tr("Enter &Tutorial Mode"),
-                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T)));
     routineMenu_->addAction(add_command(cmd::MakeJedec, tr("Make &Jedec File"), QKeySequence(Qt::CTRL | Qt::Key_J)));
     routineMenu_->addAction(add_command(cmd::DownloadJedec, tr("&Download Jedec File"), QKeySequence(Qt::CTRL | Qt::Key_D)));
+
+    // The KMap menu carries the Karnaugh map's commands; it shows while a map window is active.
+    kmapMenu_ = add_menu(tr("&KMap"));
+    kmapMenu_->addAction(add_command(cmd::DeriveMinEquation, tr("Derive Min E&quation from Map"),
+                                     QKeySequence(Qt::CTRL | Qt::Key_Q)));
+    kmapMenu_->addAction(add_command(cmd::PlotMapFromEquation, tr("Plot &Map from Equation"),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)));
+    kmapMenu_->addAction(add_command(cmd::CheckSolution, tr("Check &Solution"),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
+    kmapMenu_->addAction(add_command(cmd::TutorialMode, tr("Enter &Tutorial Mode"),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T)));
 
     QMenu* view = add_menu(tr("&View"));
     QAction* toolbarToggle = add_command(cmd::ViewToolbar, tr("&Toolbar"));

@@ -145,6 +145,7 @@ private:
     QMenu* fileMenu_ = nullptr;
     QMenu* editMenu_ = nullptr;
     QMenu* routineMenu_ = nullptr;
+    QMenu* kmapMenu_ = nullptr;
     QMenu* windowMenu_ = nullptr;
     QAction* closeWindow_ = nullptr;     // Ctrl+F4
     QAction* nextWindow_ = nullptr;      // Ctrl+Tab

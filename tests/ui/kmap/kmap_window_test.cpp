@@ -9,6 +9,8 @@
 #include "ui/graph/grid_sel.h"
 #include "ui/gui_fixture.h"
 #include "ui/kmap/ckmap_view.h"
+#include "ui/print/print_capture.h"
+#include "ui/print/printing.h"
 
 namespace vrx::test {
 
@@ -168,6 +170,40 @@ private slots:
         QCOMPARE(d.model().map().cell(9).value, CellValue::One);
         walk_to_the_solution(gui, d);
         QCOMPARE(d.view().pane()->toPlainText(), QStringLiteral("F = 1."));
+    }
+
+    void printedPagesFlagTheTutorialMode()
+    {
+        GuiFixture gui;
+        Cgraph* window = new_kmap_window(gui, 3);
+        QVERIFY(window);
+        MapDriver d(*window);
+        d.plot({0, 1, 5});
+        CPrinting* printing = CPrinting::of(gui.frame());
+        // The first line of the printed page: the page header.
+        const auto header = [&](const QString& name) {
+            const QString pdf = gui.path(name);
+            print_into(*printing, pdf);
+            gui.key(QKeySequence("Ctrl+P"));
+            const auto pages = pdf_pages(pdf);
+            const QStringList lines = pages.empty() ? QStringList() : page_text(pages.front());
+            return lines.isEmpty() ? QString() : lines.front();
+        };
+        const QString plain = header(QStringLiteral("plain.pdf"));
+        QVERIFY2(plain.startsWith("Vorlix, 2nd Ed. Modified: "), qPrintable(plain));
+
+        DialogScript script;
+        script.expect("Tutorial Options", [](QDialog& dialog) { dialog.accept(); });
+        gui.key(QKeySequence("Ctrl+Shift+T"));
+        QVERIFY(script.done());
+        QVERIFY(d.model().tutorial_on());
+        const QString tutorial = header(QStringLiteral("tutorial.pdf"));
+        QVERIFY2(tutorial.startsWith("Vorlix, 2nd Ed. VUV Modified: "), qPrintable(tutorial));
+
+        gui.key(QKeySequence("Ctrl+Shift+T"));
+        QVERIFY(!d.model().tutorial_on());
+        const QString after = header(QStringLiteral("after.pdf"));
+        QVERIFY2(after.startsWith("Vorlix, 2nd Ed. Modified: "), qPrintable(after));
     }
 
     void refusalsShowTheirMessages()

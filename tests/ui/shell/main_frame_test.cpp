@@ -15,9 +15,11 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "support/scripted_prompter.h"
 #include "ui/shell/command_ids.h"
+#include "ui/shell/command_target.h"
 #include "ui/shell/group_colour.h"
 #include "ui/shell/main_frame.h"
 #include "ui/shell/startup_view.h"
@@ -50,6 +52,21 @@ protected:
 private:
     QColor colour_;
     bool input_;
+};
+
+// A document window whose menu carries the given window-kind commands, all enabled.
+class CarryingWindow : public QMdiSubWindow, public vrx::CommandTarget {
+public:
+    explicit CarryingWindow(std::set<int> carried) : carried_(std::move(carried)) {}
+    std::optional<bool> command_enabled(int id) const override {
+        return carried_.count(id) ? std::optional<bool>(true) : std::nullopt;
+    }
+    void on_command(int id) override { run << id; }
+    std::set<int> menu_commands() const override { return carried_; }
+    QList<int> run;
+
+private:
+    std::set<int> carried_;
 };
 
 const QColor kCyan(0, 224, 224);
@@ -185,6 +202,51 @@ private slots:
         QCOMPARE(action->text(), text);
         QCOMPARE(action->shortcut(), key);
         QCOMPARE(action->isEnabled(), enabled);
+    }
+
+    void kmapCommandsHaveTheirOwnMenu() {
+        vrx::CMainFrame* frame = activeFrame();
+        QVERIFY(frame);
+        const auto visibleMenus = [frame] {
+            QStringList titles;
+            for (QAction* menu : frame->menuBar()->actions())
+                if (menu->isVisible()) titles << menu->text();
+            return titles;
+        };
+        const auto visibleEntries = [frame](const QString& title) {
+            QStringList entries;
+            for (QAction* menu : frame->menuBar()->actions())
+                if (menu->text() == title)
+                    for (QAction* action : menu->menu()->actions())
+                        if (action->isVisible() && !action->isSeparator())
+                            entries << action->text() + ' ' + action->shortcut().toString();
+            return entries;
+        };
+        const std::set<int> mapCommands{vrx::cmd::DeriveMinEquation, vrx::cmd::PlotMapFromEquation,
+                                        vrx::cmd::CheckSolution, vrx::cmd::TutorialMode};
+
+        auto* map = new CarryingWindow(mapCommands);
+        map->setWidget(new QWidget);
+        frame->mdi_area()->addSubWindow(map);
+        map->show();
+        frame->activate_document_window(map);
+        QCOMPARE(visibleMenus(), (QStringList{"&File", "&Edit", "&Input", "&KMap", "&View", "&Window", "&Help"}));
+        QCOMPARE(visibleEntries("&KMap"), (QStringList{"Derive Min E&quation from Map Ctrl+Q",
+                                                       "Plot &Map from Equation Ctrl+Shift+M",
+                                                       "Check &Solution Ctrl+Shift+S",
+                                                       "Enter &Tutorial Mode Ctrl+Shift+T"}));
+        QTest::keyClick(frame, Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(map->run, (QList<int>{vrx::cmd::TutorialMode}));
+
+        // Another kind's window shows its Routine menu and no KMap menu.
+        auto* table = new CarryingWindow({vrx::cmd::CheckSyntax});
+        table->setWidget(new QWidget);
+        frame->mdi_area()->addSubWindow(table);
+        table->show();
+        frame->activate_document_window(table);
+        QCOMPARE(visibleMenus(), (QStringList{"&File", "&Edit", "&Input", "&Routine", "&View", "&Window", "&Help"}));
+        QCOMPARE(visibleEntries("&Routine"), (QStringList{"Check S&yntax Ctrl+Y"}));
+        QVERIFY(!frame->command(vrx::cmd::TutorialMode)->isVisible());
     }
 
     void fileMenuOffersOnlyWhatWorks() {
