@@ -20,6 +20,7 @@ constexpr int kBendStep = 36;       // how far successive bends of an arc stand 
 constexpr int kLoopReach = 28;      // how far a self-loop stands out of its box
 constexpr int kLoopStep = 14;       // the next self-loop on the same side stands this much further out
 constexpr int kLabelDistance = 4;   // room between an arc and its label
+constexpr int kLabelStandOff = 12;  // a label that finds no room beside its arc moves off by steps of this
 
 // ---- rows -----------------------------------------------------------------------------------
 
@@ -549,26 +550,30 @@ public:
     LabelPlacer(const std::vector<Rect>& boxes, const std::vector<std::vector<Point>>& arcs, Size area)
         : boxes_(boxes), arcs_(arcs), area_{0, 0, area.width, area.height} {}
 
-    // Tries places along the arc, from its middle outwards and on both sides, and keeps the first
-    // that hides nothing, else the one that hides least.
+    // Tries places along the arc, from its middle outwards and on both sides, close to the arc
+    // first and then further off, and keeps the first that hides nothing, else the one that hides
+    // least.
     Rect place(std::size_t arc, Size size) {
         Rect best;
         long bestScore = -1;
-        for (const auto& [anchor, n] : anchors(arcs_[arc])) {
-            for (int side : {1, -1}) {
-                const Vec d{n.x * side, n.y * side};
-                const double reach = std::abs(d.x) * size.width / 2.0 + std::abs(d.y) * size.height / 2.0 + kLabelDistance;
-                const Point c = to_point({anchor.x + d.x * reach, anchor.y + d.y * reach});
-                const Rect r{c.x - size.width / 2, c.y - size.height / 2, c.x - size.width / 2 + size.width,
-                             c.y - size.height / 2 + size.height};
-                const long score = cost(r);
-                if (bestScore < 0 || score < bestScore) {
-                    best = r;
-                    bestScore = score;
-                }
-                if (score == 0) {
-                    placed_.push_back(r);
-                    return r;
+        const auto along = anchors(arcs_[arc]);
+        for (int off = 0; off <= 4 * kLabelStandOff; off += kLabelStandOff) {
+            for (const auto& [anchor, n] : along) {
+                for (int side : {1, -1}) {
+                    const Vec d{n.x * side, n.y * side};
+                    const double reach = std::abs(d.x) * size.width / 2.0 + std::abs(d.y) * size.height / 2.0 + kLabelDistance + off;
+                    const Point c = to_point({anchor.x + d.x * reach, anchor.y + d.y * reach});
+                    const Rect r{c.x - size.width / 2, c.y - size.height / 2, c.x - size.width / 2 + size.width,
+                                 c.y - size.height / 2 + size.height};
+                    const long score = cost(r);
+                    if (bestScore < 0 || score < bestScore) {
+                        best = r;
+                        bestScore = score;
+                    }
+                    if (score == 0) {
+                        placed_.push_back(r);
+                        return r;
+                    }
                 }
             }
         }
@@ -614,7 +619,7 @@ private:
         for (const Rect& box : boxes_)
             if (r.intersects(grown(box, 2))) score += 100;
         for (const Rect& other : placed_)
-            if (r.intersects(other)) score += 10;
+            if (r.intersects(other)) score += 30;
         // A label lying across another arc's line is hard to tell from that arc's label.
         for (const auto& points : arcs_)
             for (std::size_t i = 0; i + 1 < points.size(); ++i)
