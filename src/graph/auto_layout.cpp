@@ -3,6 +3,7 @@
 #include "graph/auto_layout_measure.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -477,6 +478,18 @@ Placement place_boxes(const Graph& graph, Size area) {
 
 // ---- arcs ---------------------------------------------------------------------------------------
 
+// Sides of a box, in the order self-loops take them when all are equally free (rows leave more
+// room above and below a box than beside it).
+enum class Side { Top, Bottom, Right, Left };
+constexpr Side kSides[] = {Side::Top, Side::Bottom, Side::Right, Side::Left};
+
+// The side of the box whose edge is nearest to the point (a point on the edge, give or take
+// the rounding).
+Side side_of(const Rect& r, Point p) {
+    const int distance[] = {p.y - r.top, r.bottom - 1 - p.y, r.right - 1 - p.x, p.x - r.left};
+    return kSides[std::min_element(std::begin(distance), std::end(distance)) - std::begin(distance)];
+}
+
 class ArcRouter {
 public:
     ArcRouter(const std::vector<Rect>& boxes, Size area) : boxes_(boxes), area_{0, 0, area.width, area.height} {}
@@ -503,20 +516,20 @@ public:
         return fallback;
     }
 
-    // The k-th self-loop of a box: top, bottom, right, left side in turn, each further out (rows
-    // leave more room above and below a box than beside it).
-    std::vector<Point> loop(int box, int k) const {
+    // A self-loop on the given side of a box, `level` loops further out than the first there.
+    std::vector<Point> loop(int box, Side side, int level) const {
         const Rect& r = boxes_[static_cast<std::size_t>(box)];
-        const int reach = kLoopReach + (k / 4) * kLoopStep;
+        const int reach = kLoopReach + level * kLoopStep;
         const Point c = r.centre();
         const int dx = std::min(10, std::max(2, r.width() / 4));
         const int dy = std::min(8, std::max(2, r.height() / 4));
-        switch (k % 4) {
-            case 0: return {{c.x - dx, r.top}, {c.x - dx, r.top - reach}, {c.x + dx, r.top - reach}, {c.x + dx, r.top}};
-            case 1: return {{c.x + dx, r.bottom - 1}, {c.x + dx, r.bottom + reach}, {c.x - dx, r.bottom + reach}, {c.x - dx, r.bottom - 1}};
-            case 2: return {{r.right - 1, c.y - dy}, {r.right + reach, c.y - dy}, {r.right + reach, c.y + dy}, {r.right - 1, c.y + dy}};
-            default: return {{r.left, c.y + dy}, {r.left - reach, c.y + dy}, {r.left - reach, c.y - dy}, {r.left, c.y - dy}};
+        switch (side) {
+            case Side::Top: return {{c.x - dx, r.top}, {c.x - dx, r.top - reach}, {c.x + dx, r.top - reach}, {c.x + dx, r.top}};
+            case Side::Bottom: return {{c.x + dx, r.bottom - 1}, {c.x + dx, r.bottom + reach}, {c.x - dx, r.bottom + reach}, {c.x - dx, r.bottom - 1}};
+            case Side::Right: return {{r.right - 1, c.y - dy}, {r.right + reach, c.y - dy}, {r.right + reach, c.y + dy}, {r.right - 1, c.y + dy}};
+            case Side::Left: break;
         }
+        return {{r.left, c.y + dy}, {r.left - reach, c.y + dy}, {r.left - reach, c.y - dy}, {r.left, c.y - dy}};
     }
 
 private:
@@ -659,10 +672,28 @@ Drawing auto_layout(const Graph& graph, Size area) {
 
     ArcRouter router(drawing.boxes, area);
 
+    drawing.arcs.resize(graph.arcs.size());
+    // Arc ends on each side of each box, so that self-loops take the freest sides.
+    std::vector<std::array<int, 4>> ends(graph.boxes.size(), std::array<int, 4>{});
     for (std::size_t i = 0; i < graph.arcs.size(); ++i) {
         const Arc& arc = graph.arcs[i];
-        drawing.arcs.push_back(arc.from == arc.to ? router.loop(arc.from, loops[arc.from]++)
-                                                  : router.between(arc.from, arc.to, offsets[i]));
+        if (arc.from == arc.to) continue;
+        drawing.arcs[i] = router.between(arc.from, arc.to, offsets[i]);
+        const auto from = static_cast<std::size_t>(arc.from);
+        const auto to = static_cast<std::size_t>(arc.to);
+        ++ends[from][static_cast<std::size_t>(side_of(drawing.boxes[from], drawing.arcs[i].front()))];
+        ++ends[to][static_cast<std::size_t>(side_of(drawing.boxes[to], drawing.arcs[i].back()))];
+    }
+    for (std::size_t i = 0; i < graph.arcs.size(); ++i) {
+        const Arc& arc = graph.arcs[i];
+        if (arc.from != arc.to) continue;
+        const auto& used = ends[static_cast<std::size_t>(arc.from)];
+        std::array<Side, 4> order;
+        std::copy(std::begin(kSides), std::end(kSides), order.begin());
+        std::stable_sort(order.begin(), order.end(),
+                         [&](Side a, Side b) { return used[static_cast<std::size_t>(a)] < used[static_cast<std::size_t>(b)]; });
+        const int k = loops[arc.from]++;
+        drawing.arcs[i] = router.loop(arc.from, order[static_cast<std::size_t>(k % 4)], k / 4);
     }
     LabelPlacer labels(drawing.boxes, drawing.arcs, area);
     for (std::size_t i = 0; i < graph.arcs.size(); ++i) drawing.labels.push_back(labels.place(i, graph.arcs[i].label));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -159,6 +160,37 @@ TEST(AutoLayout, BoxesWithManyMutualArcsStandTogether) {
     for (int a = 0; a < 10; ++a)
         for (int b = a + 1; b < 10; ++b) (a % 2 == b % 2 ? sumWithin : sumAcross) += distance(a, b);
     EXPECT_LT(sumWithin / 20, sumAcross / 25);
+}
+
+TEST(AutoLayout, SelfLoopTakesTheSideWithFewestArcEnds) {
+    std::mt19937 rng(5);
+    for (int round = 0; round < 20; ++round) {
+        const int boxes = std::uniform_int_distribution<int>(4, 30)(rng);
+        const Graph g = random_graph(rng, boxes, boxes * 3);
+        const Drawing d = auto_layout(g, kArea);
+        for (int b = 0; b < boxes; ++b) {
+            const Rect& box = d.boxes[static_cast<std::size_t>(b)];
+            auto side = [&](Point p) {  // the nearest edge: top, bottom, right, left
+                const int distance[] = {p.y - box.top, box.bottom - 1 - p.y, box.right - 1 - p.x, p.x - box.left};
+                return static_cast<int>(std::min_element(std::begin(distance), std::end(distance)) - std::begin(distance));
+            };
+            int ends[4] = {};
+            int loops = 0;
+            int loopSide = 0;
+            for (std::size_t a = 0; a < g.arcs.size(); ++a) {
+                const Arc& arc = g.arcs[a];
+                if (arc.from == b && arc.to == b) {
+                    ++loops;
+                    loopSide = side(d.arcs[a].front());
+                    continue;
+                }
+                if (arc.from == b) ++ends[side(d.arcs[a].front())];
+                if (arc.to == b) ++ends[side(d.arcs[a].back())];
+            }
+            if (loops != 1) continue;
+            for (int count : ends) EXPECT_LE(ends[loopSide], count) << "round " << round << " box " << b;
+        }
+    }
 }
 
 }  // namespace
