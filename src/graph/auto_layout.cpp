@@ -152,6 +152,7 @@ constexpr int kNearSlots = 1;          // a box tries the slots this many rows a
 struct Grid {
     int cols = 0;
     int rows = 0;
+    int pitchX = 0;
     std::vector<Point> slots;  // centres, row by row
 };
 
@@ -166,8 +167,8 @@ std::optional<Grid> make_grid(int boxes, int widest, int tallest, Size area) {
     int cols = std::clamp(static_cast<int>(std::lround(std::sqrt(2.0 * boxes * aspect))), 1, maxCols);
     int rows = std::clamp((2 * boxes + cols - 1) / cols, 1, maxRows);
     while (cols * rows < boxes) ++cols;  // cannot pass maxCols: maxCols * maxRows >= boxes
-    Grid grid{cols, rows, {}};
     const int pitchX = std::min(usableWidth * 4 / (4 * cols + 1), widest + 240);
+    Grid grid{cols, rows, pitchX, {}};
     const int pitchY = std::min(usableHeight / rows, tallest + 320);
     const int left = kMargin + (usableWidth - pitchX * cols - pitchX / 4) / 2;
     for (int r = 0; r < rows; ++r)
@@ -195,9 +196,8 @@ public:
             edges_.push_back({key.first, key.second, 1});
         }
         inMoved_.assign(edges_.size(), 0);
-        const int pitch = grid.slots.size() > 1 ? std::abs(grid.slots[1].x - grid.slots[0].x) : widest;
-        crossCharge_ = 0.6 * pitch;
-        throughCharge_ = 1.0 * pitch;
+        crossCharge_ = 0.6 * grid.pitchX;
+        throughCharge_ = 1.0 * grid.pitchX;
         halfW_ = widest / 2 + 4;
         halfH_ = tallest / 2 + 4;
     }
