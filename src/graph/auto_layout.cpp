@@ -1,10 +1,14 @@
 #include "graph/auto_layout.h"
 
+#include "graph/auto_layout_measure.h"
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <deque>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 namespace vrx::layout {
@@ -17,6 +21,7 @@ constexpr int kBendStep = 36;       // how far successive bends of an arc stand 
 constexpr int kLoopReach = 28;      // how far a self-loop stands out of its box
 constexpr int kLoopStep = 14;       // the next self-loop on the same side stands this much further out
 constexpr int kLabelDistance = 4;   // room between an arc and its label
+constexpr int kLabelStandOff = 12;  // a label that finds no room beside its arc moves off by steps of this
 
 // ---- rows -----------------------------------------------------------------------------------
 
@@ -129,29 +134,259 @@ Point edge_point(const Rect& box, Point toward) {
     return p;
 }
 
-// Liang–Barsky: does the segment a–b pass through the rectangle?
-bool segment_hits(const Rect& r, Point a, Point b) {
-    double t0 = 0;
-    double t1 = 1;
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {static_cast<double>(a.x - r.left), static_cast<double>(r.right - a.x),
-                         static_cast<double>(a.y - r.top), static_cast<double>(r.bottom - a.y)};
-    for (int i = 0; i < 4; ++i) {
-        if (std::abs(p[i]) < 1e-12) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    return true;
+Rect grown(const Rect& r, int by) { return {r.left - by, r.top - by, r.right + by, r.bottom + by}; }
+
+// ---- refinement on a grid of slots --------------------------------------------------------------
+//
+// The layered placement keeps arcs of neighbouring layers short but leaves arcs that jump back
+// to early layers long, and they cross much. The boxes are therefore moved onto a grid of
+// slots (about twice as many slots as boxes, so that arcs find room between them) and moved or
+// swapped one at a time while that lowers a cost: the length of the straight lines between
+// joined boxes, plus a charge for each pair of them that crosses and for each line that runs
+// through a third box. Every move is tried in a fixed order, so the result stays deterministic.
+
+constexpr int kMaxRefinedBoxes = 100;  // larger graphs keep the layered placement
+constexpr int kRefinePasses = 12;
+constexpr int kNearSlots = 1;          // a box tries the slots this many rows and columns around it
+
+struct Grid {
+    int cols = 0;
+    int rows = 0;
+    int pitchX = 0;
+    std::vector<Point> slots;  // centres, row by row
+};
+
+std::optional<Grid> make_grid(int boxes, int widest, int tallest, Size area) {
+    const int usableWidth = area.width - 2 * kMargin;
+    const int usableHeight = area.height - 2 * kMargin;
+    // Odd rows stand a quarter pitch to the right, so a row needs cols + 1/4 pitches.
+    const int maxCols = std::max(0, (4 * usableWidth / (widest + kMinGap) - 1) / 4);
+    const int maxRows = usableHeight / (tallest + kMinGap);
+    if (maxCols < 1 || maxRows < 1 || maxCols * maxRows < boxes) return std::nullopt;
+    const double aspect = static_cast<double>(usableWidth) / usableHeight;
+    int cols = std::clamp(static_cast<int>(std::lround(std::sqrt(2.0 * boxes * aspect))), 1, maxCols);
+    int rows = std::clamp((2 * boxes + cols - 1) / cols, 1, maxRows);
+    while (cols * rows < boxes) ++cols;  // cannot pass maxCols: maxCols * maxRows >= boxes
+    const int pitchX = std::min(usableWidth * 4 / (4 * cols + 1), widest + 240);
+    Grid grid{cols, rows, pitchX, {}};
+    const int pitchY = std::min(usableHeight / rows, tallest + 320);
+    const int left = kMargin + (usableWidth - pitchX * cols - pitchX / 4) / 2;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            grid.slots.push_back({left + pitchX * c + pitchX / 2 + (r % 2 ? pitchX / 4 : 0), kMargin + pitchY * r + pitchY / 2});
+    return grid;
 }
 
-Rect grown(const Rect& r, int by) { return {r.left - by, r.top - by, r.right + by, r.bottom + by}; }
+class GridRefiner {
+public:
+    GridRefiner(const Graph& graph, const Grid& grid, int widest, int tallest)
+        : grid_(grid), slotOf_(graph.boxes.size()), boxAt_(grid.slots.size(), -1),
+          incident_(graph.boxes.size()), inMoved_(0) {
+        std::map<std::pair<int, int>, int> seen;
+        for (const Arc& arc : graph.arcs) {
+            if (arc.from == arc.to) continue;
+            const std::pair<int, int> key{std::min(arc.from, arc.to), std::max(arc.from, arc.to)};
+            if (seen.count(key)) {
+                ++edges_[static_cast<std::size_t>(seen[key])].weight;
+                continue;
+            }
+            seen[key] = static_cast<int>(edges_.size());
+            incident_[static_cast<std::size_t>(key.first)].push_back(static_cast<int>(edges_.size()));
+            incident_[static_cast<std::size_t>(key.second)].push_back(static_cast<int>(edges_.size()));
+            edges_.push_back({key.first, key.second, 1});
+        }
+        inMoved_.assign(edges_.size(), 0);
+        crossCharge_ = 0.6 * grid.pitchX;
+        throughCharge_ = 1.0 * grid.pitchX;
+        halfW_ = widest / 2 + 4;
+        halfH_ = tallest / 2 + 4;
+    }
+
+    // Each box to the free slot nearest to where the layered placement put it (scaled onto the
+    // grid), boxes in index order.
+    void start(const std::vector<Rect>& layered) {
+        double minX = 1e18, maxX = -1e18, minY = 1e18, maxY = -1e18;
+        for (const Rect& r : layered) {
+            minX = std::min(minX, double(r.centre().x)); maxX = std::max(maxX, double(r.centre().x));
+            minY = std::min(minY, double(r.centre().y)); maxY = std::max(maxY, double(r.centre().y));
+        }
+        double gMinX = 1e18, gMaxX = -1e18, gMinY = 1e18, gMaxY = -1e18;
+        for (const Point& s : grid_.slots) {
+            gMinX = std::min(gMinX, double(s.x)); gMaxX = std::max(gMaxX, double(s.x));
+            gMinY = std::min(gMinY, double(s.y)); gMaxY = std::max(gMaxY, double(s.y));
+        }
+        auto scale = [](double v, double lo, double hi, double glo, double ghi) {
+            return hi - lo < 1e-9 ? (glo + ghi) / 2 : glo + (v - lo) / (hi - lo) * (ghi - glo);
+        };
+        for (std::size_t v = 0; v < layered.size(); ++v) {
+            const Vec want{scale(layered[v].centre().x, minX, maxX, gMinX, gMaxX), scale(layered[v].centre().y, minY, maxY, gMinY, gMaxY)};
+            int best = -1;
+            double bestDistance = 0;
+            for (std::size_t s = 0; s < grid_.slots.size(); ++s) {
+                if (boxAt_[s] >= 0) continue;
+                const double d = std::hypot(grid_.slots[s].x - want.x, grid_.slots[s].y - want.y);
+                if (best < 0 || d < bestDistance) {
+                    best = static_cast<int>(s);
+                    bestDistance = d;
+                }
+            }
+            put(static_cast<int>(v), best);
+        }
+    }
+
+    void refine() {
+        for (int pass = 0; pass < kRefinePasses; ++pass) {
+            bool improved = false;
+            for (int v = 0; v < static_cast<int>(slotOf_.size()); ++v) {
+                int bestSlot = -1;
+                double bestDelta = -1e-6;
+                for (int s : candidates(v)) {
+                    const double delta = move_delta(v, s);
+                    if (delta < bestDelta) {
+                        bestDelta = delta;
+                        bestSlot = s;
+                    }
+                }
+                if (bestSlot >= 0) {
+                    move(v, bestSlot);
+                    improved = true;
+                }
+            }
+            if (!improved) break;
+        }
+    }
+
+    Point centre(int box) const { return grid_.slots[static_cast<std::size_t>(slotOf_[static_cast<std::size_t>(box)])]; }
+
+private:
+    struct Edge {
+        int a = 0;
+        int b = 0;
+        int weight = 1;
+    };
+
+    void put(int box, int slot) {
+        slotOf_[static_cast<std::size_t>(box)] = slot;
+        boxAt_[static_cast<std::size_t>(slot)] = box;
+    }
+
+    // v to slot s; the box standing there (if any) to v's slot.
+    void move(int v, int s) {
+        const int from = slotOf_[static_cast<std::size_t>(v)];
+        const int other = boxAt_[static_cast<std::size_t>(s)];
+        boxAt_[static_cast<std::size_t>(from)] = -1;
+        if (other >= 0) put(other, from);
+        put(v, s);
+    }
+
+    // Slots near the box, and near the mean place of its neighbours.
+    std::vector<int> candidates(int v) const {
+        std::vector<int> out;
+        auto around = [&](int slot) {
+            const int r0 = slot / grid_.cols;
+            const int c0 = slot % grid_.cols;
+            for (int r = std::max(0, r0 - kNearSlots); r <= std::min(grid_.rows - 1, r0 + kNearSlots); ++r)
+                for (int c = std::max(0, c0 - kNearSlots); c <= std::min(grid_.cols - 1, c0 + kNearSlots); ++c) {
+                    const int s = r * grid_.cols + c;
+                    if (s != slotOf_[static_cast<std::size_t>(v)] && std::find(out.begin(), out.end(), s) == out.end()) out.push_back(s);
+                }
+        };
+        around(slotOf_[static_cast<std::size_t>(v)]);
+        Vec sum{0, 0};
+        int count = 0;
+        for (int e : incident_[static_cast<std::size_t>(v)]) {
+            const Edge& edge = edges_[static_cast<std::size_t>(e)];
+            const Point p = centre(edge.a == v ? edge.b : edge.a);
+            sum.x += p.x;
+            sum.y += p.y;
+            ++count;
+        }
+        if (count > 0) {
+            int nearest = 0;
+            double nearestDistance = 1e18;
+            for (std::size_t s = 0; s < grid_.slots.size(); ++s) {
+                const double d = std::hypot(grid_.slots[s].x - sum.x / count, grid_.slots[s].y - sum.y / count);
+                if (d < nearestDistance) {
+                    nearestDistance = d;
+                    nearest = static_cast<int>(s);
+                }
+            }
+            around(nearest);
+        }
+        return out;
+    }
+
+    double move_delta(int v, int s) {
+        const int other = boxAt_[static_cast<std::size_t>(s)];
+        const int from = slotOf_[static_cast<std::size_t>(v)];
+        const double before = local_cost(v, other);
+        move(v, s);
+        const double after = local_cost(v, other);
+        move(v, from);
+        return after - before;
+    }
+
+    bool through(const Edge& e, int box) const {
+        const Point c = centre(box);
+        const Point a = centre(e.a);
+        const Point b = centre(e.b);
+        // Most boxes are far from the line: its bounding box settles them cheaply.
+        if (std::max(a.x, b.x) < c.x - halfW_ || std::min(a.x, b.x) > c.x + halfW_ || std::max(a.y, b.y) < c.y - halfH_ ||
+            std::min(a.y, b.y) > c.y + halfH_)
+            return false;
+        return segment_hits(Rect{c.x - halfW_, c.y - halfH_, c.x + halfW_, c.y + halfH_}, a, b);
+    }
+
+    bool cross(const Edge& e, const Edge& f) const {
+        if (e.a == f.a || e.a == f.b || e.b == f.a || e.b == f.b) return false;
+        return segments_cross(centre(e.a), centre(e.b), centre(f.a), centre(f.b));
+    }
+
+    // The part of the cost that depends on where boxes v and w (w may be -1) stand.
+    double local_cost(int v, int w) {
+        std::vector<int> moved;
+        for (int box : {v, w}) {
+            if (box < 0) continue;
+            for (int e : incident_[static_cast<std::size_t>(box)])
+                if (!inMoved_[static_cast<std::size_t>(e)]) {
+                    inMoved_[static_cast<std::size_t>(e)] = 1;
+                    moved.push_back(e);
+                }
+        }
+        double cost = 0;
+        for (std::size_t i = 0; i < moved.size(); ++i) {
+            const Edge& e = edges_[static_cast<std::size_t>(moved[i])];
+            const Point a = centre(e.a);
+            const Point b = centre(e.b);
+            cost += e.weight * std::hypot(a.x - b.x, a.y - b.y);
+            for (std::size_t f = 0; f < edges_.size(); ++f) {
+                // Pairs within the moved arcs once, pairs with the others in full.
+                if (inMoved_[f] && static_cast<int>(f) <= moved[i]) continue;
+                if (cross(e, edges_[f])) cost += crossCharge_;
+            }
+            for (int box = 0; box < static_cast<int>(slotOf_.size()); ++box)
+                if (box != e.a && box != e.b && through(e, box)) cost += throughCharge_;
+        }
+        for (std::size_t f = 0; f < edges_.size(); ++f) {
+            if (inMoved_[f]) continue;
+            for (int box : {v, w})
+                if (box >= 0 && box != edges_[f].a && box != edges_[f].b && through(edges_[f], box)) cost += throughCharge_;
+        }
+        for (int e : moved) inMoved_[static_cast<std::size_t>(e)] = 0;
+        return cost;
+    }
+
+    const Grid& grid_;
+    std::vector<int> slotOf_;
+    std::vector<int> boxAt_;
+    std::vector<Edge> edges_;
+    std::vector<std::vector<int>> incident_;
+    std::vector<char> inMoved_;
+    double crossCharge_ = 0;
+    double throughCharge_ = 0;
+    int halfW_ = 0;
+    int halfH_ = 0;
+};
 
 // ---- placement of the boxes ---------------------------------------------------------------------
 
@@ -160,7 +395,7 @@ struct Placement {
     bool fits = true;
 };
 
-Placement place_boxes(const Graph& graph, Size area) {
+Placement place_in_layers(const Graph& graph, Size area) {
     std::vector<std::vector<int>> layers = layers_by_distance(graph);
     order_layers(layers, graph);
 
@@ -216,7 +451,44 @@ Placement place_boxes(const Graph& graph, Size area) {
     return placement;
 }
 
+// The layered placement, refined on a grid where the graph is small enough and the grid fits.
+Placement place_boxes(const Graph& graph, Size area) {
+    Placement placement = place_in_layers(graph, area);
+    const int n = static_cast<int>(graph.boxes.size());
+    if (n < 3 || n > kMaxRefinedBoxes) return placement;
+    int widest = 1;
+    int tallest = 1;
+    for (const Size& s : graph.boxes) {
+        widest = std::max(widest, s.width);
+        tallest = std::max(tallest, s.height);
+    }
+    const std::optional<Grid> grid = make_grid(n, widest, tallest, area);
+    if (!grid) return placement;
+    GridRefiner refiner(graph, *grid, widest, tallest);
+    refiner.start(placement.boxes);
+    refiner.refine();
+    for (int v = 0; v < n; ++v) {
+        const Size s = graph.boxes[static_cast<std::size_t>(v)];
+        const Point c = refiner.centre(v);
+        placement.boxes[static_cast<std::size_t>(v)] = Rect{c.x - s.width / 2, c.y - s.height / 2, c.x - s.width / 2 + s.width, c.y - s.height / 2 + s.height};
+    }
+    placement.fits = true;
+    return placement;
+}
+
 // ---- arcs ---------------------------------------------------------------------------------------
+
+// Sides of a box, in the order self-loops take them when all are equally free (rows leave more
+// room above and below a box than beside it).
+enum class Side { Top, Bottom, Right, Left };
+constexpr Side kSides[] = {Side::Top, Side::Bottom, Side::Right, Side::Left};
+
+// The side of the box whose edge is nearest to the point (a point on the edge, give or take
+// the rounding).
+Side side_of(const Rect& r, Point p) {
+    const int distance[] = {p.y - r.top, r.bottom - 1 - p.y, r.right - 1 - p.x, p.x - r.left};
+    return kSides[std::min_element(std::begin(distance), std::end(distance)) - std::begin(distance)];
+}
 
 class ArcRouter {
 public:
@@ -244,20 +516,20 @@ public:
         return fallback;
     }
 
-    // The k-th self-loop of a box: top, bottom, right, left side in turn, each further out (rows
-    // leave more room above and below a box than beside it).
-    std::vector<Point> loop(int box, int k) const {
+    // A self-loop on the given side of a box, `level` loops further out than the first there.
+    std::vector<Point> loop(int box, Side side, int level) const {
         const Rect& r = boxes_[static_cast<std::size_t>(box)];
-        const int reach = kLoopReach + (k / 4) * kLoopStep;
+        const int reach = kLoopReach + level * kLoopStep;
         const Point c = r.centre();
         const int dx = std::min(10, std::max(2, r.width() / 4));
         const int dy = std::min(8, std::max(2, r.height() / 4));
-        switch (k % 4) {
-            case 0: return {{c.x - dx, r.top}, {c.x - dx, r.top - reach}, {c.x + dx, r.top - reach}, {c.x + dx, r.top}};
-            case 1: return {{c.x + dx, r.bottom - 1}, {c.x + dx, r.bottom + reach}, {c.x - dx, r.bottom + reach}, {c.x - dx, r.bottom - 1}};
-            case 2: return {{r.right - 1, c.y - dy}, {r.right + reach, c.y - dy}, {r.right + reach, c.y + dy}, {r.right - 1, c.y + dy}};
-            default: return {{r.left, c.y + dy}, {r.left - reach, c.y + dy}, {r.left - reach, c.y - dy}, {r.left, c.y - dy}};
+        switch (side) {
+            case Side::Top: return {{c.x - dx, r.top}, {c.x - dx, r.top - reach}, {c.x + dx, r.top - reach}, {c.x + dx, r.top}};
+            case Side::Bottom: return {{c.x + dx, r.bottom - 1}, {c.x + dx, r.bottom + reach}, {c.x - dx, r.bottom + reach}, {c.x - dx, r.bottom - 1}};
+            case Side::Right: return {{r.right - 1, c.y - dy}, {r.right + reach, c.y - dy}, {r.right + reach, c.y + dy}, {r.right - 1, c.y + dy}};
+            case Side::Left: break;
         }
+        return {{r.left, c.y + dy}, {r.left - reach, c.y + dy}, {r.left - reach, c.y - dy}, {r.left, c.y - dy}};
     }
 
 private:
@@ -288,26 +560,33 @@ private:
 
 class LabelPlacer {
 public:
-    LabelPlacer(const std::vector<Rect>& boxes, Size area) : boxes_(boxes), area_{0, 0, area.width, area.height} {}
+    LabelPlacer(const std::vector<Rect>& boxes, const std::vector<std::vector<Point>>& arcs, Size area)
+        : boxes_(boxes), arcs_(arcs), area_{0, 0, area.width, area.height} {}
 
-    Rect place(const std::vector<Point>& points, Size size) {
+    // Tries places along the arc, from its middle outwards and on both sides, close to the arc
+    // first and then further off, and keeps the first that hides nothing, else the one that hides
+    // least.
+    Rect place(std::size_t arc, Size size) {
         Rect best;
         long bestScore = -1;
-        for (const auto& [anchor, n] : anchors(points)) {
-            for (int side : {1, -1}) {
-                const Vec d{n.x * side, n.y * side};
-                const double reach = std::abs(d.x) * size.width / 2.0 + std::abs(d.y) * size.height / 2.0 + kLabelDistance;
-                const Point c = to_point({anchor.x + d.x * reach, anchor.y + d.y * reach});
-                const Rect r{c.x - size.width / 2, c.y - size.height / 2, c.x - size.width / 2 + size.width,
-                             c.y - size.height / 2 + size.height};
-                const long score = cost(r);
-                if (bestScore < 0 || score < bestScore) {
-                    best = r;
-                    bestScore = score;
-                }
-                if (score == 0) {
-                    placed_.push_back(r);
-                    return r;
+        const auto along = anchors(arcs_[arc]);
+        for (int off = 0; off <= 4 * kLabelStandOff; off += kLabelStandOff) {
+            for (const auto& [anchor, n] : along) {
+                for (int side : {1, -1}) {
+                    const Vec d{n.x * side, n.y * side};
+                    const double reach = std::abs(d.x) * size.width / 2.0 + std::abs(d.y) * size.height / 2.0 + kLabelDistance + off;
+                    const Point c = to_point({anchor.x + d.x * reach, anchor.y + d.y * reach});
+                    const Rect r{c.x - size.width / 2, c.y - size.height / 2, c.x - size.width / 2 + size.width,
+                                 c.y - size.height / 2 + size.height};
+                    const long score = cost(r);
+                    if (bestScore < 0 || score < bestScore) {
+                        best = r;
+                        bestScore = score;
+                    }
+                    if (score == 0) {
+                        placed_.push_back(r);
+                        return r;
+                    }
                 }
             }
         }
@@ -334,7 +613,7 @@ private:
             out.push_back({{a.x - o.x * 8, a.y - o.y * 8}, {-side.x, -side.y}});
             return out;
         }
-        static constexpr double kAlong[] = {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8};
+        static constexpr double kAlong[] = {0.5, 0.42, 0.58, 0.34, 0.66, 0.26, 0.74, 0.18, 0.82};
         for (double t : kAlong) {
             for (std::size_t i = 0; i + 1 < points.size(); ++i) {
                 const Vec a = to_vec(points[i]);
@@ -353,11 +632,19 @@ private:
         for (const Rect& box : boxes_)
             if (r.intersects(grown(box, 2))) score += 100;
         for (const Rect& other : placed_)
-            if (r.intersects(other)) score += 10;
+            if (r.intersects(other)) score += 30;
+        // A label lying across another arc's line is hard to tell from that arc's label.
+        for (const auto& points : arcs_)
+            for (std::size_t i = 0; i + 1 < points.size(); ++i)
+                if (segment_hits(r, points[i], points[i + 1])) {
+                    score += 3;
+                    break;
+                }
         return score;
     }
 
     const std::vector<Rect>& boxes_;
+    const std::vector<std::vector<Point>>& arcs_;
     Rect area_;
     std::vector<Rect> placed_;
 };
@@ -384,13 +671,32 @@ Drawing auto_layout(const Graph& graph, Size area) {
     }
 
     ArcRouter router(drawing.boxes, area);
-    LabelPlacer labels(drawing.boxes, area);
+
+    drawing.arcs.resize(graph.arcs.size());
+    // Arc ends on each side of each box, so that self-loops take the freest sides.
+    std::vector<std::array<int, 4>> ends(graph.boxes.size(), std::array<int, 4>{});
     for (std::size_t i = 0; i < graph.arcs.size(); ++i) {
         const Arc& arc = graph.arcs[i];
-        drawing.arcs.push_back(arc.from == arc.to ? router.loop(arc.from, loops[arc.from]++)
-                                                  : router.between(arc.from, arc.to, offsets[i]));
+        if (arc.from == arc.to) continue;
+        drawing.arcs[i] = router.between(arc.from, arc.to, offsets[i]);
+        const auto from = static_cast<std::size_t>(arc.from);
+        const auto to = static_cast<std::size_t>(arc.to);
+        ++ends[from][static_cast<std::size_t>(side_of(drawing.boxes[from], drawing.arcs[i].front()))];
+        ++ends[to][static_cast<std::size_t>(side_of(drawing.boxes[to], drawing.arcs[i].back()))];
     }
-    for (std::size_t i = 0; i < graph.arcs.size(); ++i) drawing.labels.push_back(labels.place(drawing.arcs[i], graph.arcs[i].label));
+    for (std::size_t i = 0; i < graph.arcs.size(); ++i) {
+        const Arc& arc = graph.arcs[i];
+        if (arc.from != arc.to) continue;
+        const auto& used = ends[static_cast<std::size_t>(arc.from)];
+        std::array<Side, 4> order;
+        std::copy(std::begin(kSides), std::end(kSides), order.begin());
+        std::stable_sort(order.begin(), order.end(),
+                         [&](Side a, Side b) { return used[static_cast<std::size_t>(a)] < used[static_cast<std::size_t>(b)]; });
+        const int k = loops[arc.from]++;
+        drawing.arcs[i] = router.loop(arc.from, order[static_cast<std::size_t>(k % 4)], k / 4);
+    }
+    LabelPlacer labels(drawing.boxes, drawing.arcs, area);
+    for (std::size_t i = 0; i < graph.arcs.size(); ++i) drawing.labels.push_back(labels.place(i, graph.arcs[i].label));
     return drawing;
 }
 

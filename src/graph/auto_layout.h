@@ -2,10 +2,13 @@
 // Automatic placement of a machine drawn as a graph: N boxes joined by arcs, each arc with a
 // label. A layered placement: the boxes stand in rows by their distance from the first box
 // (the reset state), the order within each row is improved by barycentre sweeps so that arcs
-// cross little, rows too wide for the area wrap. Arcs are polylines from box edge to box edge,
-// bent around boxes they would cross; arcs between the same two boxes are fanned apart and
-// self-loops stacked on the box's sides. Each label stands beside its arc where it hides no
-// box and no other label, if there is such a place.
+// cross little, rows too wide for the area wrap. Graphs of up to a hundred boxes are then moved
+// onto a grid of slots and improved box by box: shorter arcs, fewer crossings, fewer arcs
+// running through boxes. Arcs are polylines from box edge to box edge, bent around boxes they
+// would cross; arcs between the same two boxes are fanned apart and self-loops stacked on the
+// sides of their box where the fewest arcs end. Each label stands beside its arc where it hides
+// no box, no other label and no other arc's line, if there is such a place, else where it hides
+// least.
 //
 // Coordinates are abstract: x to the right, y downwards, the area from (0, 0). The result
 // depends on nothing but the input.

@@ -152,9 +152,8 @@ GraphFromKiss2 ReadKiss2Graph(std::string_view text) {
     return result;
 }
 
-void LayOutStateGraph(StateGraph& graph, const GraphParams& params) {
+layout::Graph LayoutGraphOf(const StateGraph& graph, const GraphParams& params, std::vector<CArc*>* arcs) {
     layout::Graph abstract;
-    std::vector<CArc*> arcs;
     for (const auto& state : graph.states) {
         const int width = std::max(60, static_cast<int>(state->state_text(params).size()) * kGraphCharWidth + 16);
         abstract.boxes.push_back({width, 2 * kGraphLineHeight});
@@ -162,11 +161,17 @@ void LayOutStateGraph(StateGraph& graph, const GraphParams& params) {
     for (const auto& state : graph.states)
         for (const auto& arc : state->arcs) {
             if (!arc->to) continue;  // a dangling arc keeps its course
-            arcs.push_back(arc.get());
+            if (arcs) arcs->push_back(arc.get());
             const std::string text = arc->labels ? arc->labels->display_text() : std::string();
             abstract.arcs.push_back({graph.index_of(state.get()), graph.index_of(arc->to),
                                      text.empty() ? layout::Size{} : text_size(text)});
         }
+    return abstract;
+}
+
+void LayOutStateGraph(StateGraph& graph, const GraphParams& params) {
+    std::vector<CArc*> arcs;
+    const layout::Graph abstract = LayoutGraphOf(graph, params, &arcs);
     const layout::Drawing drawing = layout::auto_layout(abstract, {kGraphAreaWidth, kGraphAreaHeight});
     // The drawing's y runs downwards from the top edge; the graph's upwards, below the edge negative.
     auto rect = [](const layout::Rect& r) { return Rect{r.left, -r.top, r.right, -r.bottom}; };

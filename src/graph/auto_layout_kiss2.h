@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "graph/auto_layout.h"
 #include "graph/graph_params.h"
 #include "graph/state_graph.h"
 
@@ -33,6 +34,10 @@ inline constexpr int kGraphAreaWidth = 1500;
 inline constexpr int kGraphAreaHeight = 1912;
 
 GraphFromKiss2 ReadKiss2Graph(std::string_view text);
+
+// The graph as the automatic layout sees it: a box per state, an arc per arc that has a
+// destination (collected in `arcs` when given, in the same order), labels by their text's size.
+layout::Graph LayoutGraphOf(const StateGraph& graph, const GraphParams& params, std::vector<CArc*>* arcs = nullptr);
 
 // Places the graph's states, arcs and label lists anew with the automatic layout.
 void LayOutStateGraph(StateGraph& graph, const GraphParams& params);

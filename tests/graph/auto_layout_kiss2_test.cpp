@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "graph/auto_layout_measure.h"
 #include "graph/to_state_table.h"
 #include "sequential/kiss2.h"
 #include "sequential/machine_step.h"
@@ -89,6 +90,20 @@ TEST(ReadKiss2Graph, Dk16IsLaidOutInsideTheDrawingAndStepsLikeItsTable) {
         EXPECT_EQ(a.steps[i].outputs, b.steps[i].outputs) << i;
         EXPECT_EQ(a.steps[i].next, b.steps[i].next) << i;
     }
+}
+
+TEST(ReadKiss2Graph, Dk16ReadsAsADrawing) {
+    // 27 states and 102 arcs: in plain layers its arcs crossed 750 times and ran through 267
+    // labels of other arcs.
+    const GraphFromKiss2 read = ReadKiss2Graph(test::read_file(VRX_TEST_DATA "/graph/dk16.kiss2"));
+    ASSERT_TRUE(read.params) << read.error;
+    const layout::Graph graph = LayoutGraphOf(read.graph, *read.params);
+    const layout::LayoutMeasure m = layout::measure_layout(graph, layout::auto_layout(graph, {kGraphAreaWidth, kGraphAreaHeight}));
+    EXPECT_LT(m.crossings, 375);
+    EXPECT_LT(m.labelsOnArcs, 60);
+    EXPECT_EQ(m.labelOverlaps, 0);
+    EXPECT_EQ(m.labelsOnBoxes, 0);
+    EXPECT_LT(m.arcLength, 48000);
 }
 
 TEST(WriteGraphKiss2, WritesWhatItReadsAndRefusesNamesKiss2CannotHold) {

@@ -1,7 +1,11 @@
 #include "graph/auto_layout.h"
 
+#include "graph/auto_layout_measure.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace vrx::layout {
@@ -111,6 +115,82 @@ TEST(AutoLayout, ParallelArcsAndSelfLoopsAreKeptApart) {
     ASSERT_EQ(loop.size(), 4u);
     EXPECT_FALSE(d.boxes[0].contains(loop[1]));
     EXPECT_FALSE(d.boxes[0].contains(loop[2]));
+}
+
+TEST(AutoLayout, RingIsDrawnWithoutCrossingsOrLongJumps) {
+    // In layers a ring is one chain and the arc back to its start runs its whole length.
+    Graph g;
+    const int n = 10;
+    for (int i = 0; i < n; ++i) g.boxes.push_back({60, 32});
+    for (int i = 0; i < n; ++i) g.arcs.push_back({i, (i + 1) % n, {50, 16}});
+    const Drawing d = auto_layout(g, kArea);
+    expect_sound(g, d, kArea);
+    const LayoutMeasure m = measure_layout(g, d);
+    EXPECT_EQ(m.crossings, 0);
+    EXPECT_EQ(m.labelOverlaps, 0);
+    double longest = 0;
+    double shortest = 1e9;
+    for (const Arc& arc : g.arcs) {
+        const Point a = d.boxes[static_cast<std::size_t>(arc.from)].centre();
+        const Point b = d.boxes[static_cast<std::size_t>(arc.to)].centre();
+        longest = std::max(longest, std::hypot(a.x - b.x, a.y - b.y));
+        shortest = std::min(shortest, std::hypot(a.x - b.x, a.y - b.y));
+    }
+    EXPECT_LT(longest, 2.5 * shortest);
+}
+
+TEST(AutoLayout, BoxesWithManyMutualArcsStandTogether) {
+    // Two cliques of five joined by a single arc, numbered so that the layers mix them.
+    Graph g;
+    for (int i = 0; i < 10; ++i) g.boxes.push_back({60, 32});
+    g.arcs.push_back({0, 1, {30, 16}});
+    for (int c = 0; c < 2; ++c)
+        for (int i = 0; i < 5; ++i)
+            for (int j = 0; j < 5; ++j)
+                if (i != j) g.arcs.push_back({2 * i + c, 2 * j + c, {30, 16}});
+    const Drawing d = auto_layout(g, kArea);
+    expect_sound(g, d, kArea);
+    auto distance = [&](int a, int b) {
+        const Point p = d.boxes[static_cast<std::size_t>(a)].centre();
+        const Point q = d.boxes[static_cast<std::size_t>(b)].centre();
+        return std::hypot(p.x - q.x, p.y - q.y);
+    };
+    double sumWithin = 0;
+    double sumAcross = 0;
+    for (int a = 0; a < 10; ++a)
+        for (int b = a + 1; b < 10; ++b) (a % 2 == b % 2 ? sumWithin : sumAcross) += distance(a, b);
+    EXPECT_LT(sumWithin / 20, sumAcross / 25);
+}
+
+TEST(AutoLayout, SelfLoopTakesTheSideWithFewestArcEnds) {
+    std::mt19937 rng(5);
+    for (int round = 0; round < 20; ++round) {
+        const int boxes = std::uniform_int_distribution<int>(4, 30)(rng);
+        const Graph g = random_graph(rng, boxes, boxes * 3);
+        const Drawing d = auto_layout(g, kArea);
+        for (int b = 0; b < boxes; ++b) {
+            const Rect& box = d.boxes[static_cast<std::size_t>(b)];
+            auto side = [&](Point p) {  // the nearest edge: top, bottom, right, left
+                const int distance[] = {p.y - box.top, box.bottom - 1 - p.y, box.right - 1 - p.x, p.x - box.left};
+                return static_cast<int>(std::min_element(std::begin(distance), std::end(distance)) - std::begin(distance));
+            };
+            int ends[4] = {};
+            int loops = 0;
+            int loopSide = 0;
+            for (std::size_t a = 0; a < g.arcs.size(); ++a) {
+                const Arc& arc = g.arcs[a];
+                if (arc.from == b && arc.to == b) {
+                    ++loops;
+                    loopSide = side(d.arcs[a].front());
+                    continue;
+                }
+                if (arc.from == b) ++ends[side(d.arcs[a].front())];
+                if (arc.to == b) ++ends[side(d.arcs[a].back())];
+            }
+            if (loops != 1) continue;
+            for (int count : ends) EXPECT_LE(ends[loopSide], count) << "round " << round << " box " << b;
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,85 @@
+#include "graph/auto_layout_measure.h"
+
+#include <cmath>
+
+namespace vrx::layout {
+
+namespace {
+
+long long orientation(Point a, Point b, Point c) {
+    return static_cast<long long>(b.x - a.x) * (c.y - a.y) - static_cast<long long>(b.y - a.y) * (c.x - a.x);
+}
+
+}  // namespace
+
+// Liang–Barsky clipping.
+bool segment_hits(const Rect& r, Point a, Point b) {
+    double t0 = 0;
+    double t1 = 1;
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {static_cast<double>(a.x - r.left), static_cast<double>(r.right - a.x),
+                         static_cast<double>(a.y - r.top), static_cast<double>(r.bottom - a.y)};
+    for (int i = 0; i < 4; ++i) {
+        if (std::abs(p[i]) < 1e-12) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+bool segments_cross(Point a, Point b, Point c, Point d) {
+    const long long o1 = orientation(a, b, c);
+    const long long o2 = orientation(a, b, d);
+    const long long o3 = orientation(c, d, a);
+    const long long o4 = orientation(c, d, b);
+    return ((o1 > 0 && o2 < 0) || (o1 < 0 && o2 > 0)) && ((o3 > 0 && o4 < 0) || (o3 < 0 && o4 > 0));
+}
+
+LayoutMeasure measure_layout(const Graph& graph, const Drawing& drawing) {
+    LayoutMeasure m;
+    const std::size_t arcs = drawing.arcs.size();
+    for (const auto& points : drawing.arcs)
+        for (std::size_t i = 0; i + 1 < points.size(); ++i)
+            m.arcLength += std::lround(std::hypot(points[i + 1].x - points[i].x, points[i + 1].y - points[i].y));
+    auto shareBox = [&](std::size_t a, std::size_t b) {
+        const Arc& x = graph.arcs[a];
+        const Arc& y = graph.arcs[b];
+        return x.from == y.from || x.from == y.to || x.to == y.from || x.to == y.to;
+    };
+    for (std::size_t a = 0; a < arcs; ++a)
+        for (std::size_t b = a + 1; b < arcs; ++b) {
+            if (shareBox(a, b)) continue;
+            const auto& p = drawing.arcs[a];
+            const auto& q = drawing.arcs[b];
+            for (std::size_t i = 0; i + 1 < p.size(); ++i)
+                for (std::size_t j = 0; j + 1 < q.size(); ++j)
+                    if (segments_cross(p[i], p[i + 1], q[j], q[j + 1])) ++m.crossings;
+        }
+    for (std::size_t a = 0; a < arcs; ++a) {
+        const Rect& label = drawing.labels[a];
+        if (label.width() == 0 || label.height() == 0) continue;
+        for (std::size_t b = a + 1; b < arcs; ++b)
+            if (label.intersects(drawing.labels[b])) ++m.labelOverlaps;
+        for (const Rect& box : drawing.boxes)
+            if (label.intersects(box)) ++m.labelsOnBoxes;
+        for (std::size_t b = 0; b < arcs; ++b) {
+            const auto& q = drawing.arcs[b];
+            if (b == a) continue;
+            for (std::size_t j = 0; j + 1 < q.size(); ++j)
+                if (segment_hits(label, q[j], q[j + 1])) {
+                    ++m.labelsOnArcs;
+                    break;
+                }
+        }
+    }
+    return m;
+}
+
+}  // namespace vrx::layout
