@@ -8,6 +8,8 @@
 #include "cli/text_output.h"
 #include "graph/to_state_table.h"
 #include "sequential/machine_step.h"
+#include "sm/sm_chart_payload.h"
+#include "sm/sm_step.h"
 
 namespace vrx::cli {
 
@@ -26,7 +28,11 @@ std::optional<StepMachine> machine_of(Context& context, const VlxDocument& doc, 
         ConversionView view;
         return StateGraphStepMachine(graph.graph, graph.window.params, context.prompter, view);
     }
-    status = context.usage_error("run takes a state table or a state graph");
+    if (doc.kind() == DocKind::SmChart) {
+        const SmChartPayload& chart = std::get<SmChartPayload>(doc.payload);
+        return SmChartStepMachine(chart.chart, chart.window.params, context.prompter);
+    }
+    status = context.usage_error("run takes a state table, a state graph or an SM chart");
     return std::nullopt;
 }
 

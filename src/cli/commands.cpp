@@ -213,7 +213,8 @@ const std::vector<Command>& table() {
          with_document_options({"verdict-exit"}), run_check_graph},
         {"run", "run FILE --inputs LIST      step a state machine from its reset state",
          "vrx-cli run FILE --inputs \"01,11,10\" [document options]\n"
-         "  Steps the state table or state graph from its reset state (its first row or state),\n"
+         "  Steps the state table, state graph or SM chart from its reset state (its first row,\n"
+         "  state or state box; an SM chart through the lines of its PLA conversion),\n"
          "  one input combination per clock ('0' and '1', one character per input, first input\n"
          "  first). Prints one line per step: the inputs, the state, the outputs and the next\n"
          "  state, two blanks apart; '-' marks an output or next state the machine leaves open.\n"

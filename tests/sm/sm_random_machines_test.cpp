@@ -9,7 +9,9 @@
 #include "input/names.h"
 #include "minimize/minimize_function.h"
 #include "minimize/minimize_test_support.h"
+#include "graph/graph_params.h"
 #include "sm/sm_pla_lines.h"
+#include "sm/sm_step.h"
 #include "sm_fixture.h"
 #include "support/scripted_prompter.h"
 
@@ -191,6 +193,26 @@ TEST(SmRandomMachines, SimplifiedPlaEquationsStepLikeTheChart) {
                     outputs += evaluate(functions[static_cast<std::size_t>(k + o)], m, n) ? '1' : '0';
                 ASSERT_EQ(next, expected.next) << "round " << round << " state " << s << " input " << x;
                 ASSERT_EQ(outputs, expected.outputs) << "round " << round << " state " << s << " input " << x;
+            }
+        }
+    }
+}
+
+TEST(SmRandomMachines, SteppingFollowsTheChart) {
+    std::mt19937 rng(20261219);
+    ChartMaker maker(rng);
+    for (int round = 0; round < 100; ++round) {
+        const RandomChart c = maker.make();
+        GraphParams params = GraphParams::ForNewDocument(DocKind::SmChart, c.inputs, c.outputs);
+        test::ScriptedPrompter prompter;
+        const std::optional<StepMachine> machine = SmChartStepMachine(c.builder.chart, params, prompter);
+        ASSERT_TRUE(machine) << "round " << round << ": " << prompter.only_text();
+        for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(c.states); ++s) {
+            for (std::uint32_t x = 0; x < (1u << c.inputs); ++x) {
+                const Step expected = chart_step(c, s, x);
+                const MachineStep step = step_machine(*machine, static_cast<int>(s), x);
+                ASSERT_EQ(step.next, static_cast<int>(expected.next)) << "round " << round << " state " << s << " input " << x;
+                ASSERT_EQ(step.outputs, expected.outputs) << "round " << round << " state " << s << " input " << x;
             }
         }
     }
