@@ -227,9 +227,11 @@ std::string write_pla(const Pla& header, const Cubes& f)
             out += ' ' + name;
         out += '\n';
     };
-    if (header.input_names_given)
+    // A list that names fewer or more variables than declared is left out: readers take names
+    // word by word up to the count, so a short list would swallow the lines after it.
+    if (header.input_names_given && header.input_names.size() == static_cast<std::size_t>(header.inputs))
         list(".ilb", header.input_names);
-    if (header.output_names_given)
+    if (header.output_names_given && header.output_names.size() == static_cast<std::size_t>(header.outputs))
         list(".ob", header.output_names);
     out += ".p " + std::to_string(f.size()) + "\n";
     for (const Cube& c : f)
