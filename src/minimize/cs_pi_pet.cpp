@@ -137,6 +137,9 @@ bool CS_pi_pet::minimize(StopFlag& stop, Prompter& prompter)
     bool done = true;
     try {
         results_.assign(static_cast<std::size_t>(functions()), {});
+        // Every function is prepared before any Petrick search, so a function over the
+        // 256-implicant limit ends the run at once instead of after the searches before it.
+        std::vector<PendingPetrick> pending(static_cast<std::size_t>(functions()));
         for (int f = 0; f < functions() && done; ++f) {
             const auto index = static_cast<std::size_t>(f);
             FunctionProblem problem;
@@ -151,8 +154,10 @@ bool CS_pi_pet::minimize(StopFlag& stop, Prompter& prompter)
             problem.complemented = options().complemented;
             problem.routine = options().routine;
             problem.equation_constant = equation_constants_[index];
-            done = minimize_function(problem, results_[index], stop, prompter) == FunctionStatus::Done;
+            done = prepare_function(problem, results_[index], pending[index], stop, prompter) == FunctionStatus::Done;
         }
+        for (std::size_t index = 0; index < pending.size() && done; ++index)
+            done = finish_function(results_[index], pending[index], stop) == FunctionStatus::Done;
     } catch (const std::bad_alloc&) {
         done = false;
     }

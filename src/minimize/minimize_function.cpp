@@ -170,9 +170,11 @@ std::optional<ChartLists> complete_lists(FunctionProblem& problem, StopFlag& sto
     return lists;
 }
 
-FunctionStatus minimize_function(FunctionProblem& problem, FunctionResult& result, StopFlag& stop, Prompter& prompter)
+FunctionStatus prepare_function(FunctionProblem& problem, FunctionResult& result, PendingPetrick& pending,
+                                StopFlag& stop, Prompter& prompter)
 {
     result = FunctionResult{};
+    pending = PendingPetrick{};
     const TermListKind k = covered_kind(problem.form, problem.complemented);
     if (problem.equation_constant) {
         const bool covers_all = *problem.equation_constant == (k == TermListKind::One);
@@ -211,20 +213,31 @@ FunctionStatus minimize_function(FunctionProblem& problem, FunctionResult& resul
     }
 
     chart.essential_pass(1);
-    PetrickResult petrick_result;
-    switch (petrick(chart, petrick_result, stop, prompter)) {
-    case PetrickStatus::Stopped:
-        return FunctionStatus::Stopped;
-    case PetrickStatus::TooManyImplicants:
+    if (petrick_prepare(chart, pending.petrick, prompter) == PetrickStatus::TooManyImplicants)
         return FunctionStatus::Failed;
-    case PetrickStatus::Solved:
-        break;
-    }
-    result.solution = chart.take_solution();
-    result.implicant_count = static_cast<int>(petrick_result.implicants.size());
-    result.implicants = std::move(petrick_result.implicants);
-    result.products = std::move(petrick_result.products);
+    pending.chart.emplace(std::move(chart));
     return FunctionStatus::Done;
+}
+
+FunctionStatus finish_function(FunctionResult& result, PendingPetrick& pending, StopFlag& stop)
+{
+    if (!pending.chart)
+        return FunctionStatus::Done;
+    if (petrick_solve(*pending.chart, pending.petrick, stop) == PetrickStatus::Stopped)
+        return FunctionStatus::Stopped;
+    result.solution = pending.chart->take_solution();
+    result.implicant_count = static_cast<int>(pending.petrick.implicants.size());
+    result.implicants = std::move(pending.petrick.implicants);
+    result.products = std::move(pending.petrick.products);
+    pending = PendingPetrick{};
+    return FunctionStatus::Done;
+}
+
+FunctionStatus minimize_function(FunctionProblem& problem, FunctionResult& result, StopFlag& stop, Prompter& prompter)
+{
+    PendingPetrick pending;
+    const FunctionStatus prepared = prepare_function(problem, result, pending, stop, prompter);
+    return prepared == FunctionStatus::Done ? finish_function(result, pending, stop) : prepared;
 }
 
 }  // namespace vrx

@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "minimize/function_result.h"
+#include "minimize/petrick.h"
+#include "minimize/pi_chart.h"
 #include "minimize/simplify_options.h"
 #include "terms/term_list.h"
 #include "terms/term_list_kind.h"
@@ -40,6 +42,18 @@ enum class FunctionStatus { Done, Stopped, Failed };
 // 256 implicants (message shown) or the chart cannot cover a minterm.
 FunctionStatus minimize_function(FunctionProblem& problem, FunctionResult& result, StopFlag& stop,
                                  Prompter& prompter);
+
+// minimize_function in two steps, so that a run over several functions meets the 256-implicant
+// rule of every function before it starts Petrick's search on any: preparing does everything
+// but that search (Done: the function waits in `pending` when it needs the search), finishing
+// runs it.
+struct PendingPetrick {
+    std::optional<PiChart> chart;
+    PetrickResult petrick;
+};
+FunctionStatus prepare_function(FunctionProblem& problem, FunctionResult& result, PendingPetrick& pending,
+                                StopFlag& stop, Prompter& prompter);
+FunctionStatus finish_function(FunctionResult& result, PendingPetrick& pending, StopFlag& stop);
 
 // Fills the lists of the problem as its document kind asks (step "completing the lists"),
 // then answers the consensus list and the target list.

@@ -44,7 +44,7 @@ std::vector<int> product_members(const PiSet& product)
     return members;
 }
 
-PetrickStatus petrick(PiChart& chart, PetrickResult& result, StopFlag& stop, Prompter& prompter)
+PetrickStatus petrick_prepare(PiChart& chart, PetrickResult& result, Prompter& prompter)
 {
     result = {};
     if (!chart.targets_remain())
@@ -61,6 +61,13 @@ PetrickStatus petrick(PiChart& chart, PetrickResult& result, StopFlag& stop, Pro
     }
     for (std::size_t number = 0; number < result.implicants.size(); ++number)
         result.implicants[number].index = static_cast<std::uint16_t>(number);
+    return PetrickStatus::Solved;
+}
+
+PetrickStatus petrick_solve(const PiChart& chart, PetrickResult& result, StopFlag& stop)
+{
+    if (!chart.targets_remain())
+        return PetrickStatus::Solved;
 
     // Multiplied out with absorption, the product of sums leaves every irredundant cover, and
     // of those the ones of least total cost remain. They are found here directly, by a search
@@ -82,6 +89,12 @@ PetrickStatus petrick(PiChart& chart, PetrickResult& result, StopFlag& stop, Pro
     for (const ImplicantRow& cover : covers)
         result.products.push_back(product_of(cover, result.implicants));
     return PetrickStatus::Solved;
+}
+
+PetrickStatus petrick(PiChart& chart, PetrickResult& result, StopFlag& stop, Prompter& prompter)
+{
+    const PetrickStatus prepared = petrick_prepare(chart, result, prompter);
+    return prepared == PetrickStatus::Solved ? petrick_solve(chart, result, stop) : prepared;
 }
 
 }  // namespace vrx

@@ -43,6 +43,12 @@ struct PetrickResult {
 // search and once more at its end when more than one minterm remains.
 PetrickStatus petrick(PiChart& chart, PetrickResult& result, StopFlag& stop, Prompter& prompter);
 
+// The two halves of petrick(), so that a run over several functions can apply the 256-implicant
+// rule to every function before it searches any of them. Preparing applies column dominance and
+// numbers the remaining implicants (Solved: ready to search); solving searches the prepared chart.
+PetrickStatus petrick_prepare(PiChart& chart, PetrickResult& result, Prompter& prompter);
+PetrickStatus petrick_solve(const PiChart& chart, PetrickResult& result, StopFlag& stop);
+
 // The implicant numbers of a product in increasing order.
 std::vector<int> product_members(const PiSet& product);
 
