@@ -81,6 +81,14 @@ void KMapData::read(ArchiveReader& in, int variables)
         }
         loops.push_back(std::move(record));
     }
+    // A loop's level only says how far in it is drawn; the map recomputes it from the loops'
+    // order whenever it takes them, so the stored one is read as the map would set it.
+    std::vector<CKMapLoop> drawn;
+    for (const KMapLoopRecord& record : loops)
+        drawn.push_back(loop_of_record(record));
+    assign_levels(drawn);
+    for (std::size_t i = 0; i < loops.size(); ++i)
+        loops[i].level = drawn[i].level;
     equation = in.edit_text("equation text");
 }
 
