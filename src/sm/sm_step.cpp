@@ -3,33 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "graph/cube_text.h"
 #include "graph/graph_params.h"
 #include "sm/sm_chart.h"
 #include "sm/sm_to_pla.h"
 
 namespace vrx {
-
-namespace {
-
-// The bits of a row of '0'/'1' digits, first digit highest; '-' clears the care bit.
-void read_cube(std::string_view digits, std::uint32_t& value, std::uint32_t& care) {
-    value = care = 0;
-    for (char ch : digits) {
-        value <<= 1;
-        care <<= 1;
-        if (ch == '-') continue;
-        care |= 1;
-        if (ch == '1') value |= 1;
-    }
-}
-
-int code_value(std::string_view digits) {
-    int code = 0;
-    for (char ch : digits) code = code * 2 + (ch == '1' ? 1 : 0);
-    return code;
-}
-
-}  // namespace
 
 std::optional<StepMachine> SmChartStepMachine(const SmChart& chart, GraphParams params, Prompter& prompter) {
     std::optional<PlaConversion> pla = ConvertSmChartToPla(chart, params, prompter);
@@ -56,11 +35,13 @@ std::optional<StepMachine> SmChartStepMachine(const SmChart& chart, GraphParams 
         const std::string_view left(line.data(), gap);
         const std::string_view right = std::string_view(line).substr(gap + 2);
         if (right.size() < vars) continue;
-        const int from = state_with_code(code_value(left.substr(0, vars)));
+        const int from = state_with_code(static_cast<int>(cube_from_text(left.substr(0, vars)).value));
         if (from == kNoNextState) continue;
+        const CubeWords inputCube = cube_from_text(left.substr(vars));
         StepTransition transition;
-        read_cube(left.substr(vars), transition.value, transition.care);
-        transition.next = state_with_code(code_value(right.substr(0, vars)));
+        transition.value = inputCube.value;
+        transition.care = inputCube.care;
+        transition.next = state_with_code(static_cast<int>(cube_from_text(right.substr(0, vars)).value));
         transition.outputs = std::string(right.substr(vars));
         transition.source = static_cast<int>(l);
         machine.states[static_cast<std::size_t>(from)].transitions.push_back(std::move(transition));
