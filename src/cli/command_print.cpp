@@ -21,16 +21,12 @@ namespace {
 // printed_file's status for a document that prints its drawing (graph kinds).
 constexpr int kDrawing = -1;
 
-bool ends_with(const std::string& text, std::string_view end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 // An output or text document printed as its window prints it: ".out" files are output windows
 // ("_J.out" JEDEC results), ".txt" files text windows unless --kind makes them an input body.
 std::optional<DocKind> plain_kind(const std::string& path, const Options& options) {
-    if (ends_with(path, "_J.out")) return DocKind::Jedec;
-    if (ends_with(path, ".out")) return DocKind::Output;
-    if (ends_with(path, ".txt") && !options.has("kind")) return DocKind::Text;
+    if (path.ends_with("_J.out")) return DocKind::Jedec;
+    if (path.ends_with(".out")) return DocKind::Output;
+    if (path.ends_with(".txt") && !options.has("kind")) return DocKind::Text;
     return std::nullopt;
 }
 
@@ -86,7 +82,7 @@ int run_print(Context& context) {
     const auto& args = context.options.positional();
     if (args.size() != 1) return context.usage_error("print takes one FILE");
     std::optional<std::string> out = context.options.value("o");
-    if (!out || !ends_with(*out, ".pdf")) return context.usage_error("print needs -o OUT.pdf");
+    if (!out || !out->ends_with(".pdf")) return context.usage_error("print needs -o OUT.pdf");
     if (auto error = output_path_error(*out, args, OutputKind::Plain)) return context.usage_error(*error);
 
     int status = kSuccess;
