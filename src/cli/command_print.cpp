@@ -1,6 +1,5 @@
 // vrx-cli print: the pages the desktop program prints for a document, as a PDF file.
 
-#include <ctime>
 #include <filesystem>
 #include <optional>
 
@@ -30,10 +29,6 @@ std::optional<DocKind> plain_kind(const std::string& path, const Options& option
     return std::nullopt;
 }
 
-PageHeader header_for(const std::string& path) {
-    return page_header(file_modified_time(path).value_or(std::time(nullptr)));
-}
-
 // What the window of the file prints; none with the exit status when it cannot be read.
 std::optional<PrintedText> printed_file(Context& context, const std::string& path, int& status) {
     if (std::optional<DocKind> kind = plain_kind(path, context.options)) {
@@ -43,7 +38,7 @@ std::optional<PrintedText> printed_file(Context& context, const std::string& pat
             return std::nullopt;
         }
         const std::string title = context.options.value_or("title", std::filesystem::path(path).filename().string());
-        return output_window_text(*kind, title, header_for(path), *file.bytes);
+        return output_window_text(*kind, title, file_page_header(path), *file.bytes);
     }
     LoadResult loaded = load_input(context, path);
     status = loaded.status;
@@ -56,14 +51,14 @@ std::optional<PrintedText> printed_file(Context& context, const std::string& pat
             status = kRefused;
             return std::nullopt;
         }
-        return state_table_text(std::move(*table), loaded.title, header_for(path));
+        return state_table_text(std::move(*table), loaded.title, file_page_header(path));
     }
     const std::string* body = body_text(doc);
     if (!is_text_input_kind(kind) || !body) {
         status = kDrawing;
         return std::nullopt;
     }
-    return input_window_text(kind, loaded.title, header_for(path), stored_header_text(doc), *body);
+    return input_window_text(kind, loaded.title, file_page_header(path), stored_header_text(doc), *body);
 }
 
 // A graph document prints through its graph window, in a program of its own.
