@@ -16,7 +16,7 @@ int run_check_graph(Context& context) {
     LoadResult loaded = load_input(context, args[0]);
     if (!loaded.document) return loaded.status;
     if (loaded.document->kind() != DocKind::StateGraph) return context.usage_error("check-graph takes a state graph");
-    StateGraphPayload graph = std::get<StateGraphPayload>(loaded.document->payload);
+    StateGraphPayload& graph = std::get<StateGraphPayload>(loaded.document->payload);
     if (graph.graph.states.empty()) {  // the desktop keeps the command disabled
         context.prompter.show("The state graph has no state");
         return kRefused;

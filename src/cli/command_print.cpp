@@ -1,6 +1,5 @@
 // vrx-cli print: the pages the desktop program prints for a document, as a PDF file.
 
-#include <ctime>
 #include <filesystem>
 #include <optional>
 
@@ -21,21 +20,13 @@ namespace {
 // printed_file's status for a document that prints its drawing (graph kinds).
 constexpr int kDrawing = -1;
 
-bool ends_with(const std::string& text, std::string_view end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 // An output or text document printed as its window prints it: ".out" files are output windows
 // ("_J.out" JEDEC results), ".txt" files text windows unless --kind makes them an input body.
 std::optional<DocKind> plain_kind(const std::string& path, const Options& options) {
-    if (ends_with(path, "_J.out")) return DocKind::Jedec;
-    if (ends_with(path, ".out")) return DocKind::Output;
-    if (ends_with(path, ".txt") && !options.has("kind")) return DocKind::Text;
+    if (path.ends_with("_J.out")) return DocKind::Jedec;
+    if (path.ends_with(".out")) return DocKind::Output;
+    if (path.ends_with(".txt") && !options.has("kind")) return DocKind::Text;
     return std::nullopt;
-}
-
-PageHeader header_for(const std::string& path) {
-    return page_header(file_modified_time(path).value_or(std::time(nullptr)));
 }
 
 // What the window of the file prints; none with the exit status when it cannot be read.
@@ -47,7 +38,7 @@ std::optional<PrintedText> printed_file(Context& context, const std::string& pat
             return std::nullopt;
         }
         const std::string title = context.options.value_or("title", std::filesystem::path(path).filename().string());
-        return output_window_text(*kind, title, header_for(path), *file.bytes);
+        return output_window_text(*kind, title, file_page_header(path), *file.bytes);
     }
     LoadResult loaded = load_input(context, path);
     status = loaded.status;
@@ -60,14 +51,14 @@ std::optional<PrintedText> printed_file(Context& context, const std::string& pat
             status = kRefused;
             return std::nullopt;
         }
-        return state_table_text(std::move(*table), loaded.title, header_for(path));
+        return state_table_text(std::move(*table), loaded.title, file_page_header(path));
     }
     const std::string* body = body_text(doc);
     if (!is_text_input_kind(kind) || !body) {
         status = kDrawing;
         return std::nullopt;
     }
-    return input_window_text(kind, loaded.title, header_for(path), stored_header_text(doc), *body);
+    return input_window_text(kind, loaded.title, file_page_header(path), stored_header_text(doc), *body);
 }
 
 // A graph document prints through its graph window, in a program of its own.
@@ -86,7 +77,7 @@ int run_print(Context& context) {
     const auto& args = context.options.positional();
     if (args.size() != 1) return context.usage_error("print takes one FILE");
     std::optional<std::string> out = context.options.value("o");
-    if (!out || !ends_with(*out, ".pdf")) return context.usage_error("print needs -o OUT.pdf");
+    if (!out || !out->ends_with(".pdf")) return context.usage_error("print needs -o OUT.pdf");
     if (auto error = output_path_error(*out, args, OutputKind::Plain)) return context.usage_error(*error);
 
     int status = kSuccess;

@@ -27,6 +27,10 @@ std::optional<std::time_t> file_modified_time(const std::string& path) {
     return info.st_mtime;
 }
 
+PageHeader file_page_header(const std::string& path, bool tutorial) {
+    return page_header(file_modified_time(path).value_or(std::time(nullptr)), tutorial);
+}
+
 std::string document_name(DocKind kind) {
     // The document names are the new-file names with underscores for blanks.
     std::string name(kind_name(kind));

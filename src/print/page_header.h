@@ -25,6 +25,10 @@ PageHeader page_header(std::time_t modified, bool tutorial = false);
 // The modification time of a file, or none when it cannot be read.
 std::optional<std::time_t> file_modified_time(const std::string& path);
 
+// The page header of the document stored at `path`: its file's time, or the current time when
+// there is no file to read it from.
+PageHeader file_page_header(const std::string& path, bool tutorial = false);
+
 // The time as "%c" shows it (the locale's date and time).
 std::string format_time(std::time_t time);
 

@@ -44,7 +44,6 @@ public:
         (void)firstPage;
         return {};
     }
-    bool is_drawing() const { return !text(); }
 };
 
 using PageSourceMaker = std::function<std::unique_ptr<PageSource>(QMdiSubWindow*)>;

@@ -2,8 +2,6 @@
 // state tables), output and JEDEC result windows, text windows, and graph windows (from
 // graph_page_source.cpp); the makers that window kinds add.
 
-#include <ctime>
-
 #include "print/page_header.h"
 #include "print/window_text.h"
 #include "ui/print/graph_page_source.h"
@@ -17,8 +15,7 @@
 namespace vrx {
 
 PageHeader page_header_of(const CDocWindow& window, bool tutorial) {
-    const std::optional<std::time_t> modified = file_modified_time(window.document().path());
-    return page_header(modified.value_or(std::time(nullptr)), tutorial);
+    return file_page_header(window.document().path(), tutorial);
 }
 
 std::string title_of(const CDocWindow& window) { return window.title().toLatin1().toStdString(); }

@@ -139,15 +139,17 @@ std::optional<JobPages> CPrinting::print_all_job() {
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         if (colour_of(*it) != colour) continue;
         std::shared_ptr<const PageSource> source = page_source(*it);
-        if (source && source->is_drawing()) {
-            graphs.insert(graphs.begin(), source);
-            continue;
-        }
         if (!source) {
             prompter.show(kPrintAllNotEditView);
             continue;
         }
-        PrintedText text = *source->text();
+        // Built once: a state table window formats its table to make it.
+        std::optional<PrintedText> printed = source->text();
+        if (!printed) {
+            graphs.insert(graphs.begin(), source);
+            continue;
+        }
+        PrintedText& text = *printed;
         if (source->is_input_text()) {
             if (is_wide(text, grid)) {
                 prompter.show(kPrintAllWideTable);
