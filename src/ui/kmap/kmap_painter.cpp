@@ -205,7 +205,8 @@ void paint_loops(QPainter& painter, const CKMap& kmap, const Frame& f)
         fill.setAlpha(38);
         for (const OutlinePiece& piece : loop_outline(loop, layout)) {
             // The translucent fill covers the whole piece; the pen only its closed sides.
-            QPainterPath area = outline_path(piece, f);
+            const QPainterPath outline = outline_path(piece, f);
+            QPainterPath area = outline;
             if (has_open_side(piece)) {
                 // Rounded at the closed corners, cut straight at the open sides.
                 const QRectF box = piece_box(piece, f);
@@ -223,7 +224,7 @@ void paint_loops(QPainter& painter, const CKMap& kmap, const Frame& f)
             painter.drawPath(area);
             painter.setBrush(Qt::NoBrush);
             painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            painter.drawPath(outline_path(piece, f));
+            painter.drawPath(outline);
         }
     }
 }
