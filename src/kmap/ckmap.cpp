@@ -210,9 +210,8 @@ EquationForm check_form(const CKMap_Map& map, std::string_view text)
     case LoopKind::None:
         break;
     }
-    if (text.find('(') != std::string_view::npos)
-        return EquationForm::ProductOfSums;
-    return text.find(')') == std::string_view::npos ? EquationForm::SumOfProducts : EquationForm::ProductOfSums;
+    return text.find_first_of("()") == std::string_view::npos ? EquationForm::SumOfProducts
+                                                              : EquationForm::ProductOfSums;
 }
 
 SolutionVerdict minimality(const TypedEquation& equation, const MapMinimum& minimum, int n)

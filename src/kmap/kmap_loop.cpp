@@ -1,7 +1,5 @@
 #include "kmap/kmap_loop.h"
 
-#include <bit>
-
 #include "terms/bits.h"
 
 namespace vrx {
@@ -42,14 +40,12 @@ CKMapLoop loop_of_term(const ChartTerm& term, const KMapLayout& layout)
 
 namespace {
 
+// Two terms of one shape that differ in a single literal merge into their consensus.
 std::optional<ChartTerm> merged(const ChartTerm& a, const ChartTerm& b)
 {
     if (a.mask != b.mask)
         return std::nullopt;
-    const std::uint32_t difference = (a.data ^ b.data) & a.mask;
-    if (std::popcount(difference) != 1)
-        return std::nullopt;
-    return ChartTerm{a.data | difference, a.mask & ~difference, 0, 0};
+    return term_consensus(a, b);
 }
 
 }  // namespace

@@ -148,6 +148,16 @@ bool has_open_side(const OutlinePiece& piece)
     return piece.open_left || piece.open_right || piece.open_top || piece.open_bottom;
 }
 
+QRectF piece_box(const OutlinePiece& piece, const Frame& f)
+{
+    return {f.at(piece.left, piece.top), f.at(piece.right, piece.bottom)};
+}
+
+double corner_radius(const QRectF& box, const Frame& f)
+{
+    return std::min({f.g.cell * 0.3, box.width() / 2, box.height() / 2});
+}
+
 // The outline of a piece: rounded where two closed sides meet; an open side is left out so
 // the loop visibly continues at the opposite edge of the map.
 QPainterPath outline_path(const OutlinePiece& piece, const Frame& f)
@@ -161,8 +171,8 @@ QPainterPath outline_path(const OutlinePiece& piece, const Frame& f)
         path.addPolygon(polygon);
         return path;
     }
-    const QRectF box(f.at(piece.left, piece.top), f.at(piece.right, piece.bottom));
-    const double radius = std::min({f.g.cell * 0.3, box.width() / 2, box.height() / 2});
+    const QRectF box = piece_box(piece, f);
+    const double radius = corner_radius(box, f);
     if (!has_open_side(piece)) {
         path.addRoundedRect(box, radius, radius);
         return path;
@@ -195,14 +205,15 @@ void paint_loops(QPainter& painter, const CKMap& kmap, const Frame& f)
         fill.setAlpha(38);
         for (const OutlinePiece& piece : loop_outline(loop, layout)) {
             // The translucent fill covers the whole piece; the pen only its closed sides.
-            QPainterPath area = outline_path(piece, f);
+            const QPainterPath outline = outline_path(piece, f);
+            QPainterPath area = outline;
             if (has_open_side(piece)) {
                 // Rounded at the closed corners, cut straight at the open sides.
-                const QRectF box(f.at(piece.left, piece.top), f.at(piece.right, piece.bottom));
+                const QRectF box = piece_box(piece, f);
                 const double reach = f.g.cell;
                 const QRectF grown = box.adjusted(piece.open_left ? -reach : 0, piece.open_top ? -reach : 0,
                                                   piece.open_right ? reach : 0, piece.open_bottom ? reach : 0);
-                const double radius = std::min({f.g.cell * 0.3, box.width() / 2, box.height() / 2});
+                const double radius = corner_radius(box, f);
                 QPainterPath rounded, clip;
                 rounded.addRoundedRect(grown, radius, radius);
                 clip.addRect(box);
@@ -213,7 +224,7 @@ void paint_loops(QPainter& painter, const CKMap& kmap, const Frame& f)
             painter.drawPath(area);
             painter.setBrush(Qt::NoBrush);
             painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            painter.drawPath(outline_path(piece, f));
+            painter.drawPath(outline);
         }
     }
 }
