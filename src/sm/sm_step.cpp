@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "graph/cube_text.h"
 #include "graph/graph_params.h"
 #include "sm/sm_chart.h"
 #include "sm/sm_to_pla.h"
@@ -10,18 +11,6 @@
 namespace vrx {
 
 namespace {
-
-// The bits of a row of '0'/'1' digits, first digit highest; '-' clears the care bit.
-void read_cube(std::string_view digits, std::uint32_t& value, std::uint32_t& care) {
-    value = care = 0;
-    for (char ch : digits) {
-        value <<= 1;
-        care <<= 1;
-        if (ch == '-') continue;
-        care |= 1;
-        if (ch == '1') value |= 1;
-    }
-}
 
 int code_value(std::string_view digits) {
     int code = 0;
@@ -59,7 +48,9 @@ std::optional<StepMachine> SmChartStepMachine(const SmChart& chart, GraphParams 
         const int from = state_with_code(code_value(left.substr(0, vars)));
         if (from == kNoNextState) continue;
         StepTransition transition;
-        read_cube(left.substr(vars), transition.value, transition.care);
+        const CubeWords cube = cube_from_text(left.substr(vars));
+        transition.value = cube.value;
+        transition.care = cube.care;
         transition.next = state_with_code(code_value(right.substr(0, vars)));
         transition.outputs = std::string(right.substr(vars));
         transition.source = static_cast<int>(l);
