@@ -25,13 +25,6 @@ void shift(Point& p, std::int32_t dx, std::int32_t dy) {
     p.y += dy;
 }
 
-void shift(Rect& r, std::int32_t dx, std::int32_t dy) {
-    r.left += dx;
-    r.right += dx;
-    r.top += dy;
-    r.bottom += dy;
-}
-
 CLabel_SM* sibling_label(SmChart& chart, const ArcSlot& slot) {
     const std::optional<ArcSlot> other = sibling_exit(slot);
     CArc_SM* arc = other ? chart.arc(*other) : nullptr;
@@ -58,8 +51,8 @@ void delete_arc(SmChart& chart, const ArcSlot& slot) {
 
 void move_element(SmChart& chart, const ElementRef& element, std::int32_t dx, std::int32_t dy) {
     if (!chart.names_element(element)) return;
-    if (element.kind == ElementKind::StateBox) shift(chart.stateBoxes[element.index].box, dx, dy);
-    else shift(chart.boxes[element.index].box, dx, dy);
+    Rect& box = element.kind == ElementKind::StateBox ? chart.stateBoxes[element.index].box : chart.boxes[element.index].box;
+    box = box.moved(dx, dy);
     chart.for_each_arc([&](const ArcSlot& slot, CArc_SM& arc) {
         if (arc.points.empty()) return;
         if (slot.source == element) shift(arc.points.front(), dx, dy);

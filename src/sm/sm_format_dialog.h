@@ -18,7 +18,6 @@ struct SmFormatDialog {
     char namesMode = '0';      // radios 2508 "Use Default Names", 2509 "Enter Names"
     char labelFormat = label_format::Binary;  // radios 2516 binary '1', 2517 alphanumeric '0'
     bool defaultStateNames = true;            // check 2510
-    bool labelFormatTouched = false;          // either label-format radio was clicked
 
     static SmFormatDialog From(const GraphParams& params);
     // The standard range message of the first count out of range, or none.

@@ -25,14 +25,6 @@ bool state_outputs_named(const SmChart& chart, const CNames& names, Prompter& pr
     return true;
 }
 
-// The smallest k with 2^k >= n; n itself below 2.
-int state_vars_for(std::size_t n) {
-    if (n < 2) return static_cast<int>(n);
-    int k = 0;
-    while ((std::size_t{1} << k) < n) ++k;
-    return k;
-}
-
 // Stored codes are used when there is one per state box, each distinct and within the state
 // variables. A chart that gained or lost state boxes since its assignment, or a file with codes
 // that cannot be, would otherwise give lines for codes that are not there or clash.
@@ -50,7 +42,7 @@ bool codes_fit(const GraphParams& params, std::size_t n) {
 void assign_codes_for_conversion(GraphParams& params, std::size_t n) {
     if (params.defaultAssignment == '1' || params.stateCodes.empty() || !codes_fit(params, n)) {
         params.set_identity_codes(static_cast<int>(n));
-        params.stateVarCount = static_cast<std::uint16_t>(state_vars_for(n));
+        params.stateVarCount = static_cast<std::uint16_t>(default_state_var_count(static_cast<int>(n)));
     }
     params.names.resize_names(names_list::StateVariables, params.stateVarCount);
 }

@@ -60,7 +60,6 @@ CSmFormatDialog::CSmFormatDialog(const SmFormatDialog& values, Prompter& prompte
                              2509, tr("Enter Names"), values.namesMode == '1', this);
     alphanumeric_ = radio_pair(main, tr("Label Format:"), 2516, tr("Binary (0,1)"), 2517, tr("Alphanumeric (T,F)"),
                                values.labelFormat == label_format::Alphanumeric, this);
-    connect(alphanumeric_->group(), &QButtonGroup::buttonClicked, this, [this] { values_.labelFormatTouched = true; });
     defaultNames_ = new QCheckBox(tr("Use Default State Names (S0,S1...)"), this);
     defaultNames_->setObjectName(control(2510));
     defaultNames_->setChecked(values.defaultStateNames);

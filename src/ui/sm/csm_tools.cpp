@@ -27,8 +27,6 @@ constexpr std::int32_t kEditMargin = 4;
 QString latin(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 std::string latin(const QString& text) { return text.toLatin1().toStdString(); }
 
-bool box_contains(const Rect& box, Point p) { return box.normalized().contains(p); }
-
 }  // namespace
 
 void CSM::mouse_press(const GraphMouse& mouse) {
@@ -183,14 +181,14 @@ CSM::Hit CSM::hit_test(const GraphMouse& mouse) const {
     const Point p = model_point(mouse.logical);
     Hit hit;
     chart_.for_each_arc([&](const ArcSlot& slot, const CArc_SM& arc) {
-        if (hit.what == Hit::What::None && arc.label && box_contains(arc.label->rect, p)) {
+        if (hit.what == Hit::What::None && arc.label && arc.label->rect.contains(p)) {
             hit.what = Hit::What::Label;
             hit.arc = slot;
         }
     });
     if (hit.what != Hit::What::None) return hit;
     for (std::uint32_t i = 0; i < chart_.stateBoxes.size(); ++i)
-        if (box_contains(chart_.stateBoxes[i].box, p)) return {Hit::What::State, {ElementKind::StateBox, i}, {}, -1, {}};
+        if (chart_.stateBoxes[i].box.contains(p)) return {Hit::What::State, {ElementKind::StateBox, i}, {}, -1, {}};
     for (std::uint32_t i = 0; i < chart_.boxes.size(); ++i)
         if (box_outline_contains(chart_.boxes[i], 0, p)) return {Hit::What::Box, {ElementKind::Box, i}, {}, -1, {}};
     if (const int comment = window_.comment_at(p); comment >= 0) return {Hit::What::Comment, {}, {}, comment, {}};
