@@ -144,6 +144,17 @@ void StateGraph::make_reset_state(CGrfState* state) {
     std::rotate(states.begin(), states.begin() + i, states.begin() + i + 1);
 }
 
+void StateGraph::move_state(CGrfState& state, std::int32_t dx, std::int32_t dy) {
+    state.box = state.box.moved(dx, dy);
+    for (const auto& source : states)
+        for (const auto& arc : source->arcs) {
+            if (arc->points.empty()) continue;
+            if (arc->from == &state) arc->points.front() = {arc->points.front().x + dx, arc->points.front().y + dy};
+            if (arc->to == &state) arc->points.back() = {arc->points.back().x + dx, arc->points.back().y + dy};
+            if (arc->from == &state || arc->to == &state) arc->update_head();
+        }
+}
+
 void StateGraph::delete_state(CGrfState* state) {
     const int i = index_of(state);
     if (i < 0) return;

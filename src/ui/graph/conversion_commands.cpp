@@ -58,6 +58,18 @@ bool has_states(const Cgraph& window) {
 
 bool is_state_graph(const Cgraph& window) { return window.kind() == DocKind::StateGraph; }
 
+// Shows the window a conversion made, modified and linked to the graph, or says it could not be made.
+void open_conversion(Cgraph& window, Cin* made) {
+    CVrxApp& app = window.app();
+    if (!made) {
+        app.prompter().show(kFailedToCreate);
+        return;
+    }
+    made->body()->set_edit_modified(true);
+    set_conversion_window(window, made);
+    app.add_document_window(made);
+}
+
 void convert_to_state_table(Cgraph& window) {
     CStGraph& view = *state_graph_view(window);
     CVrxApp& app = window.app();
@@ -83,13 +95,7 @@ void convert_to_state_table(Cgraph& window) {
     Cin* table = colour ? Cin::create_state_table(app, std::move(converted.window->table), *colour,
                                                   QString::fromStdString(converted.window->title))
                         : nullptr;
-    if (!table) {
-        prompter.show(kFailedToCreate);
-        return;
-    }
-    table->body()->set_edit_modified(true);
-    set_conversion_window(window, table);
-    app.add_document_window(table);
+    open_conversion(window, table);
 }
 
 void convert_to_pla(Cgraph& window) {
@@ -112,14 +118,8 @@ void convert_to_pla(Cgraph& window) {
         *document->input() = pla_conversion_document(*pla);
         made = Cin::create_opened(app, std::move(*document), *colour);
     }
-    if (!made) {
-        prompter.show(kFailedToCreate);
-        return;
-    }
-    made->set_untitled_title(app.next_untitled_title(DocKind::PlaTable));
-    made->body()->set_edit_modified(true);
-    set_conversion_window(window, made);
-    app.add_document_window(made);
+    if (made) made->set_untitled_title(app.next_untitled_title(DocKind::PlaTable));
+    open_conversion(window, made);
 }
 
 // The label conflict check over the graph as it stands.

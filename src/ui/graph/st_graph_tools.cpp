@@ -429,14 +429,7 @@ void CStGraph::finish_drag(const GraphMouse& mouse) {
 
 void CStGraph::move_state(CGrfState& state, std::int32_t dx, std::int32_t dy) {
     std::any before = window_.snapshot();
-    state.box = state.box.moved(dx, dy);
-    for (const auto& source : graph_.states)
-        for (const auto& arc : source->arcs) {
-            if (arc->points.empty()) continue;
-            if (arc->from == &state) arc->points.front() = {arc->points.front().x + dx, arc->points.front().y + dy};
-            if (arc->to == &state) arc->points.back() = {arc->points.back().x + dx, arc->points.back().y + dy};
-            if (arc->from == &state || arc->to == &state) arc->update_head();
-        }
+    graph_.move_state(state, dx, dy);
     window_.push_edit(QObject::tr("Move State"), std::move(before));
 }
 
