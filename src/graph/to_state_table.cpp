@@ -147,6 +147,9 @@ std::optional<GraphRows> BuildRows(const GraphMachine& graph, GraphColumns& colu
     };
 
     GraphRows rows;
+    NameList names;
+    for (const GraphStateData& state : graph.states) names.push_back(state.name);
+    rows.renamed = RenameTableStates(names);
     const std::string noOutputs = std::string(1, '\t') + std::string(static_cast<std::size_t>(graph.outputCount), fill);
     for (std::size_t s = 0; s < graph.states.size(); ++s) {
         const GraphStateData& state = graph.states[s];
@@ -178,7 +181,7 @@ std::optional<GraphRows> BuildRows(const GraphMachine& graph, GraphColumns& colu
                         recorded.push_back(part);
                     }
                     if (arc.to < 0) return fail(graph_msg::DanglingArc);
-                    const std::string& destination = graph.states[static_cast<std::size_t>(arc.to)].name;
+                    const std::string& destination = names[static_cast<std::size_t>(arc.to)];
                     for (const Cube& part : parts) {
                         const std::size_t c = column_of(part);
                         if (c == count) continue;
@@ -188,12 +191,12 @@ std::optional<GraphRows> BuildRows(const GraphMachine& graph, GraphColumns& colu
                 }
             }
         }
-        std::string line = state.name;
+        std::string line = names[s];
         for (std::size_t c : order) line += next[c];
         if (graph.moore) line += '\t' + state.outputBits;
         else for (std::size_t c : order) line += outputs[c];
         rows.lines.push_back(line + "\t\t\t");
-        rows.stateNameWidth = std::max(rows.stateNameWidth, static_cast<int>(state.name.size()));
+        rows.stateNameWidth = std::max(rows.stateNameWidth, static_cast<int>(names[s].size()));
     }
     if (columns.mode == ColumnMode::Combinations) {
         GraphColumns sorted{columns.mode, {}, {}};
@@ -398,7 +401,9 @@ NewTableWindow ConvertedTable(const GraphMachine& graph, const GraphColumns& col
     source.stateVarNamesMode = settings.stateVarNamesMode;
     source.codes = settings.assignment.codes;
     source.stateVarNames = settings.stateVarNames;
-    return SetUpTableFromGraph(source);
+    NewTableWindow window = SetUpTableFromGraph(source);
+    if (!rows.renamed.empty()) window.table.text += StateNamesComment(rows.renamed) + "\r\n";
+    return window;
 }
 
 }  // namespace vrx

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "input/names.h"
+#include "sequential/kiss2.h"
 #include "sequential/table_setup.h"
 
 namespace vrx {
@@ -96,9 +97,11 @@ std::optional<GraphColumns> BuildColumns(const GraphMachine& graph, ColumnMode m
 struct GraphRows {
     std::vector<std::string> lines;  // one per state
     int stateNameWidth = 0;
+    std::vector<StateRename> renamed;  // the states the table names otherwise than the graph
 };
 
-// The rows in state order, '-' (conversion) or '#' (checking) in the cells no label covers. In
+// The rows in state order, each state under its name, or under a fresh one where a table could
+// not hold its name (a graph only forbids '-'); '-' (conversion) or '#' (checking) in the cells no label covers. In
 // combination mode the columns are put into ascending order. None after the failure's message
 // (a label conflict opens the label editor of the arc); the columns are then emptied.
 std::optional<GraphRows> BuildRows(const GraphMachine& graph, GraphColumns& columns, char fill, Prompter& prompter,
@@ -132,7 +135,8 @@ struct GraphTableSettings {
     NameList stateVarNames;
 };
 
-// The new state table window ("_T"), set up as a table converted from a graph is. Columns of
+// The new state table window ("_T"), set up as a table converted from a graph is; renamed states
+// keep their graph names in the table's names comment, as a KISS2 import keeps them. Columns of
 // single combinations keep the default headings when they are the first combinations in order
 // (0, 1, 2, ...); otherwise, as for cube columns, the table gets them as entered headings, since
 // default headings would name other combinations.

@@ -49,6 +49,19 @@ std::optional<std::string> state_name_problem(const std::string& name) {
     return std::nullopt;
 }
 
+std::string folded(std::string name) {
+    for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return name;
+}
+
+// The names comment lists "NEW=ORIGINAL" pairs separated by blanks inside braces: an original
+// with a blank or a brace would break it apart or end it early.
+bool comment_can_hold(const std::string& original) {
+    return !original.empty() && std::none_of(original.begin(), original.end(), [](char ch) {
+        return ch == '{' || ch == '}' || std::isspace(static_cast<unsigned char>(ch));
+    });
+}
+
 }  // namespace
 
 bool is_dont_care_next(const std::string& name) { return name == "*" || name == "-"; }
@@ -200,42 +213,6 @@ std::vector<InputCube> disjoint_columns(const std::vector<InputCube>& cubes, std
 
 Kiss2Reading refused(std::string error) { return {std::nullopt, std::move(error), {}}; }
 
-std::string folded(std::string name) {
-    for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return name;
-}
-
-// Gives the states a table cannot hold the names "S1", "S2", ..., skipping names in use (also
-// in another case, so no two rows read alike); with keepNames such a name is refused instead.
-// An error text, or nothing.
-std::optional<std::string> rename_states(NameList& states, bool keepNames, std::vector<StateRename>& renamed) {
-    std::set<std::string> taken;
-    for (const std::string& name : states)
-        if (!state_name_problem(name)) taken.insert(folded(name));
-    int counter = 0;
-    for (std::string& name : states) {
-        std::optional<std::string> problem = state_name_problem(name);
-        if (!problem) continue;
-        if (keepNames) return "KISS2: " + *problem;
-        // The original goes into a comment, which a brace would end or nest.
-        if (name.find_first_of("{}") != std::string::npos)
-            return "KISS2: the state name '" + name + "' holds a brace and cannot be kept for export";
-        std::string fresh;
-        do fresh = "S" + std::to_string(++counter);
-        while (taken.count(folded(fresh)) != 0);
-        taken.insert(folded(fresh));
-        renamed.push_back({name, fresh});
-        name = fresh;
-    }
-    return std::nullopt;
-}
-
-std::string names_comment(const std::vector<StateRename>& renamed) {
-    std::string line(kKiss2NamesComment);
-    for (const StateRename& r : renamed) line += ' ' + r.name + '=' + r.original;
-    return line + '}';
-}
-
 // The original names of renamed rows, from the table's names comment.
 std::map<std::string, std::string> original_names(const std::string& text) {
     std::map<std::string, std::string> originals;
@@ -254,6 +231,31 @@ struct Cell {
 };
 
 }  // namespace
+
+std::vector<StateRename> RenameTableStates(NameList& states) {
+    std::set<std::string> taken;
+    for (const std::string& name : states)
+        if (!state_name_problem(name)) taken.insert(folded(name));
+    std::vector<StateRename> renamed;
+    int counter = 0;
+    for (std::string& name : states) {
+        if (!state_name_problem(name)) continue;
+        std::string fresh;
+        do fresh = "S" + std::to_string(++counter);
+        while (taken.count(folded(fresh)) != 0);
+        taken.insert(folded(fresh));
+        renamed.push_back({name, fresh});
+        name = fresh;
+    }
+    return renamed;
+}
+
+std::string StateNamesComment(const std::vector<StateRename>& renamed) {
+    std::string line(kKiss2NamesComment);
+    for (const StateRename& r : renamed)
+        if (comment_can_hold(r.original)) line += ' ' + r.name + '=' + r.original;
+    return line + '}';
+}
 
 std::string Kiss2NamesLine(std::string_view tableText) {
     std::istringstream lines{std::string(tableText)};
@@ -278,9 +280,14 @@ Kiss2Reading ReadKiss2(std::string_view text, Kiss2Options options) {
     for (std::size_t i = 0; i < states.size(); ++i) index[states[i]] = static_cast<int>(i);
     if (states.empty()) return refused("KISS2: the machine names no state");
     NameList rowNames = states;
-    std::vector<StateRename> renamed;
-    if (std::optional<std::string> error = rename_states(rowNames, options.keepNames, renamed))
-        return refused(*error);
+    for (const std::string& name : rowNames) {
+        std::optional<std::string> problem = state_name_problem(name);
+        if (problem && options.keepNames) return refused("KISS2: " + *problem);
+        // The original goes into a comment, which a brace would end or nest.
+        if (problem && name.find_first_of("{}") != std::string::npos)
+            return refused("KISS2: the state name '" + name + "' holds a brace and cannot be kept for export");
+    }
+    std::vector<StateRename> renamed = RenameTableStates(rowNames);
     // Every row ends in a line break, and the empty line after the last one counts as a line of
     // the table; so does the line that keeps the original names.
     const std::size_t maxStates = kMaxTableLines - 1 - (renamed.empty() ? 0 : 1);
@@ -366,7 +373,7 @@ Kiss2Reading ReadKiss2(std::string_view text, Kiss2Options options) {
             for (const Cell& cell : cells[s]) line += "\t" + cell.output;
         table.text += line + "\r\n";
     }
-    if (!renamed.empty()) table.text += names_comment(renamed) + "\r\n";
+    if (!renamed.empty()) table.text += StateNamesComment(renamed) + "\r\n";
     table.stateCount = static_cast<std::uint16_t>(states.size());
     table.ResetAssignment(table.stateCount);
     table.ComputeMinStateVariables();

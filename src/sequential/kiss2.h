@@ -68,6 +68,15 @@ NameList Kiss2States(const Kiss2File& file);
 // The comment line that keeps the original state names: "{KISS2 names: NEW=ORIGINAL ...}".
 inline constexpr std::string_view kKiss2NamesComment = "{KISS2 names:";
 
+// Gives the names a state table cannot hold (1 to 5 letters or digits, not beginning with "00")
+// the names "S1", "S2", ..., skipping names in use (also in another case, so no two rows read
+// alike); valid names stay. The renamings in the order of the list.
+std::vector<StateRename> RenameTableStates(NameList& states);
+
+// The comment line keeping the original names of renamed states. An original the line cannot
+// carry (empty, or with a blank or a brace) is left out: its state keeps the new name.
+std::string StateNamesComment(const std::vector<StateRename>& renamed);
+
 // That line of a table text, without its line end; empty when the text has none.
 std::string Kiss2NamesLine(std::string_view tableText);
 

@@ -358,5 +358,42 @@ TEST(ConvertStateGraphToTable, ResetStateWithoutArcAndCancelledDialog) {
     EXPECT_EQ(quiet.beeps, 0);
 }
 
+TEST(ConvertStateGraphToTable, NamesATableCannotHoldAreRenamedAndKeptInTheNamesComment) {
+    // A graph forbids only '-' in state names; the table gets fresh names for the others, the
+    // graph's names kept in the comment line a KISS2 export reads back (an original with a blank
+    // cannot stand there and stays renamed).
+    GraphMachine g{1, 1, false, true, {}};
+    const std::vector<std::string> names{"state_1", "S1", "Idle", "a b", "toolong"};
+    for (std::size_t s = 0; s < names.size(); ++s)
+        g.states.push_back({names[s], "", {{static_cast<int>((s + 1) % names.size()), true, true, {{"0", "1", {}}}},
+                                           {0, true, true, {{"1", "0", {}}}}}});
+    test::DrawnGraph drawing = test::drawn_graph(g);
+    test::ScriptedPrompter prompter;
+    ConversionView view;
+    TableConversion result = ConvertStateGraphToTable(drawing.graph, drawing.params, "g.vlx",
+                                                      [] { return std::optional<ColumnMode>(ColumnMode::Combinations); },
+                                                      prompter, view);
+    ASSERT_TRUE(result.window) << prompter.only_text();
+    CState& table = result.window->table;
+    EXPECT_EQ(table.text,
+              "S2\tS1\tS2\t1\t0\t\t\t\r\n"
+              "S1\tIdle\tS2\t1\t0\t\t\t\r\n"
+              "Idle\tS3\tS2\t1\t0\t\t\t\r\n"
+              "S3\tS4\tS2\t1\t0\t\t\t\r\n"
+              "S4\tS2\tS2\t1\t0\t\t\t\r\n"
+              "{KISS2 names: S2=state_1 S4=toolong}\r\n");
+    EXPECT_EQ(table.params.nameLength, 4);
+    EXPECT_EQ(table.stateCount, 5);
+    EXPECT_EQ(table.stateCodes.size(), 5u);
+    EXPECT_TRUE(table.CheckTable(nullptr, OutputLayout::Packed, check_command::Plain, prompter)) << prompter.only_text();
+    table.FreeRows();
+
+    std::optional<std::string> kiss2 = WriteKiss2(table, prompter);
+    ASSERT_TRUE(kiss2) << prompter.only_text();
+    EXPECT_NE(kiss2->find(".r state_1\n"), std::string::npos) << *kiss2;
+    EXPECT_NE(kiss2->find("0 Idle S3 1\n"), std::string::npos) << *kiss2;
+    EXPECT_NE(kiss2->find("0 S3 toolong 1\n"), std::string::npos) << *kiss2;
+}
+
 }  // namespace
 }  // namespace vrx
