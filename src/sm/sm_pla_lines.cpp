@@ -28,11 +28,11 @@ public:
     bool walk_state(std::uint32_t state) {
         const CGrfState_SM& box = chart_.stateBoxes[state];
         PathValues values{std::string(width(setup_.inputCount), '-'), fitted(box.outputBits, setup_.outputCount)};
-        if (!box.exit) return add_line(state, state, values);
+        if (!box.exit) return add_path(state, state, values);
         return follow(state, *box.exit, std::move(values));
     }
 
-    std::vector<std::string> take_lines() { return std::move(lines_); }
+    std::vector<SmPath> take_paths() { return std::move(paths_); }
 
 private:
     static std::size_t width(int count) { return static_cast<std::size_t>(std::max(count, 0)); }
@@ -57,7 +57,7 @@ private:
         while (true) {
             if (!chart_.names_element(arc->destination)) return fail(graph_message_text(graph_msg::DanglingArc));
             const ElementRef to = *arc->destination;
-            if (to.kind == ElementKind::StateBox) return add_line(state, to.index, values);
+            if (to.kind == ElementKind::StateBox) return add_path(state, to.index, values);
             const CCondOut& box = chart_.boxes[to.index];
             if (!box.condition()) {
                 // Only a loop passes more output boxes than there are boxes.
@@ -109,30 +109,43 @@ private:
         return true;
     }
 
-    bool add_line(std::uint32_t from, std::uint32_t to, const PathValues& values) {
-        if (lines_.size() >= setup_.maxLines) return fail(sm_msg::kTooManyPlaLines);
-        lines_.push_back(code(from) + values.cube + "  " + code(to) + values.outputs);
+    bool add_path(std::uint32_t from, std::uint32_t to, const PathValues& values) {
+        if (paths_.size() >= setup_.maxLines) return fail(sm_msg::kTooManyPlaLines);
+        paths_.push_back({from, to, values.cube, values.outputs});
         return true;
-    }
-    std::string code(std::uint32_t state) const {
-        return value_to_text(setup_.codes[state], format_code::Binary, setup_.stateVarCount);
     }
 
     const SmChart& chart_;
     const SmWalkSetup& setup_;
     Prompter& prompter_;
-    std::vector<std::string> lines_;
+    std::vector<SmPath> paths_;
 };
 
 }  // namespace
 
-std::optional<std::vector<std::string>> SmChartPlaLines(const SmChart& chart, const SmWalkSetup& setup,
-                                                        Prompter& prompter) {
-    if (setup.codes.size() < chart.stateBoxes.size()) return std::nullopt;
+std::optional<std::vector<SmPath>> SmChartPaths(const SmChart& chart, const SmWalkSetup& setup, Prompter& prompter) {
     LinkPathWalk walk(chart, setup, prompter);
     for (std::uint32_t s = 0; s < chart.stateBoxes.size(); ++s)
         if (!walk.walk_state(s)) return std::nullopt;
-    return walk.take_lines();
+    return walk.take_paths();
+}
+
+std::string SmPlaLine(const SmPath& path, const SmWalkSetup& setup) {
+    auto code = [&](std::uint32_t state) {
+        return value_to_text(setup.codes[state], format_code::Binary, setup.stateVarCount);
+    };
+    return code(path.from) + path.inputs + "  " + code(path.to) + path.outputs;
+}
+
+std::optional<std::vector<std::string>> SmChartPlaLines(const SmChart& chart, const SmWalkSetup& setup,
+                                                        Prompter& prompter) {
+    if (setup.codes.size() < chart.stateBoxes.size()) return std::nullopt;
+    std::optional<std::vector<SmPath>> paths = SmChartPaths(chart, setup, prompter);
+    if (!paths) return std::nullopt;
+    std::vector<std::string> lines;
+    lines.reserve(paths->size());
+    for (const SmPath& path : *paths) lines.push_back(SmPlaLine(path, setup));
+    return lines;
 }
 
 }  // namespace vrx

@@ -1,8 +1,5 @@
 #include "sm/sm_step.h"
 
-#include <string>
-#include <string_view>
-
 #include "graph/cube_text.h"
 #include "graph/graph_params.h"
 #include "sm/sm_chart.h"
@@ -11,40 +8,24 @@
 namespace vrx {
 
 std::optional<StepMachine> SmChartStepMachine(const SmChart& chart, GraphParams params, Prompter& prompter) {
-    std::optional<PlaConversion> pla = ConvertSmChartToPla(chart, params, prompter);
-    if (!pla) return std::nullopt;
+    std::optional<std::vector<SmPath>> paths = SmChartConversionPaths(chart, params, prompter);
+    if (!paths) return std::nullopt;
 
     StepMachine machine;
     machine.inputCount = params.inputCount;
     machine.outputCount = params.outputCount;
     machine.moore = false;  // conditional outputs depend on the inputs, so every path carries its own
     for (const CGrfState_SM& box : chart.stateBoxes) machine.states.push_back(StepState{box.name, "", {}});
-
-    auto state_with_code = [&](int code) {
-        for (std::size_t s = 0; s < params.stateCodes.size() && s < machine.states.size(); ++s)
-            if (params.stateCodes[s] == code) return static_cast<int>(s);
-        return kNoNextState;
-    };
-    const std::size_t vars = static_cast<std::size_t>(pla->stateVars);
-    const std::size_t inputs = static_cast<std::size_t>(params.inputCount);
-    for (std::size_t l = 0; l < pla->lines.size(); ++l) {
-        // "present code, input cube, two blanks, next code, outputs"
-        const std::string& line = pla->lines[l];
-        const std::size_t gap = line.find("  ");
-        if (gap != vars + inputs) continue;
-        const std::string_view left(line.data(), gap);
-        const std::string_view right = std::string_view(line).substr(gap + 2);
-        if (right.size() < vars) continue;
-        const int from = state_with_code(static_cast<int>(cube_from_text(left.substr(0, vars)).value));
-        if (from == kNoNextState) continue;
-        const CubeWords inputCube = cube_from_text(left.substr(vars));
+    for (std::size_t p = 0; p < paths->size(); ++p) {
+        const SmPath& path = (*paths)[p];
+        const CubeWords inputCube = cube_from_text(path.inputs);
         StepTransition transition;
         transition.value = inputCube.value;
         transition.care = inputCube.care;
-        transition.next = state_with_code(static_cast<int>(cube_from_text(right.substr(0, vars)).value));
-        transition.outputs = std::string(right.substr(vars));
-        transition.source = static_cast<int>(l);
-        machine.states[static_cast<std::size_t>(from)].transitions.push_back(std::move(transition));
+        transition.next = static_cast<int>(path.to);
+        transition.outputs = path.outputs;
+        transition.source = static_cast<int>(p);
+        machine.states[path.from].transitions.push_back(std::move(transition));
     }
     return machine;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Stepping an SM chart: its PLA lines (the link-path walk of Convert to PLA Table) read back as
-// a machine whose transitions carry the outputs of their path, so `vrx-cli run` steps a chart as
-// it steps state tables and state graphs.
+// Stepping an SM chart: the link paths of Convert to PLA Table taken as a machine whose
+// transitions carry the outputs of their path, so `vrx-cli run` steps a chart as it steps state
+// tables and state graphs.
 
 #include <optional>
 

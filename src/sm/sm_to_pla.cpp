@@ -7,7 +7,6 @@
 #include "input/names.h"
 #include "sm/sm_chart.h"
 #include "sm/sm_messages.h"
-#include "sm/sm_pla_lines.h"
 #include "sm/sm_validate.h"
 
 namespace vrx {
@@ -49,21 +48,29 @@ void assign_codes_for_conversion(GraphParams& params, std::size_t n) {
 
 }  // namespace
 
-std::optional<PlaConversion> ConvertSmChartToPla(const SmChart& chart, GraphParams& params, Prompter& prompter) {
+std::optional<std::vector<SmPath>> SmChartConversionPaths(const SmChart& chart, GraphParams& params, Prompter& prompter) {
     if (!ValidateSmChart(chart, prompter)) return std::nullopt;
     if (!state_outputs_named(chart, params.names, prompter)) return std::nullopt;
     assign_codes_for_conversion(params, chart.stateBoxes.size());
 
-    SmWalkSetup setup{params.names, params.inputCount, params.outputCount, params.stateCodes, params.stateVarCount};
-    std::optional<std::vector<std::string>> lines = SmChartPlaLines(chart, setup, prompter);
-    if (!lines) return std::nullopt;
+    const SmWalkSetup setup{params.names, params.inputCount, params.outputCount, params.stateCodes, params.stateVarCount};
+    std::optional<std::vector<SmPath>> paths = SmChartPaths(chart, setup, prompter);
+    if (!paths) return std::nullopt;
 
     if (params.inputCount + params.stateVarCount > 32 || params.outputCount + params.stateVarCount > 32) {
         prompter.show(std::string(kPlaTooWide));
         return std::nullopt;
     }
+    return paths;
+}
+
+std::optional<PlaConversion> ConvertSmChartToPla(const SmChart& chart, GraphParams& params, Prompter& prompter) {
+    std::optional<std::vector<SmPath>> paths = SmChartConversionPaths(chart, params, prompter);
+    if (!paths) return std::nullopt;
+    const SmWalkSetup setup{params.names, params.inputCount, params.outputCount, params.stateCodes, params.stateVarCount};
     PlaConversion pla;
-    pla.lines = std::move(*lines);
+    pla.lines.reserve(paths->size());
+    for (const SmPath& path : *paths) pla.lines.push_back(SmPlaLine(path, setup));
     pla.stateVars = params.stateVarCount;
     pla.inputs = params.inputCount + pla.stateVars;
     pla.outputs = params.outputCount + pla.stateVars;
