@@ -210,8 +210,7 @@ EquationForm check_form(const CKMap_Map& map, std::string_view text)
     case LoopKind::None:
         break;
     }
-    return text.find_first_of("()") == std::string_view::npos ? EquationForm::SumOfProducts
-                                                              : EquationForm::ProductOfSums;
+    return form_of_text(text, "()");
 }
 
 SolutionVerdict minimality(const TypedEquation& equation, const MapMinimum& minimum, int n)

@@ -38,9 +38,10 @@ std::vector<int> TypedEquation::literal_histogram(int n) const
     return histogram;
 }
 
-EquationForm form_of_text(std::string_view text)
+EquationForm form_of_text(std::string_view text, std::string_view marks)
 {
-    return text.find('(') != std::string_view::npos ? EquationForm::ProductOfSums : EquationForm::SumOfProducts;
+    return text.find_first_of(marks) != std::string_view::npos ? EquationForm::ProductOfSums
+                                                                : EquationForm::SumOfProducts;
 }
 
 std::optional<TypedEquation> read_equation(std::string_view text, EquationForm form, const CNames& names,

@@ -24,8 +24,9 @@ struct TypedEquation {
     std::vector<int> literal_histogram(int n) const;
 };
 
-// Product-of-Sums when the text holds "(", else Sum-of-Products.
-EquationForm form_of_text(std::string_view text);
+// Product-of-Sums when the text holds one of the marks, else Sum-of-Products. Plotting reads
+// "(" alone; Check Solution also takes a lone ")" for a sum.
+EquationForm form_of_text(std::string_view text, std::string_view marks = "(");
 
 // Reads the text with the equation check of the Equations language (one function, the map's
 // names). Shows the check's message and answers none when the text is not a correct equation.
