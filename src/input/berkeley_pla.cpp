@@ -13,33 +13,19 @@ namespace {
 
 std::string at_line(int line, const std::string& text) { return "PLA file, line " + std::to_string(line) + ": " + text; }
 
-using pla_text::is_separator;
 using pla_text::words;
 constexpr auto parse_count = pla_text::count;
 
-struct RawRow {
-    std::string chars;
-    int line = 0;
-};
+using RawRow = pla_text::RowChars;
 
 class Reader {
 public:
     PlaReadResult read(std::string_view text)
     {
-        int number = 0;
-        std::size_t start = 0;
-        while (start <= text.size() && !ended_) {
-            std::size_t end = text.find('\n', start);
-            if (end == std::string_view::npos)
-                end = text.size();
-            ++number;
-            if (!line(text.substr(start, end - start), number))
-                return {std::nullopt, error_};
-            start = end + 1;
-        }
+        if (!pla_text::for_each_line(text, ended_, [this](std::string_view content, int number) { return line(content, number); }))
+            return {std::nullopt, error_};
         if (!partial_.chars.empty())
-            return fail(partial_.line, "the row is incomplete: " + std::to_string(partial_.chars.size()) +
-                                           " of " + std::to_string(width()) + " characters");
+            return fail(partial_.line, partial_.incomplete(width()));
         if (pla_.inputs == 0 || pla_.outputs == 0)
             return {std::nullopt, "PLA file: .i and .o must declare the numbers of inputs and outputs"};
         if (!finish())
@@ -64,8 +50,6 @@ private:
 
     bool line(std::string_view text, int number)
     {
-        if (const auto hash = text.find('#'); hash != std::string_view::npos)
-            text = text.substr(0, hash);
         const std::vector<std::string> w = words(text);
         if (w.empty())
             return true;
@@ -96,11 +80,6 @@ private:
             (inputs ? pla_.inputs : pla_.outputs) = *count;
             return true;
         }
-        if (key == ".p") {
-            if (!parse_count(w))
-                return error(number, ".p needs a number");
-            return true;
-        }
         if (key == ".ilb" || key == ".ob") {
             // The names are the rest of this line only: never read rows as names.
             const auto first = text.find(key) + key.size();
@@ -109,36 +88,18 @@ private:
             (key == ".ilb" ? ilb_line_ : ob_line_) = number;
             return true;
         }
-        if (key == ".type") {
-            if (w.size() != 2)
-                return error(number, ".type needs one of f, fd, fr, fdr");
-            const std::optional<PlaType> type = pla_text::type_of(w[1]);
-            if (!type)
-                return error(number, ".type " + w[1] + " is not supported (f, fd, fr or fdr)");
-            pla_.type = *type;
-            return true;
-        }
-        if (key == ".e" || key == ".end") {
-            ended_ = true;
-            return true;
-        }
-        return error(number, "the keyword " + key + " is not supported");
+        if (const std::optional<std::string> problem = pla_text::other_keyword(w, pla_.type, ended_))
+            return error(number, *problem);
+        return true;
     }
 
     bool row_chars(std::string_view text, int number)
     {
         if (pla_.inputs == 0 || pla_.outputs == 0)
             return error(number, "a row comes before .i and .o");
-        if (partial_.chars.empty())
-            partial_.line = number;
-        for (char c : text) {
-            if (is_separator(c))
-                continue;
-            if (static_cast<int>(partial_.chars.size()) == width())
-                return error(number, "the row has more than " + std::to_string(width()) + " characters");
-            partial_.chars += c;
-        }
-        if (static_cast<int>(partial_.chars.size()) == width()) {
+        if (const std::optional<std::string> problem = partial_.add(text, number, width()))
+            return error(number, *problem);
+        if (partial_.complete(width())) {
             rows_.push_back(std::move(partial_));
             partial_ = RawRow{};
         }
@@ -177,30 +138,29 @@ private:
         for (int i = 0; i < pla_.inputs; ++i) {
             const char c = row.chars[static_cast<std::size_t>(i)];
             const std::uint32_t bit = std::uint32_t{1} << (pla_.inputs - 1 - i);
-            if (c == '1')
-                cube.data |= bit, cube.mask |= bit;
-            else if (c == '0')
-                cube.mask |= bit;
-            else if (c == '-' || c == '2')
+            const std::optional<pla_text::InputValue> value = pla_text::input_value(c);
+            if (!value)
+                return error(row.line, pla_text::not_an_input(c));
+            if (*value != pla_text::InputValue::Zero)
                 cube.data |= bit;
-            else
-                return error(row.line, std::string("'") + c + "' is not an input value (0, 1, - or 2)");
+            if (*value != pla_text::InputValue::Free)
+                cube.mask |= bit;
         }
-        const bool off_set = pla_.has_off_set();
         std::uint32_t on = 0;
         std::uint32_t dc = 0;
         std::uint32_t off = 0;
         for (int k = 0; k < pla_.outputs; ++k) {
             const char c = row.chars[static_cast<std::size_t>(pla_.inputs + k)];
             const std::uint32_t bit = std::uint32_t{1} << k;
-            if (c == '1' || c == '4')
-                on |= bit;
-            else if (c == '-' || c == '2')
-                dc |= bit;
-            else if ((c == '0' || c == '3') && off_set)
-                off |= bit;
-            else if (c != '0' && c != '~' && c != '3')
-                return error(row.line, std::string("'") + c + "' is not an output value (1, 0, -, ~, 2, 3 or 4)");
+            const std::optional<pla_text::OutputValue> value = pla_text::output_value(c, pla_.has_off_set());
+            if (!value)
+                return error(row.line, pla_text::not_an_output(c));
+            switch (*value) {
+            case pla_text::OutputValue::On: on |= bit; break;
+            case pla_text::OutputValue::DontCare: dc |= bit; break;
+            case pla_text::OutputValue::Off: off |= bit; break;
+            case pla_text::OutputValue::Nothing: break;
+            }
         }
         if (on != 0)
             pla_.on.cubes.push_back(Cube{cube.data, cube.mask, on});
@@ -287,6 +247,77 @@ std::optional<PlaType> type_of(std::string_view name)
     if (name == "fr") return PlaType::FR;
     if (name == "fdr") return PlaType::FDR;
     return std::nullopt;
+}
+
+std::optional<std::string> other_keyword(const std::vector<std::string>& w, PlaType& type, bool& ended)
+{
+    const std::string& key = w.front();
+    if (key == ".p")
+        return count(w) ? std::nullopt : std::optional<std::string>(".p needs a number");
+    if (key == ".type") {
+        if (w.size() != 2)
+            return ".type needs one of f, fd, fr, fdr";
+        const std::optional<PlaType> named = type_of(w[1]);
+        if (!named)
+            return ".type " + w[1] + " is not supported (f, fd, fr or fdr)";
+        type = *named;
+        return std::nullopt;
+    }
+    if (key == ".e" || key == ".end") {
+        ended = true;
+        return std::nullopt;
+    }
+    return "the keyword " + key + " is not supported";
+}
+
+std::optional<std::string> RowChars::add(std::string_view text, int number, int width)
+{
+    if (chars.empty())
+        line = number;
+    for (char c : text) {
+        if (is_separator(c))
+            continue;
+        if (complete(width))
+            return "the row has more than " + std::to_string(width) + " characters";
+        chars += c;
+    }
+    return std::nullopt;
+}
+
+std::string RowChars::incomplete(int width) const
+{
+    return "the row is incomplete: " + std::to_string(chars.size()) + " of " + std::to_string(width) + " characters";
+}
+
+std::optional<InputValue> input_value(char c)
+{
+    if (c == '0')
+        return InputValue::Zero;
+    if (c == '1')
+        return InputValue::One;
+    if (c == '-' || c == '2')
+        return InputValue::Free;
+    return std::nullopt;
+}
+
+std::optional<OutputValue> output_value(char c, bool offSet)
+{
+    if (c == '1' || c == '4')
+        return OutputValue::On;
+    if (c == '-' || c == '2')
+        return OutputValue::DontCare;
+    if ((c == '0' || c == '3') && offSet)
+        return OutputValue::Off;
+    if (c == '0' || c == '~' || c == '3')
+        return OutputValue::Nothing;
+    return std::nullopt;
+}
+
+std::string not_an_input(char c) { return std::string("'") + c + "' is not an input value (0, 1, - or 2)"; }
+
+std::string not_an_output(char c)
+{
+    return std::string("'") + c + "' is not an output value (1, 0, -, ~, 2, 3 or 4)";
 }
 
 }  // namespace pla_text

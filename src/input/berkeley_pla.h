@@ -51,6 +51,54 @@ std::optional<int> count(const std::vector<std::string>& words);
 inline bool is_separator(char c) { return c == ' ' || c == '\t' || c == '|' || c == '\r'; }
 // The type named after .type (f, fd, fr, fdr).
 std::optional<PlaType> type_of(std::string_view name);
+
+// Hands each line of the text and its number to `line` (a bool(std::string_view, int)), the
+// '#' comment cut off, until `line` answers false or `ended` (set by .e) turns true. False
+// when `line` did.
+template <class Line>
+bool for_each_line(std::string_view text, const bool& ended, Line line)
+{
+    int number = 0;
+    std::size_t start = 0;
+    while (start <= text.size() && !ended) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view content = text.substr(start, end - start);
+        if (const auto hash = content.find('#'); hash != std::string_view::npos)
+            content = content.substr(0, hash);
+        if (!line(content, ++number))
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+// The keywords every reader takes alike, once .i, .o, .ilb and .ob are dealt with: .p (its
+// count checked, not used), .type, .e and .end; any other is not supported. The problem when
+// the keyword is refused.
+std::optional<std::string> other_keyword(const std::vector<std::string>& words, PlaType& type, bool& ended);
+
+// A row's significant characters, gathered over as many lines as it takes.
+struct RowChars {
+    std::string chars;
+    int line = 0;  // where the row began
+
+    // Takes the line's characters but the separators; the problem when the row would grow
+    // past `width` characters.
+    std::optional<std::string> add(std::string_view text, int number, int width);
+    bool complete(int width) const { return chars.size() == static_cast<std::size_t>(width); }
+    std::string incomplete(int width) const;  // the problem of a row the file leaves unfinished
+};
+
+// What a row's character says. Outputs: '1' or '4' on-set, '-' or '2' don't care, under fr and
+// fdr '0' or '3' off-set, else '0', '~' or '3' nothing; none for a character that is no value.
+enum class InputValue { Zero, One, Free };
+enum class OutputValue { On, DontCare, Off, Nothing };
+std::optional<InputValue> input_value(char c);
+std::optional<OutputValue> output_value(char c, bool offSet);
+std::string not_an_input(char c);
+std::string not_an_output(char c);
 }  // namespace pla_text
 
 inline constexpr int kPlaLimit = 32;

@@ -7,7 +7,6 @@ namespace vrx::wide {
 
 namespace {
 
-using pla_text::is_separator;
 using pla_text::words;
 constexpr auto parse_count = pla_text::count;
 
@@ -15,20 +14,10 @@ class Reader {
 public:
     PlaRead read(std::string_view text)
     {
-        int number = 0;
-        std::size_t start = 0;
-        while (start <= text.size() && !ended_) {
-            std::size_t end = text.find('\n', start);
-            if (end == std::string_view::npos)
-                end = text.size();
-            ++number;
-            if (!line(text.substr(start, end - start), number))
-                return {std::nullopt, error_};
-            start = end + 1;
-        }
-        if (!partial_.empty())
-            return fail(partial_line_, "the row is incomplete: " + std::to_string(partial_.size()) + " of " +
-                                           std::to_string(width()) + " characters");
+        if (!pla_text::for_each_line(text, ended_, [this](std::string_view content, int number) { return line(content, number); }))
+            return {std::nullopt, error_};
+        if (!partial_.chars.empty())
+            return fail(partial_.line, partial_.incomplete(width()));
         if (pla_.inputs == 0 || pla_.outputs == 0)
             return {std::nullopt, "PLA file: .i and .o must declare the numbers of inputs and outputs"};
         return {std::move(pla_), {}};
@@ -51,14 +40,12 @@ private:
 
     bool line(std::string_view text, int number)
     {
-        if (const auto hash = text.find('#'); hash != std::string_view::npos)
-            text = text.substr(0, hash);
         const std::vector<std::string> w = words(text);
         if (w.empty())
             return true;
         if (w.front().front() == '.') {
-            if (!partial_.empty())
-                return error(partial_line_, "the row is incomplete");
+            if (!partial_.chars.empty())
+                return error(partial_.line, "the row is incomplete");
             return keyword(w, text, number);
         }
         // A title: a bare line before anything else of the file.
@@ -87,47 +74,27 @@ private:
             (key == ".i" ? pla_.inputs : pla_.outputs) = *count;
             return true;
         }
-        if (key == ".p")
-            return parse_count(w) ? true : error(number, ".p needs a number");
         if (key == ".ilb" || key == ".ob") {
             const auto first = text.find(key) + key.size();
             (key == ".ilb" ? pla_.input_names : pla_.output_names) = words(text.substr(first));
             (key == ".ilb" ? pla_.input_names_given : pla_.output_names_given) = true;
             return true;
         }
-        if (key == ".type") {
-            if (w.size() != 2)
-                return error(number, ".type needs one of f, fd, fr, fdr");
-            const std::optional<PlaType> type = pla_text::type_of(w[1]);
-            if (!type)
-                return error(number, ".type " + w[1] + " is not supported (f, fd, fr or fdr)");
-            pla_.type = *type;
-            return true;
-        }
-        if (key == ".e" || key == ".end") {
-            ended_ = true;
-            return true;
-        }
-        return error(number, "the keyword " + key + " is not supported");
+        if (const std::optional<std::string> problem = pla_text::other_keyword(w, pla_.type, ended_))
+            return error(number, *problem);
+        return true;
     }
 
     bool row_chars(std::string_view text, int number)
     {
         if (pla_.inputs == 0 || pla_.outputs == 0)
             return error(number, "a row comes before .i and .o");
-        if (partial_.empty())
-            partial_line_ = number;
-        for (char c : text) {
-            if (is_separator(c))
-                continue;
-            if (static_cast<int>(partial_.size()) == width())
-                return error(number, "the row has more than " + std::to_string(width()) + " characters");
-            partial_ += c;
-        }
-        if (static_cast<int>(partial_.size()) == width()) {
-            if (!add_row(partial_, partial_line_))
+        if (const std::optional<std::string> problem = partial_.add(text, number, width()))
+            return error(number, *problem);
+        if (partial_.complete(width())) {
+            if (!add_row(partial_.chars, partial_.line))
                 return false;
-            partial_.clear();
+            partial_ = pla_text::RowChars{};
             ++rows_;
         }
         return true;
@@ -139,27 +106,28 @@ private:
         Cube inputs = layout.universal(false);
         for (int i = 0; i < pla_.inputs; ++i) {
             const char c = chars[static_cast<std::size_t>(i)];
-            if (c == '1')
+            const std::optional<pla_text::InputValue> value = pla_text::input_value(c);
+            if (!value)
+                return error(number, pla_text::not_an_input(c));
+            if (*value == pla_text::InputValue::One)
                 layout.set_field(inputs, i, 2);
-            else if (c == '0')
+            else if (*value == pla_text::InputValue::Zero)
                 layout.set_field(inputs, i, 1);
-            else if (c != '-' && c != '2')
-                return error(number, std::string("'") + c + "' is not an input value (0, 1, - or 2)");
         }
         Cube on = inputs;
         Cube dc = inputs;
         Cube off = inputs;
-        const bool off_set = pla_.has_off_set();
         for (int k = 0; k < pla_.outputs; ++k) {
             const char c = chars[static_cast<std::size_t>(pla_.inputs + k)];
-            if (c == '1' || c == '4')
-                layout.set_output(on, k, true);
-            else if (c == '-' || c == '2')
-                layout.set_output(dc, k, true);
-            else if ((c == '0' || c == '3') && off_set)
-                layout.set_output(off, k, true);
-            else if (c != '0' && c != '~' && c != '3')
-                return error(number, std::string("'") + c + "' is not an output value (1, 0, -, ~, 2, 3 or 4)");
+            const std::optional<pla_text::OutputValue> value = pla_text::output_value(c, pla_.has_off_set());
+            if (!value)
+                return error(number, pla_text::not_an_output(c));
+            switch (*value) {
+            case pla_text::OutputValue::On: layout.set_output(on, k, true); break;
+            case pla_text::OutputValue::DontCare: layout.set_output(dc, k, true); break;
+            case pla_text::OutputValue::Off: layout.set_output(off, k, true); break;
+            case pla_text::OutputValue::Nothing: break;
+            }
         }
         if (!layout.outputs_empty(on))
             pla_.on.push_back(std::move(on));
@@ -171,8 +139,7 @@ private:
     }
 
     Pla pla_;
-    std::string partial_;
-    int partial_line_ = 0;
+    pla_text::RowChars partial_;
     int rows_ = 0;
     int number_of_lines_read_ = 0;
     bool ended_ = false;
