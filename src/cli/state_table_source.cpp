@@ -17,11 +17,7 @@ namespace {
 std::vector<std::string> split(const std::string& text, char separator) {
     std::vector<std::string> parts;
     std::istringstream in(text);
-    for (std::string part; std::getline(in, part, separator);) {
-        std::size_t first = part.find_first_not_of(' ');
-        std::size_t last = part.find_last_not_of(' ');
-        parts.push_back(first == std::string::npos ? std::string() : part.substr(first, last - first + 1));
-    }
+    for (std::string part; std::getline(in, part, separator);) parts.emplace_back(without_surrounding_blanks(part));
     return parts;
 }
 

@@ -11,16 +11,6 @@ namespace {
 
 GraphCheck refuse(int message) { return GraphCheck{message, {}}; }
 
-std::string_view trim_leading_blanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    return first == std::string_view::npos ? std::string_view{} : text.substr(first);
-}
-
-std::string_view trim_blanks(std::string_view text) {
-    text = trim_leading_blanks(text);
-    return text.substr(0, text.find_last_not_of(' ') + 1);
-}
-
 char complement(char bit) { return bit == '0' ? '1' : '0'; }
 
 // A position where one cube has "0" and the other "1".
@@ -77,7 +67,7 @@ int parse_literal_field(FieldSide which, std::string_view text, const CNames& na
             const bool moreLiterals = product.find_first_not_of(' ') != std::string::npos;
             if (oneVariable && sum && moreLiterals) return fail(graph_msg::ComplexExpression);
             // A lone "0" as the whole output field: every output is 0.
-            if (!input && literal == "0" && trim_blanks(text) == "0") break;
+            if (!input && literal == "0" && without_surrounding_blanks(text) == "0") break;
             const bool complemented = literal.back() == '\'';
             if (complemented) literal.pop_back();
             const int index = literal.empty() ? kNameNotFound : names.find_name(literal, list);
@@ -126,7 +116,7 @@ GraphCheck check_state(const GraphParams& params, std::string_view name, std::st
 }
 
 GraphCheck apply_state_text(CGrfState& state, std::string_view typed, const GraphParams& params) {
-    const std::string_view text = trim_leading_blanks(typed);
+    const std::string_view text = without_leading_blanks(typed);
     if (text.empty()) return refuse(graph_msg::EnterText);
     const std::size_t slash = text.find('/');
     if (params.moore() && slash == std::string_view::npos) return refuse(graph_msg::MissingSlash);
@@ -206,7 +196,7 @@ GraphCheck check_alphanumeric_label(const GraphParams& params, CLabel& label, co
 GraphCheck check_label(const GraphParams& params, CLabel& label, std::string_view text) {
     if (text.empty()) text = label.text;
     LabelParts parts;
-    GraphCheck check = split_label(params, trim_leading_blanks(text), parts);
+    GraphCheck check = split_label(params, without_leading_blanks(text), parts);
     if (!check.ok()) return check;
     return params.binaryLabels() ? check_binary_label(params, label, parts)
                                  : check_alphanumeric_label(params, label, parts);

@@ -251,6 +251,16 @@ int tab_width(std::string_view line, const std::vector<int>& tab_stops) {
     return column;
 }
 
+std::string_view without_leading_blanks(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(' ');
+    return start == std::string_view::npos ? std::string_view{} : text.substr(start);
+}
+
+std::string_view without_surrounding_blanks(std::string_view text) {
+    text = without_leading_blanks(text);
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
 std::vector<std::string> split_lines(std::string_view text) {
     std::vector<std::string> lines;
     std::size_t start = 0;

@@ -71,6 +71,11 @@ Selection select_token(std::string_view text, std::size_t position, std::string_
 // (in character cells, ascending; past the last stop tabs advance by the last stop's spacing).
 int tab_width(std::string_view line, const std::vector<int>& tab_stops);
 
+// The text without its leading blanks, and without the blanks at both ends (a text of blanks
+// only gives an empty one).
+std::string_view without_leading_blanks(std::string_view text);
+std::string_view without_surrounding_blanks(std::string_view text);
+
 // Splits a body text into lines at CR LF or LF. Lines are kept whole, however long: cutting
 // one would change what the text says without a word.
 std::vector<std::string> split_lines(std::string_view text);

@@ -168,5 +168,17 @@ TEST(SplitLines, CrLfAndWholeLines) {
     EXPECT_EQ(split_lines(std::string(300, 'x') + "\r\ny"), (std::vector<std::string>{std::string(300, 'x'), "y"}));
 }
 
+TEST(WithoutBlanks, OnlyBlanksAtTheEndsGo) {
+    const struct {
+        std::string_view text, leading, surrounding;
+    } cases[] = {
+        {"  a b  ", "a b  ", "a b"}, {"a", "a", "a"}, {"   ", "", ""}, {"", "", ""}, {"\ta ", "\ta ", "\ta"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(without_leading_blanks(c.text), c.leading) << c.text;
+        EXPECT_EQ(without_surrounding_blanks(c.text), c.surrounding) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace vrx
