@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "cli/cli.h"
+
 namespace vrx::cli {
 
 namespace {
@@ -23,6 +25,12 @@ bool ends_with_nocase(std::string_view text, std::string_view tail) {
 }
 
 }  // namespace
+
+std::optional<VlxDocument> document_or_error(Context& context, std::optional<VlxDocument> document,
+                                             const std::string& error) {
+    if (!document) context.prompter.show(error);
+    return document;
+}
 
 const InterchangeFormat* find_interchange_format(std::string_view path) {
     for (const InterchangeFormat& format : formats())

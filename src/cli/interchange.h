@@ -23,6 +23,11 @@ struct InterchangeFormat {
     std::optional<std::string> (*export_document)(Context& context, const VlxDocument& doc);
 };
 
+// What an import gives for a core reader's answer: its document, or none after printing why
+// there is none.
+std::optional<VlxDocument> document_or_error(Context& context, std::optional<VlxDocument> document,
+                                             const std::string& error);
+
 // The format whose extension the path ends with (any case), or none.
 const InterchangeFormat* find_interchange_format(std::string_view path);
 // The extensions known, for usage messages: ".kiss2, .kiss".

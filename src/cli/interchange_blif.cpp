@@ -11,11 +11,7 @@ namespace {
 
 std::optional<VlxDocument> import_blif(Context& context, const std::string& bytes) {
     BlifReading read = read_blif(bytes);
-    if (!read.document) {
-        context.prompter.show(read.error);
-        return std::nullopt;
-    }
-    return std::move(read.document);
+    return document_or_error(context, std::move(read.document), read.error);
 }
 
 std::optional<std::string> export_blif(Context& context, const VlxDocument& doc) {

@@ -10,11 +10,7 @@ namespace {
 
 std::optional<VlxDocument> import_csv(Context& context, const std::string& bytes) {
     CsvReading read = read_csv_truth_table(bytes);
-    if (!read.document) {
-        context.prompter.show(read.error);
-        return std::nullopt;
-    }
-    return std::move(read.document);
+    return document_or_error(context, std::move(read.document), read.error);
 }
 
 std::optional<std::string> export_csv(Context& context, const VlxDocument& doc) {

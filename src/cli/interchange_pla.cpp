@@ -16,11 +16,7 @@ namespace {
 
 std::optional<VlxDocument> import_pla(Context& context, const std::string& bytes) {
     PlaTableReading read = read_pla_table(bytes);
-    if (!read.document) {
-        context.prompter.show(read.error);
-        return std::nullopt;
-    }
-    return std::move(read.document);
+    return document_or_error(context, std::move(read.document), read.error);
 }
 
 // A table whose unlisted rows are don't-cares (what Convert to PLA Table makes) as a PLA of
