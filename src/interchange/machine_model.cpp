@@ -9,18 +9,6 @@ namespace vrx {
 
 namespace {
 
-std::string output_text(const CState& table, const StateRow& row, int value) {
-    std::string text;
-    const int m = table.params.outputCount;
-    for (int o = 0; o < m; ++o) {
-        const int k = value * m + o;
-        const auto word = static_cast<std::size_t>(k / 32);
-        if (!TestBit(row.outCare[word], k % 32)) text += '-';
-        else text += TestBit(row.outValue[word], k % 32) ? '1' : '0';
-    }
-    return text;
-}
-
 NameList first_names(const NameList& names, int count, char prefix) {
     NameList list;
     for (int i = 0; i < count; ++i)
@@ -72,12 +60,12 @@ std::optional<Machine> read_machine(CState& table, const std::string& title, Pro
         state.name = row.name;
         state.code = i < table.stateCodes.size() ? table.stateCodes[i] : static_cast<std::uint32_t>(i);
         largest = std::max(largest, state.code);
-        if (machine.moore) state.outputs = output_text(table, row, 0);
+        if (machine.moore) state.outputs = PackedOutputText(row, table.params.outputCount, 0);
         for (int j = 0; j < p.columnCount; ++j) {
             MachineTransition t;
             t.heading = table.HeadingText(j);
             t.next = row.next[static_cast<std::size_t>(j)] >= 0 ? row.next[static_cast<std::size_t>(j)] : -1;
-            if (!machine.moore) t.outputs = output_text(table, row, j);
+            if (!machine.moore) t.outputs = PackedOutputText(row, table.params.outputCount, j);
             const bool says_nothing = t.next < 0 && t.outputs.find_first_not_of('-') == std::string::npos;
             if (!says_nothing) state.transitions.push_back(std::move(t));
         }

@@ -16,19 +16,6 @@ std::uint16_t code_of(const CState& table, int row) {
     return index < table.stateCodes.size() ? table.stateCodes[index] : static_cast<std::uint16_t>(row);
 }
 
-// Output value `value` of a packed row, one character per output.
-std::string output_value(const CState& table, const StateRow& row, int value) {
-    std::string text;
-    const int width = table.params.outputCount;
-    for (int i = 0; i < width; ++i) {
-        const int k = value * width + i;
-        const auto word = static_cast<std::size_t>(k / 32);
-        if (!TestBit(row.outCare[word], k % 32)) text += '-';
-        else text += TestBit(row.outValue[word], k % 32) ? '1' : '0';
-    }
-    return text;
-}
-
 }  // namespace
 
 bool AskClosePreviousConversion(std::string_view title, Prompter& prompter) {
@@ -61,7 +48,7 @@ std::vector<std::string> ConvertToPla(CState& table, Prompter& prompter) {
             std::string line = present + table.HeadingText(j) + "  ";
             line += next < 0 ? std::string(static_cast<std::size_t>(w), '-')
                              : value_to_text(code_of(table, next), format_code::Binary, w);
-            if (table.params.outputCount > 0) line += output_value(table, row, table.params.moore() ? 0 : j);
+            if (table.params.outputCount > 0) line += PackedOutputText(row, table.params.outputCount, table.params.moore() ? 0 : j);
             plaRows.push_back(std::move(line));
         }
     }

@@ -403,14 +403,7 @@ std::optional<std::string> WriteKiss2(CState& table, Prompter& prompter) {
     for (const StateRow& row : table.rows) {
         const std::size_t lines_before = lines.size();
         for (int j = 0; j < p.columnCount; ++j) {
-            const int value = p.moore() ? 0 : j;
-            std::string output;
-            for (int o = 0; o < m; ++o) {
-                const int k = value * m + o;
-                const auto word = static_cast<std::size_t>(k / 32);
-                if (!TestBit(row.outCare[word], k % 32)) output += '-';
-                else output += TestBit(row.outValue[word], k % 32) ? '1' : '0';
-            }
+            const std::string output = PackedOutputText(row, m, p.moore() ? 0 : j);
             const int next = row.next[static_cast<std::size_t>(j)];
             // A transition that says nothing is left out, unless the row would vanish with it.
             const bool last_chance = j + 1 == p.columnCount && lines.size() == lines_before;

@@ -6,24 +6,6 @@
 
 namespace vrx {
 
-namespace {
-
-// Output character o of value v of a row read with packed outputs.
-char output_char(const StateRow& row, int outputCount, int v, int o) {
-    const int k = v * outputCount + o;
-    const auto word = static_cast<std::size_t>(k / 32);
-    if (!TestBit(row.outCare[word], k % 32)) return '-';
-    return TestBit(row.outValue[word], k % 32) ? '1' : '0';
-}
-
-std::string row_value(const StateRow& row, int outputCount, int v) {
-    std::string text;
-    for (int o = 0; o < outputCount; ++o) text += output_char(row, outputCount, v, o);
-    return text;
-}
-
-}  // namespace
-
 MachineStep step_machine(const StepMachine& machine, int state, std::uint32_t inputs) {
     const StepState& s = machine.states.at(static_cast<std::size_t>(state));
     MachineStep step;
@@ -119,14 +101,14 @@ std::optional<StepMachine> step_machine_from_table(CState& table, Prompter& prom
     for (const StateRow& row : table.rows) {
         StepState state;
         state.name = row.name;
-        if (machine.moore) state.outputs = row_value(row, p.outputCount, 0);
+        if (machine.moore) state.outputs = PackedOutputText(row, p.outputCount, 0);
         for (int j = 0; j < p.columnCount; ++j) {
             const auto uj = static_cast<std::size_t>(j);
             StepTransition way;
             way.value = uj < table.headingValues.size() ? table.headingValues[uj] : static_cast<std::uint32_t>(j);
             way.care = uj < table.headingMasks.size() ? table.headingMasks[uj] : full_mask(p.inputCount);
             way.next = row.next[uj] >= 0 ? row.next[uj] : kNoNextState;
-            if (!machine.moore) way.outputs = row_value(row, p.outputCount, j);
+            if (!machine.moore) way.outputs = PackedOutputText(row, p.outputCount, j);
             way.source = j;
             state.transitions.push_back(std::move(way));
         }

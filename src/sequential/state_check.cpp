@@ -289,19 +289,21 @@ CheckResult CState::ResolveNextStates(StateTableSink* /*sink*/, int command, Pro
     return CheckResult::success();
 }
 
+std::string PackedOutputText(const StateRow& row, int outputCount, int value) {
+    std::string text;
+    for (int i = 0; i < outputCount; ++i) {
+        const int k = value * outputCount + i;
+        const std::size_t word = static_cast<std::size_t>(k / 32);
+        const int bit = k % 32;
+        if (!TestBit(row.outCare[word], bit)) text += '-';
+        else text += TestBit(row.outValue[word], bit) ? '1' : '0';
+    }
+    return text;
+}
+
 std::string CState::AppendOutputText(const StateRow& row) const {
     std::string out;
-    const int width = params.outputCount;
-    for (int v = 0; v < params.valueCount(); ++v) {
-        out += '\t';
-        for (int i = 0; i < width; ++i) {
-            const int k = v * width + i;
-            const std::size_t word = static_cast<std::size_t>(k / 32);
-            const int bit = k % 32;
-            if (!TestBit(row.outCare[word], bit)) out += '-';
-            else out += TestBit(row.outValue[word], bit) ? '1' : '0';
-        }
-    }
+    for (int v = 0; v < params.valueCount(); ++v) out += '\t' + PackedOutputText(row, params.outputCount, v);
     return out;
 }
 

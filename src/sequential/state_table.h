@@ -91,6 +91,9 @@ struct StateRow {
     std::uint32_t specifiedColumns = 0;  // bit j: value j has a '0' or '1' (packed reading)
 };
 
+// Output value `value` of a row read with packed outputs: '0', '1' or '-' per output.
+std::string PackedOutputText(const StateRow& row, int outputCount, int value);
+
 // What a check hands to a simplifier that reads the table (flip-flop equations).
 struct StateTableSink {
     int functions = 0;
