@@ -1,5 +1,6 @@
 #include "minimize/petrick.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <utility>
@@ -37,34 +38,48 @@ PiSet product_of(const ImplicantRow& cover, const std::vector<ChartTerm>& implic
 
 thread_local std::optional<std::uint64_t> budget_exceeded;
 
+// Up to this many covers, the first few wanted are taken from all covers sorted: making them
+// all is then quicker than walking to the first few in order, which tests at every step whether
+// a cover of least cost lies ahead.
+constexpr std::uint64_t kSortedOutright = 1000;
+
+void keep_in_order(const MultipliedOrder& order, PetrickResult& result)
+{
+    result.products.reserve(std::min(order.size(), result.wanted));
+    order.for_each_in_order([&result](const ImplicantRow& cover) {
+        if (result.products.size() < result.wanted)
+            result.products.push_back(product_of(cover, result.implicants));
+    });
+}
+
 // Every cover of cost `least` in list order, or the first `wanted` of them; false on a stop
 // request.
 bool collect_products(const ChartSums& sums, const std::vector<std::uint32_t>& weights, const CoverSearch& search,
                       std::uint32_t least, PetrickResult& result, StopFlag& stop)
 {
-    if (result.wanted != kAllPetrickProducts) {
-        const std::optional<std::vector<ImplicantRow>> first =
-            first_covers_in_order(sums, weights, search, least, result.wanted, stop);
-        if (!first)
-            return false;
-        for (const ImplicantRow& cover : *first)
-            result.products.push_back(product_of(cover, result.implicants));
-        return true;
-    }
+    const bool all = result.wanted == kAllPetrickProducts;
     MultipliedOrder order(sums);
-    const CoverSearch::Walked walked =
-        search.for_each_cover(least, kPetrickProductBudget, stop, [&order](const ImplicantRow& cover) { order.add(cover); });
+    const CoverSearch::Walked walked = search.for_each_cover(least, all ? kPetrickProductBudget : kSortedOutright, stop,
+                                                             [&order](const ImplicantRow& cover) { order.add(cover); });
     switch (walked.end) {
     case CoverSearch::WalkEnd::Stopped:
         return false;
-    case CoverSearch::WalkEnd::Exceeded:
-        budget_exceeded = walked.covers;
-        throw PetrickBudgetExceeded(walked.covers);
     case CoverSearch::WalkEnd::Finished:
+        keep_in_order(order, result);
+        return true;
+    case CoverSearch::WalkEnd::Exceeded:
         break;
     }
-    result.products.reserve(order.size());
-    order.for_each_in_order([&result](const ImplicantRow& cover) { result.products.push_back(product_of(cover, result.implicants)); });
+    if (all) {
+        budget_exceeded = walked.covers;
+        throw PetrickBudgetExceeded(walked.covers);
+    }
+    const std::optional<std::vector<ImplicantRow>> first =
+        first_covers_in_order(sums, weights, search, least, result.wanted, stop);
+    if (!first)
+        return false;
+    for (const ImplicantRow& cover : *first)
+        result.products.push_back(product_of(cover, result.implicants));
     return true;
 }
 
