@@ -5,6 +5,7 @@
 #include "base/stop_flag.h"
 #include "cli/cli.h"
 #include "cli/interrupt_stop.h"
+#include "cli/petrick_budget_note.h"
 #include "cli/document_source.h"
 #include "cli/simplify_state_table.h"
 #include "minimize/output_text.h"
@@ -61,7 +62,9 @@ int run_simplify(Context& context) {
 
     OutputText out;
     StopFlag& stop = interrupt_stop_flag();
+    forget_petrick_budget_note();
     const SimplifyOutcome outcome = simplify_document(doc, options, out, context.prompter, stop);
+    if (outcome != SimplifyOutcome::Written) print_petrick_budget_note(context);
     if (!out.text().empty()) write_text(context.out, out.text(), context.options.has("crlf"));
     return outcome == SimplifyOutcome::Written ? kSuccess : kRefused;
 }

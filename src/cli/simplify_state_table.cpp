@@ -3,6 +3,7 @@
 #include "base/stop_flag.h"
 #include "cli/cli.h"
 #include "cli/interrupt_stop.h"
+#include "cli/petrick_budget_note.h"
 #include "cli/state_table_source.h"
 #include "cli/text_output.h"
 #include "minimize/output_text.h"
@@ -26,7 +27,9 @@ int run_simplify_state_table(Context& context, const VlxDocument& doc, const Sim
     table->flipFlopType = code;
     OutputText out;
     StopFlag& stop = interrupt_stop_flag();
+    forget_petrick_budget_note();
     const SimplifyOutcome outcome = simplify_state_table(*table, options, out, context.prompter, stop);
+    if (outcome != SimplifyOutcome::Written) print_petrick_budget_note(context);
     write_text(context.out, out.text(), context.options.has("crlf"));
     return outcome == SimplifyOutcome::Written ? kSuccess : kRefused;
 }

@@ -213,7 +213,8 @@ FunctionStatus prepare_function(FunctionProblem& problem, FunctionResult& result
     }
 
     chart.essential_pass(1);
-    if (petrick_prepare(chart, pending.petrick, prompter) == PetrickStatus::TooManyImplicants)
+    const std::size_t wanted = problem.routine == Routine::Petrick5 ? kPetrick5Products : kAllPetrickProducts;
+    if (petrick_prepare(chart, pending.petrick, prompter, wanted) == PetrickStatus::TooManyImplicants)
         return FunctionStatus::Failed;
     pending.chart.emplace(std::move(chart));
     return FunctionStatus::Done;

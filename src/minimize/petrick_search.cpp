@@ -42,6 +42,12 @@ bool test_bit(const std::uint64_t* row, std::size_t bit) { return (row[bit / 64]
 void clear_bit(std::uint64_t* row, std::size_t bit) { row[bit / 64] &= ~(std::uint64_t{1} << (bit % 64)); }
 void set_bit(std::uint64_t* row, std::size_t bit) { row[bit / 64] |= std::uint64_t{1} << (bit % 64); }
 
+std::uint64_t saturated_sum(std::uint64_t a, std::uint64_t b) { return a > UINT64_MAX - b ? UINT64_MAX : a + b; }
+std::uint64_t saturated_product(std::uint64_t a, std::uint64_t b)
+{
+    return a != 0 && b > UINT64_MAX / a ? UINT64_MAX : a * b;
+}
+
 // What a walk is after: the least cost, for which any one cover of each cost will do, or
 // every cover of one given cost.
 enum class Goal { LeastCost, EveryCover };
@@ -96,10 +102,37 @@ public:
         return !stopped_;
     }
 
+    // Whether some cover below `start` costs at most `ceiling`; none when a stop was requested.
+    static std::optional<bool> reaches(const CoverSearch& chart, const Node& start, std::uint32_t ceiling,
+                                       StopFlag& stop)
+    {
+        bool found = false;
+        Walk any(chart, Goal::LeastCost, ceiling, stop);
+        if (!any.run(start, [&](const ImplicantRow&, std::uint32_t) {
+                found = true;
+                any.lower_ceiling(0);  // one is enough
+            }))
+            return std::nullopt;
+        return found;
+    }
+
+    // The node of the whole chart with `chosen` taken.
+    Node holding(const ImplicantRow& chosen) const
+    {
+        Node node = whole(chart_);
+        for_each_bit(chosen.data(), iw(), [&](std::size_t i) { choose(node, i); });
+        return node;
+    }
+
     // The ceiling, lowered by a leaf that looks for something cheaper.
     void lower_ceiling(std::uint32_t ceiling) { ceiling_ = ceiling; }
 
-private:
+    // At most `most` covers are passed on; one more ends the walk as exceeded.
+    void limit(std::uint64_t most) { most_ = most; }
+    bool exceeded() const { return exceeded_; }
+    // The covers passed on, or when exceeded a lower bound of how many there are.
+    std::uint64_t found() const { return found_; }
+
 private:
     std::size_t mw() const { return chart_.minterm_words_; }
     std::size_t iw() const { return chart_.words_; }
@@ -134,7 +167,7 @@ private:
 
     void visit(std::size_t depth)
     {
-        if (stopped_)
+        if (stopped_ || exceeded_)
             return;
         if (visited_++ % kStopPollNodes == 0 && stop_.take()) {
             stopped_ = true;
@@ -145,7 +178,7 @@ private:
             return;
         std::size_t branch = 0;
         if (!pick_branch(node, branch)) {
-            (*leaf_)(node.chosen, node.cost);
+            pass_on(node.chosen, node.cost);
             return;
         }
         const std::uint32_t lower = lower_bound(node);
@@ -175,18 +208,25 @@ private:
         }
     }
 
+    void pass_on(const ImplicantRow& cover, std::uint32_t cost)
+    {
+        if (found_ >= most_) {
+            exceeded_ = true;
+            found_ = saturated_sum(found_, 1);
+            return;
+        }
+        ++found_;
+        (*leaf_)(cover, cost);
+    }
+
     // Whether some cover below the node stays within the ceiling. The bound leaves many
     // nodes open that lead to no cover of the wanted cost; the search for any one cover,
     // free to drop implicants of equal merit, settles that quickly.
     bool within_ceiling(const Node& node)
     {
-        bool found = false;
-        Walk any(chart_, Goal::LeastCost, ceiling_, stop_);
-        stopped_ = !any.run(node, [&](const ImplicantRow&, std::uint32_t) {
-            found = true;
-            any.lower_ceiling(0);  // one is enough
-        });
-        return found && !stopped_;
+        const std::optional<bool> found = reaches(chart_, node, ceiling_, stop_);
+        stopped_ = !found;
+        return found.value_or(false);
     }
 
     // The open minterms fall apart into parts that share no available implicant: a cover of
@@ -227,6 +267,7 @@ private:
 
         std::vector<std::vector<ImplicantRow>> covers(parts.size());
         std::uint32_t cost = node.cost;
+        std::uint64_t combinations = 1;
         for (std::size_t p = 0; p < parts.size(); ++p) {
             std::optional<std::uint32_t> least;
             Walk cheapest(chart_, Goal::LeastCost, ceiling_ - cost, stop_);
@@ -238,9 +279,23 @@ private:
                 return true;
             cost += *least;
             Walk every(chart_, Goal::EveryCover, *least, stop_);
+            every.limit(most_);
             stopped_ = !every.run(parts[p], [&](const ImplicantRow& cover, std::uint32_t) { covers[p].push_back(cover); });
             if (stopped_)
                 return true;
+            // Every part has a cover within the ceiling (the node passed that test), so the
+            // parts' counts multiply; one part beyond the limit puts the node beyond it.
+            combinations = saturated_product(combinations, every.found());
+            if (every.exceeded()) {
+                found_ = saturated_sum(found_, combinations);
+                exceeded_ = true;
+                return true;
+            }
+        }
+        if (combinations > most_ - std::min(found_, most_)) {
+            found_ = saturated_sum(found_, combinations);
+            exceeded_ = true;
+            return true;
         }
         // Every combination, one cover of each part.
         std::vector<std::size_t> pick(parts.size(), 0);
@@ -249,7 +304,7 @@ private:
             for (std::size_t p = 0; p < parts.size(); ++p)
                 for (std::size_t w = 0; w < iw(); ++w)
                     cover[w] |= covers[p][pick[p]][w];
-            (*leaf_)(cover, cost);
+            pass_on(cover, cost);
             std::size_t p = 0;
             while (p < parts.size() && ++pick[p] == covers[p].size())
                 pick[p++] = 0;
@@ -415,6 +470,9 @@ private:
     std::vector<Node> nodes_;
     std::uint64_t visited_ = 0;
     bool stopped_ = false;
+    std::uint64_t most_ = UINT64_MAX;
+    std::uint64_t found_ = 0;
+    bool exceeded_ = false;
 };
 
 CoverSearch::CoverSearch(const std::vector<std::vector<std::size_t>>& sums, std::vector<std::uint32_t> weights)
@@ -445,8 +503,23 @@ std::optional<std::uint32_t> CoverSearch::minimum_cost(StopFlag& stop) const
 bool CoverSearch::for_each_cover(std::uint32_t cost, StopFlag& stop,
                                  const std::function<void(const ImplicantRow&)>& found) const
 {
+    return for_each_cover(cost, UINT64_MAX, stop, found).end != WalkEnd::Stopped;
+}
+
+CoverSearch::Walked CoverSearch::for_each_cover(std::uint32_t cost, std::uint64_t most, StopFlag& stop,
+                                                const std::function<void(const ImplicantRow&)>& found) const
+{
     Walk walk(*this, Goal::EveryCover, cost, stop);
-    return walk.run(Walk::whole(*this), [&](const ImplicantRow& cover, std::uint32_t) { found(cover); });
+    walk.limit(most);
+    if (!walk.run(Walk::whole(*this), [&](const ImplicantRow& cover, std::uint32_t) { found(cover); }))
+        return {WalkEnd::Stopped, walk.found()};
+    return {walk.exceeded() ? WalkEnd::Exceeded : WalkEnd::Finished, walk.found()};
+}
+
+std::optional<bool> CoverSearch::extends(const ImplicantRow& chosen, std::uint32_t ceiling, StopFlag& stop) const
+{
+    const Walk walk(*this, Goal::LeastCost, ceiling, stop);
+    return Walk::reaches(*this, walk.holding(chosen), ceiling, stop);
 }
 
 }  // namespace vrx

@@ -31,6 +31,22 @@ public:
     // was requested.
     bool for_each_cover(std::uint32_t cost, StopFlag& stop, const std::function<void(const ImplicantRow&)>& found) const;
 
+    // The same for at most `most` covers: when there are more, the walk ends early (before
+    // `found` has seen them all) and says how many covers it has made out at least. Covers
+    // of independent parts of the chart are counted by multiplying, so that number can be
+    // far above `most` at little cost.
+    enum class WalkEnd { Finished, Stopped, Exceeded };
+    struct Walked {
+        WalkEnd end;
+        std::uint64_t covers;  // given to `found`; when Exceeded, a lower bound of how many there are
+    };
+    Walked for_each_cover(std::uint32_t cost, std::uint64_t most, StopFlag& stop,
+                          const std::function<void(const ImplicantRow&)>& found) const;
+
+    // Whether some cover that holds every implicant of `chosen` costs at most `ceiling`; none
+    // when a stop was requested.
+    std::optional<bool> extends(const ImplicantRow& chosen, std::uint32_t ceiling, StopFlag& stop) const;
+
 private:
     class Walk;
 

@@ -10,8 +10,13 @@
 #include <vector>
 
 #include "base/stop_flag.h"
+#include "minimize/petrick.h"
+#include "minimize/petrick_first.h"
 #include "minimize/petrick_order.h"
 #include "minimize/petrick_search.h"
+#include "minimize/pi_chart.h"
+#include "support/scripted_prompter.h"
+#include "terms/bits.h"
 
 namespace vrx {
 namespace {
@@ -65,15 +70,8 @@ std::vector<Product> multiplied_out(const Sums& sums, const std::vector<std::uin
     return cheapest;
 }
 
-std::vector<Product> searched(const Sums& sums, const std::vector<std::uint32_t>& weights)
+std::vector<Product> products_of(const std::vector<ImplicantRow>& covers)
 {
-    StopFlag stop;
-    const CoverSearch search(sums, weights);
-    const std::optional<std::uint32_t> least = search.minimum_cost(stop);
-    EXPECT_TRUE(least.has_value());
-    std::vector<ImplicantRow> covers;
-    EXPECT_TRUE(search.for_each_cover(*least, stop, [&covers](const ImplicantRow& cover) { covers.push_back(cover); }));
-    order_as_multiplied(covers, sums);
     std::vector<Product> products;
     for (const ImplicantRow& cover : covers) {
         Product p;
@@ -83,6 +81,18 @@ std::vector<Product> searched(const Sums& sums, const std::vector<std::uint32_t>
         products.push_back(p);
     }
     return products;
+}
+
+std::vector<Product> searched(const Sums& sums, const std::vector<std::uint32_t>& weights)
+{
+    StopFlag stop;
+    const CoverSearch search(sums, weights);
+    const std::optional<std::uint32_t> least = search.minimum_cost(stop);
+    EXPECT_TRUE(least.has_value());
+    std::vector<ImplicantRow> covers;
+    EXPECT_TRUE(search.for_each_cover(*least, stop, [&covers](const ImplicantRow& cover) { covers.push_back(cover); }));
+    order_as_multiplied(covers, sums);
+    return products_of(covers);
 }
 
 std::string describe(const Sums& sums, const std::vector<std::uint32_t>& weights)
@@ -97,30 +107,86 @@ std::string describe(const Sums& sums, const std::vector<std::uint32_t>& weights
     return text;
 }
 
+struct Chart {
+    Sums sums;
+    std::vector<std::uint32_t> weights;
+};
+
+// Small charts, with implicant numbers spread over all words of a row in some.
+Chart random_chart(std::mt19937& random, int round)
+{
+    const std::size_t implicants = 2 + random() % 12;
+    const std::size_t minterms = 1 + random() % 10;
+    const bool spread = round % 3 == 0;
+    std::vector<std::size_t> number(implicants);
+    for (std::size_t i = 0; i < implicants; ++i)
+        number[i] = spread ? i * 255 / (implicants - 1) : i;
+    Chart chart{Sums(minterms), std::vector<std::uint32_t>(number.back() + 1, 1)};
+    const std::uint32_t heaviest = 1 + random() % 4;  // equal weights give ties
+    for (std::size_t i : number)
+        chart.weights[i] = 1 + random() % heaviest;
+    for (auto& sum : chart.sums) {
+        for (std::size_t i = 0; i < implicants; ++i)
+            if (random() % 3 == 0)
+                sum.push_back(number[i]);
+        if (sum.empty())
+            sum.push_back(number[random() % implicants]);
+    }
+    return chart;
+}
+
 TEST(PetrickSearch, FindsTheCheapestProductsInTheOrderOfTheMultiplication)
 {
     std::mt19937 random(20261218);
     for (int round = 0; round < 3000; ++round) {
-        // Small charts, with implicant numbers spread over all words of a row in some.
-        const std::size_t implicants = 2 + random() % 12;
-        const std::size_t minterms = 1 + random() % 10;
-        const bool spread = round % 3 == 0;
-        std::vector<std::size_t> number(implicants);
-        for (std::size_t i = 0; i < implicants; ++i)
-            number[i] = spread ? i * 255 / (implicants - 1) : i;
-        std::vector<std::uint32_t> weights(number.back() + 1, 1);
-        const std::uint32_t heaviest = 1 + random() % 4;  // equal weights give ties
-        for (std::size_t i : number)
-            weights[i] = 1 + random() % heaviest;
-        Sums sums(minterms);
-        for (auto& sum : sums) {
-            for (std::size_t i = 0; i < implicants; ++i)
-                if (random() % 3 == 0)
-                    sum.push_back(number[i]);
-            if (sum.empty())
-                sum.push_back(number[random() % implicants]);
-        }
+        const auto [sums, weights] = random_chart(random, round);
         ASSERT_EQ(searched(sums, weights), multiplied_out(sums, weights)) << describe(sums, weights);
+    }
+}
+
+TEST(PetrickSearch, FirstProductsAreTheFirstOfTheMultipliedList)
+{
+    std::mt19937 random(20261219);
+    for (int round = 0; round < 3000; ++round) {
+        const auto [sums, weights] = random_chart(random, round);
+        const std::vector<Product> all = multiplied_out(sums, weights);
+        StopFlag stop;
+        const CoverSearch search(sums, weights);
+        const std::uint32_t least = *search.minimum_cost(stop);
+        const std::size_t wanted = 1 + static_cast<std::size_t>(round) % 6;
+        const std::optional<std::vector<ImplicantRow>> first =
+            first_covers_in_order(sums, weights, search, least, wanted, stop);
+        ASSERT_TRUE(first.has_value());
+        const std::vector<Product> expected(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(wanted, all.size())));
+        ASSERT_EQ(products_of(*first), expected) << describe(sums, weights) << " first " << wanted;
+    }
+}
+
+TEST(PetrickSearch, WalkOverTheLimitSaysSoWithALowerBound)
+{
+    std::mt19937 random(20261220);
+    for (int round = 0; round < 1000; ++round) {
+        const auto [sums, weights] = random_chart(random, round);
+        StopFlag stop;
+        const CoverSearch search(sums, weights);
+        const std::uint32_t least = *search.minimum_cost(stop);
+        std::uint64_t total = 0;
+        ASSERT_TRUE(search.for_each_cover(least, stop, [&total](const ImplicantRow&) { ++total; }));
+        for (const std::uint64_t most : {total, total - 1}) {
+            std::uint64_t given = 0;
+            const CoverSearch::Walked walked =
+                search.for_each_cover(least, most, stop, [&given](const ImplicantRow&) { ++given; });
+            EXPECT_LE(given, most);
+            if (most == total) {
+                EXPECT_EQ(walked.end, CoverSearch::WalkEnd::Finished);
+                EXPECT_EQ(walked.covers, total);
+                EXPECT_EQ(given, total);
+            } else {
+                EXPECT_EQ(walked.end, CoverSearch::WalkEnd::Exceeded);
+                EXPECT_GT(walked.covers, most);
+                EXPECT_LE(walked.covers, total);
+            }
+        }
     }
 }
 
@@ -144,6 +210,47 @@ TEST(PetrickSearch, StopRequestEndsTheSearch)
     EXPECT_FALSE(stop.pending());
     stop.request();
     EXPECT_FALSE(search.minimum_cost(stop).has_value());
+}
+
+// Twenty minterms over seven variables, each covered by two implicants of its own of equal
+// cost: 2^20 minimal products, one more than a million.
+PiChart chart_of_twenty_pairs()
+{
+    TermList primes;
+    TermList targets;
+    for (std::uint32_t t = 0; t < 20; ++t) {
+        targets.append(minterm(t, 7));
+        for (std::uint32_t free_bit : {5u, 6u}) {
+            ChartTerm prime{t, full_mask(7) & ~(std::uint32_t{1} << free_bit), 0, 0};
+            prime.cost = term_cost(prime, 7);
+            primes.append(prime);
+        }
+    }
+    PiChart chart(primes, targets);
+    chart.essential_pass(1);
+    return chart;
+}
+
+TEST(PetrickSearch, MoreProductsThanTheBudgetEndLikeAnAllocationFailure)
+{
+    static_assert(kPetrickProductBudget < (1u << 20));
+    StopFlag stop;
+    test::ScriptedPrompter prompter;
+    PetrickResult result;
+    take_petrick_budget_exceeded();
+    PiChart all = chart_of_twenty_pairs();
+    EXPECT_THROW(petrick(all, result, stop, prompter), std::bad_alloc);
+    EXPECT_EQ(take_petrick_budget_exceeded(), std::optional<std::uint64_t>(1u << 20));
+    EXPECT_EQ(take_petrick_budget_exceeded(), std::nullopt);
+
+    // The first five need no budget.
+    PiChart five = chart_of_twenty_pairs();
+    ASSERT_EQ(petrick(five, result, stop, prompter, kPetrick5Products), PetrickStatus::Solved);
+    ASSERT_EQ(result.products.size(), 5u);
+    for (const PiSet& product : result.products)
+        EXPECT_EQ(product.total_cost, 20u * 7u);
+    EXPECT_TRUE(prompter.prompts.empty());
+    EXPECT_EQ(take_petrick_budget_exceeded(), std::nullopt);
 }
 
 }  // namespace
