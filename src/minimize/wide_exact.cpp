@@ -71,8 +71,10 @@ bool primes(const Layout& layout, const Cubes& cubes, std::size_t limit, Cubes& 
     if (!primes(layout, cofactor(layout, cubes, j, 1), limit, low) ||
         !primes(layout, cofactor(layout, cubes, j, 2), limit, high))
         return false;
-    // Past `limit * 8` intersections the primes are too many in any case: stop making them.
-    const std::size_t most = limit * 8;
+    // Past `limit * 16` intersections the primes are too many in any case: stop making them.
+    // (A symmetric function makes many intersections that contain one another: 9sym's
+    // 1,680 primes come from more than 24,000 of them.)
+    const std::size_t most = limit * 16;
     Cubes candidates;
     candidates.reserve(std::min(low.size() * high.size(), most) + low.size() + high.size());
     for (const Cube& a : low)
