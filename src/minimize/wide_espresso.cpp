@@ -100,8 +100,8 @@ public:
 private:
     Cubes minimize(Cubes f)
     {
-        // The first expansion weighs outputs against literals; the loop starts with primes of
-        // the fewest literals and turns to the other kind of prime whenever it stalls.
+        // The first expansion weighs outputs against literals; the loop goes on with primes of
+        // the fewest literals and, when it stalls, tries once more with the other kind.
         outputs_compete_ = true;
         expand(f, true);
         outputs_compete_ = false;
@@ -114,14 +114,13 @@ private:
         Cost best_cost = cost_of(layout_, best);
         bool switched = false;
         for (;;) {
-            reduce(f);
-            expand(f, true);
+            const std::vector<bool> shrunk = reduce(f);
+            expand(f, true, &shrunk);
             irredundant(f);
             Cost now = cost_of(layout_, f);
             if (now < best_cost) {
                 best = f;
                 best_cost = now;
-                switched = false;
                 continue;
             }
             f = best;
@@ -130,7 +129,6 @@ private:
             if (now < best_cost) {
                 best = f;
                 best_cost = now;
-                switched = false;
                 continue;
             }
             if (switched)
@@ -143,8 +141,8 @@ private:
         // REDUCE, EXPAND of the inputs alone, IRREDUNDANT and MAKE_SPARSE, while the cost falls.
         for (;;) {
             Cubes trial = best;
-            reduce(trial);
-            expand(trial, false);
+            const std::vector<bool> shrunk = reduce(trial);
+            expand(trial, false, &shrunk);
             irredundant(trial);
             make_sparse(trial);
             if (!(cost_of(layout_, trial) < cost_of(layout_, best)))
@@ -736,19 +734,28 @@ private:
     // Each cube shrunk against the others as they stand. The order alternates from one call
     // to the next between the largest cube and its nearest neighbours first, and the cubes
     // whose parts most other cubes share first, so that successive rounds leave different
-    // cubes large.
-    void reduce(Cubes& f)
+    // cubes large. Answers, for each cube that stays, whether it shrank (the others are
+    // still primes).
+    std::vector<bool> reduce(Cubes& f)
     {
         std::vector<bool> gone(f.size(), false);
+        std::vector<bool> shrunk(f.size(), false);
         const std::vector<std::size_t> order = reduce_by_sharing_ ? most_shared_first(f) : nearest_largest_first(f);
         reduce_by_sharing_ = !reduce_by_sharing_;
         for (std::size_t i : order) {
-            if (std::optional<Cube> c = reduced(f[i], near(f, i, &gone)))
+            if (std::optional<Cube> c = reduced(f[i], near(f, i, &gone))) {
+                shrunk[i] = *c != f[i];
                 f[i] = std::move(*c);
-            else
+            } else {
                 gone[i] = true;
+            }
         }
         keep_only(f, gone, false);
+        std::vector<bool> of_kept;
+        for (std::size_t i = 0; i < gone.size(); ++i)
+            if (!gone[i])
+                of_kept.push_back(shrunk[i]);
+        return of_kept;
     }
 
     // Every cube reduced on its own; a reduced cube whose expansion then takes in another
