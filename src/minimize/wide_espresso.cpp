@@ -100,7 +100,11 @@ public:
 private:
     Cubes minimize(Cubes f)
     {
+        // The first expansion weighs outputs against literals; the loop goes on with primes of
+        // the fewest literals and, when it stalls, tries once more with the other kind.
+        outputs_compete_ = true;
         expand(f, true);
+        outputs_compete_ = false;
         irredundant(f);
         if (!have_r_) {
             make_sparse(f);
@@ -108,9 +112,10 @@ private:
         }
         Cubes best = f;
         Cost best_cost = cost_of(layout_, best);
+        bool switched = false;
         for (;;) {
-            reduce(f);
-            expand(f, true);
+            const std::vector<bool> shrunk = reduce(f);
+            expand(f, true, &shrunk);
             irredundant(f);
             Cost now = cost_of(layout_, f);
             if (now < best_cost) {
@@ -126,15 +131,18 @@ private:
                 best_cost = now;
                 continue;
             }
-            break;
+            if (switched)
+                break;
+            outputs_compete_ = !outputs_compete_;
+            switched = true;
         }
         make_sparse(best);
         // Once more from the sparse cover, whose cubes carry only the outputs they need:
         // REDUCE, EXPAND of the inputs alone, IRREDUNDANT and MAKE_SPARSE, while the cost falls.
         for (;;) {
             Cubes trial = best;
-            reduce(trial);
-            expand(trial, false);
+            const std::vector<bool> shrunk = reduce(trial);
+            expand(trial, false, &shrunk);
             irredundant(trial);
             make_sparse(trial);
             if (!(cost_of(layout_, trial) < cost_of(layout_, best)))
@@ -146,10 +154,13 @@ private:
 
     // Raises c to a prime. First c grows, one other cube at a time, to the smallest cube
     // containing both, choosing among the cubes it can take without meeting the off-set the
-    // one whose union takes in the most other such cubes; then the literals that no off-set
-    // cube needs are dropped, keeping the fewest literals that still block every off-set cube
-    // of c's outputs (a minimum cover, so the prime is as large as the search finds).
-    // Outputs grow with the covered cubes only when `raise_outputs`.
+    // one after which it can still take the most others; when none is left to take whole, c
+    // raises one by one the inputs most of the remaining cubes need, so that it overlaps
+    // them. Then the literals that no off-set cube needs are dropped, keeping the fewest
+    // literals that still block every off-set cube of c's outputs (a minimum cover, so the
+    // prime is as large as the search finds; with `outputs_compete_` leaving out an output
+    // counts as one such literal). Outputs grow with the covered cubes only when
+    // `raise_outputs`.
     void expand_cube(Cube& c, const std::vector<const Cube*>& targets, bool raise_outputs) const
     {
         if (!have_r_) {
@@ -259,28 +270,36 @@ private:
         std::vector<Word> lowered(words, 0);
         std::vector<std::size_t> takers;  // open cubes c can take, by their first word
         std::vector<Word> u(words);
-        for (;;) {
-            // An input that an off-set cube of c's outputs conflicts with alone stays lowered
-            // for good: off-set cubes that conflict with c there can never be met, and cubes
-            // that need it raised can never be taken.
-            for (std::size_t at = 0; at < live.size(); at += words) {
-                const Word* r = &live[at];
-                if (ops.share_output(r, cw) && ops.distance_one(cw, r))
-                    for (std::size_t w = 0; w < words; ++w)
-                        lowered[w] |= ops.conflict(cw, r, w);
-            }
+        // An input that an off-set cube of c's outputs conflicts with alone stays lowered
+        // for good: off-set cubes that conflict with c there can never be met, and cubes
+        // that need it raised can never be taken.
+        const auto drop_blocked = [&] {  // off-set cubes a lowered input keeps apart for good
             keep_flat(live, words, [&](const Word* r) {
                 for (std::size_t w = 0; w < words; ++w)
                     if ((ops.conflict(cw, r, w) & lowered[w]) != 0)
                         return false;
                 return true;
             });
-            keep_flat(open, words, [&](const Word* g) {
-                for (std::size_t w = 0; w < words; ++w)
-                    if ((ops.raised(cw, g, w) & lowered[w]) != 0)
-                        return false;
-                return true;
-            });
+        };
+        const auto lower_essential = [&] {
+            for (std::size_t at = 0; at < live.size(); at += words) {
+                const Word* r = &live[at];
+                if (ops.share_output(r, cw) && ops.distance_one(cw, r))
+                    for (std::size_t w = 0; w < words; ++w)
+                        lowered[w] |= ops.conflict(cw, r, w);
+            }
+            drop_blocked();
+        };
+        const auto still_reachable = [&](const Word* g) {
+            for (std::size_t w = 0; w < words; ++w)
+                if ((ops.raised(cw, g, w) & lowered[w]) != 0)
+                    return false;
+            return !ops.contains(cw, g);
+        };
+        std::vector<Word> stuck;  // cubes c could not take whole
+        for (;;) {
+            lower_essential();
+            keep_flat(open, words, still_reachable);
 
             takers.clear();
             for (std::size_t at = 0; at < open.size(); at += words) {
@@ -296,16 +315,24 @@ private:
             std::size_t best = takers.front();
             long best_score = std::numeric_limits<long>::min();
             const int now = ops.literals(cw);
-            const bool count_all = takers.size() <= 64;
+            const bool look_ahead = takers.size() <= 64;
             for (std::size_t at : takers) {
                 for (std::size_t w = 0; w < words; ++w)
                     u[w] = cw[w] | open[at + w];
                 long score = -(now - ops.literals(u.data()));
-                if (count_all) {
-                    long held = 0;
-                    for (std::size_t h : takers)
-                        held += ops.contains(u.data(), &open[h]) ? 1 : 0;
-                    score += held * 1024;
+                if (look_ahead) {
+                    // How many other takers c can still take once it holds this one.
+                    long still = 0;
+                    for (std::size_t h : takers) {
+                        if (h == at)
+                            continue;
+                        bool feasible = true;
+                        if (!ops.contains(u.data(), &open[h]))  // else c would hold it already
+                            for (std::size_t r = 0; r < live.size() && feasible; r += words)
+                                feasible = !ops.meets_union(&live[r], u.data(), &open[h]);
+                        still += feasible ? 1 : 0;
+                    }
+                    score += still * 1024;
                 }
                 if (score > best_score) {
                     best_score = score;
@@ -316,14 +343,53 @@ private:
                 cw[w] |= open[best + w];
             // Cubes that could not be taken with the old c cannot be taken with a larger one.
             kept = 0;
-            for (std::size_t at : takers)  // ascending, so the kept cubes move down in place
-                if (!ops.contains(cw, &open[at])) {
+            std::size_t next_taker = 0;
+            for (std::size_t at = 0; at < open.size(); at += words) {
+                const bool taker = next_taker < takers.size() && takers[next_taker] == at;
+                next_taker += taker ? 1 : 0;
+                if (!taker)
+                    stuck.insert(stuck.end(), &open[at], &open[at] + words);
+                else if (!ops.contains(cw, &open[at])) {
                     std::copy_n(&open[at], words, &open[kept]);
                     kept += words;
                 }
+            }
             open.resize(kept);
         }
-        keep_fewest_literals(c, ops, lowered, live);
+        // No cube can be taken whole any more: c still grows toward the cubes it could not
+        // take, raising each time the input most of them need, so that it overlaps them.
+        {
+            stuck.insert(stuck.end(), open.begin(), open.end());
+            std::vector<int> need(static_cast<std::size_t>(layout_.inputs()));
+            std::vector<Word> raised(words);
+            for (;;) {
+                keep_flat(stuck, words, still_reachable);
+                if (stuck.empty())
+                    break;
+                std::fill(need.begin(), need.end(), 0);
+                for (std::size_t at = 0; at < stuck.size(); at += words) {
+                    for (std::size_t w = 0; w < words; ++w)
+                        raised[w] = ops.raised(cw, &stuck[at], w);
+                    for_each_field(raised, [&](int j) { ++need[static_cast<std::size_t>(j)]; });
+                }
+                const auto most = std::max_element(need.begin(), need.end());
+                if (*most == 0)
+                    break;
+                // Only the off-set cubes c conflicted with at j come nearer: those left at
+                // distance one lower their last conflicting input for good.
+                const int j = static_cast<int>(most - need.begin());
+                const unsigned was = Layout::field(cw, j);
+                Layout::set_field(cw, j, 3);
+                for (std::size_t at = 0; at < live.size(); at += words) {
+                    const Word* r = &live[at];
+                    if ((Layout::field(r, j) & was) == 0 && ops.share_output(r, cw) && ops.distance_one(cw, r))
+                        for (std::size_t w = 0; w < words; ++w)
+                            lowered[w] |= ops.conflict(cw, r, w);
+                }
+            }
+            drop_blocked();
+        }
+        keep_fewest_literals(c, ops, lowered, live, raise_outputs && outputs_compete_);
         live_ = std::move(live);
         open_ = std::move(open);
     }
@@ -375,7 +441,7 @@ private:
     // c's outputs does not need. The `lowered` literals stay in any case; `live` (flat)
     // holds the off-set cubes they do not block already.
     void keep_fewest_literals(Cube& c, const Words& ops, const std::vector<Word>& lowered,
-                              const std::vector<Word>& live) const
+                              const std::vector<Word>& live, bool with_outputs) const
     {
         std::vector<Word> literals(ops.words);
         for (std::size_t w = 0; w < ops.words; ++w)
@@ -403,13 +469,90 @@ private:
             if (!row.empty())  // an off-set cube c meets: the input contradicts itself
                 problem.rows.push_back(std::move(row));
         }
-        std::vector<bool> keep(position.size(), false);
+        if (with_outputs)
+            add_output_rows(c, ops, live, column_of, static_cast<int>(position.size()), problem);
+        std::vector<bool> keep(problem.weights.size(), false);
         if (!problem.rows.empty())
             for (int column : minimum_cover(problem, 200000).columns)
                 keep[static_cast<std::size_t>(column)] = true;
         for (std::size_t i = 0; i < position.size(); ++i)
             if (!keep[i])
                 layout_.set_field(c, position[i], 3);
+    }
+
+    // Outputs c lacks compete with its literals: an off-set cube of outputs c lacks is kept
+    // apart from c by one of the literals it conflicts with or by leaving its outputs out of
+    // c (columns `first` + k). Outputs whose off-set meets c's inputs stay out in any case.
+    // Which outputs c then takes is settled by their off-set alone (raise_free_outputs).
+    void add_output_rows(const Cube& c, const Words& ops, const std::vector<Word>& live,
+                         const std::vector<int>& column_of, int first, CoverProblem& problem) const
+    {
+        const std::size_t words = ops.words;
+        std::vector<Word> out_of_reach(words, 0);  // outputs whose off-set meets c's inputs
+        std::vector<std::size_t> apart;            // off-set cubes of other outputs c's inputs miss
+        for (std::size_t at = 0; at < live.size(); at += words) {
+            const Word* r = &live[at];
+            if (ops.share_output(r, c.data()))
+                continue;
+            if (meets_inputs(r, c.data()))
+                for (std::size_t w = 0; w < words; ++w)
+                    out_of_reach[w] |= r[w] & ops.outputs[w];
+            else
+                apart.push_back(at);
+        }
+        problem.weights.resize(problem.weights.size() + static_cast<std::size_t>(layout_.outputs()), 1);
+        std::vector<Word> conflict(words);
+        for (std::size_t at : apart) {
+            const Word* r = &live[at];
+            if (ops.share_output(r, out_of_reach.data()))
+                continue;
+            std::vector<int> row;
+            for (std::size_t w = 0; w < words; ++w)
+                conflict[w] = ops.conflict(c.data(), r, w);
+            for_each_field(conflict, [&](int j) { row.push_back(column_of[static_cast<std::size_t>(j)]); });
+            for (int k = 0; k < layout_.outputs(); ++k) {
+                const auto bit = static_cast<std::size_t>(2 * layout_.inputs() + k);
+                if (((r[bit / 64] >> (bit % 64)) & 1U) != 0)
+                    row.push_back(first + k);
+            }
+            problem.rows.push_back(std::move(row));
+        }
+    }
+
+    // The cube indices by the sum, over each cube's bits, of how many cubes have that bit,
+    // the highest first: large cubes in crowded parts of the function lead.
+    std::vector<std::size_t> most_shared_first(const Cubes& f) const
+    {
+        const std::size_t words = layout_.words();
+        std::vector<long> count(words * 64, 0);
+        for (const Cube& c : f)
+            for (std::size_t w = 0; w < words; ++w)
+                for (Word b = c[w]; b != 0; b &= b - 1)
+                    ++count[w * 64 + static_cast<std::size_t>(std::countr_zero(b))];
+        std::vector<long> weight(f.size(), 0);
+        for (std::size_t i = 0; i < f.size(); ++i)
+            for (std::size_t w = 0; w < words; ++w)
+                for (Word b = f[i][w]; b != 0; b &= b - 1)
+                    weight[i] += count[w * 64 + static_cast<std::size_t>(std::countr_zero(b))];
+        std::vector<std::size_t> order(f.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return weight[a] > weight[b]; });
+        return order;
+    }
+
+    // The largest cube first, then the cubes nearest to it, larger ones first among equals.
+    std::vector<std::size_t> nearest_largest_first(const Cubes& f) const
+    {
+        std::vector<std::size_t> order(f.size());
+        std::iota(order.begin(), order.end(), 0);
+        if (f.empty())
+            return order;
+        const std::size_t largest = largest_first(f).front();
+        std::vector<long> weight(f.size());
+        for (std::size_t i = 0; i < f.size(); ++i)
+            weight[i] = static_cast<long>(layout_.input_distance(f[i], f[largest])) * 4096 + layout_.literals(f[i]);
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return weight[a] < weight[b]; });
+        return order;
     }
 
     // The cube indices by increasing number of literals (stable).
@@ -588,17 +731,31 @@ private:
         return result;
     }
 
-    // Each cube, the largest first, shrunk against the others as they stand.
-    void reduce(Cubes& f) const
+    // Each cube shrunk against the others as they stand. The order alternates from one call
+    // to the next between the largest cube and its nearest neighbours first, and the cubes
+    // whose parts most other cubes share first, so that successive rounds leave different
+    // cubes large. Answers, for each cube that stays, whether it shrank (the others are
+    // still primes).
+    std::vector<bool> reduce(Cubes& f)
     {
         std::vector<bool> gone(f.size(), false);
-        for (std::size_t i : largest_first(f)) {
-            if (std::optional<Cube> c = reduced(f[i], near(f, i, &gone)))
+        std::vector<bool> shrunk(f.size(), false);
+        const std::vector<std::size_t> order = reduce_by_sharing_ ? most_shared_first(f) : nearest_largest_first(f);
+        reduce_by_sharing_ = !reduce_by_sharing_;
+        for (std::size_t i : order) {
+            if (std::optional<Cube> c = reduced(f[i], near(f, i, &gone))) {
+                shrunk[i] = *c != f[i];
                 f[i] = std::move(*c);
-            else
+            } else {
                 gone[i] = true;
+            }
         }
         keep_only(f, gone, false);
+        std::vector<bool> of_kept;
+        for (std::size_t i = 0; i < gone.size(); ++i)
+            if (!gone[i])
+                of_kept.push_back(shrunk[i]);
+        return of_kept;
     }
 
     // Every cube reduced on its own; a reduced cube whose expansion then takes in another
@@ -685,6 +842,10 @@ private:
     std::vector<const Cube*> function_;  // F ∪ D as given
     std::vector<Word> low_;
     std::size_t irredundant_effort_ = StrongLimits{}.irredundant_effort;
+    // Whether EXPAND weighs the outputs a prime could take against its literals (see
+    // add_output_rows) or keeps the fewest literals first.
+    bool outputs_compete_ = false;
+    bool reduce_by_sharing_ = false;  // the order of the next REDUCE (see reduce)
     std::vector<Word> r_flat_;  // the off-set's words, cube after cube
     // The tagged cofactors of one covering question of IRREDUNDANT, flat, per recursion level
     // (a split removes a variable, so inputs + 2 levels suffice); kept for their capacity.

@@ -71,7 +71,9 @@ bool primes(const Layout& layout, const Cubes& cubes, std::size_t limit, Cubes& 
     if (!primes(layout, cofactor(layout, cubes, j, 1), limit, low) ||
         !primes(layout, cofactor(layout, cubes, j, 2), limit, high))
         return false;
-    // Past `limit * 8` intersections the primes are too many in any case: stop making them.
+    // Past `limit * 8` different intersections the primes are too many in any case: stop
+    // making them. A symmetric function makes the same intersections over and over (9sym's
+    // 1,680 primes come from more than 24,000 of them): repeats go before giving up.
     const std::size_t most = limit * 8;
     Cubes candidates;
     candidates.reserve(std::min(low.size() * high.size(), most) + low.size() + high.size());
@@ -79,8 +81,12 @@ bool primes(const Layout& layout, const Cubes& cubes, std::size_t limit, Cubes& 
         for (const Cube& b : high) {
             Cube both = intersection(a, b);
             if (!layout.inputs_empty(both) && !layout.outputs_empty(both)) {
-                if (candidates.size() == most)
-                    return false;
+                if (candidates.size() == most) {
+                    std::sort(candidates.begin(), candidates.end());
+                    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+                    if (candidates.size() > most / 2)
+                        return false;
+                }
                 candidates.push_back(std::move(both));
             }
         }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -91,6 +92,56 @@ TEST(EspressoStrongTest, ResultsAreCorrectPrimeAndIrredundant)
         }
         EXPECT_LE(exact.size(), heuristic.size()) << "trial " << trial;
     }
+}
+
+// Random functions given as a table of type fr, one row per input point whose outputs are
+// each on, off or free: the off-set comes from the file, its rows carry several outputs, and
+// EXPAND weighs the outputs a prime could take against its literals. Every result equals F
+// on the care set and has only prime cubes and no redundant one.
+TEST(EspressoStrongTest, ResultsFromAStatedOffSetAreCorrectPrimeAndIrredundant)
+{
+    std::mt19937 rng(77);
+    for (int trial = 0; trial < 150; ++trial) {
+        const int n = 2 + static_cast<int>(rng() % 5);
+        const int m = 1 + static_cast<int>(rng() % 5);
+        std::string text = ".i " + std::to_string(n) + "\n.o " + std::to_string(m) + "\n.type fr\n";
+        for (unsigned point = 0; point < (1U << n); ++point) {
+            for (int i = 0; i < n; ++i)
+                text += ((point >> i) & 1U) != 0 ? '1' : '0';
+            text += ' ';
+            for (int k = 0; k < m; ++k)
+                text += "1100-"[rng() % 5];
+            text += '\n';
+        }
+        const Pla pla = pla_of(text);
+        for (const Cubes& result : {minimized(pla), minimized(pla, StrongLimits{0, 0})}) {
+            std::string problem;
+            EXPECT_TRUE(equal_on_care_set(pla, result, problem)) << "trial " << trial << ": " << problem;
+            EXPECT_EQ(cubes_not_prime(pla, result), std::vector<std::string>{}) << "trial " << trial;
+            EXPECT_FALSE(has_redundant_cube(pla, result)) << "trial " << trial;
+        }
+    }
+}
+
+// A symmetric function (on when three to six of nine inputs are 1) has 1,680 primes made
+// from far more intersections of the primes of its halves, which contain one another: the
+// exact path must not give up on it, and its cover needs fewer cubes than the 87 of a
+// heuristic run that stops in a local minimum.
+TEST(EspressoStrongTest, ExactCoverOfASymmetricFunction)
+{
+    std::string text = ".i 9\n.o 1\n";
+    for (unsigned point = 0; point < 512; ++point)
+        if (const int ones = std::popcount(point); ones >= 3 && ones <= 6) {
+            for (int i = 0; i < 9; ++i)
+                text += ((point >> i) & 1U) != 0 ? '1' : '0';
+            text += " 1\n";
+        }
+    const Pla pla = pla_of(text);
+    const std::optional<Cubes> exact = exact_cover(pla.layout(), pla.on, {}, 3000, 200000);
+    ASSERT_TRUE(exact.has_value());
+    std::string problem;
+    EXPECT_TRUE(equal_on_care_set(pla, *exact, problem)) << problem;
+    EXPECT_LE(exact->size(), 86U);
 }
 
 // The (point, output) pairs of a row "01- 10" (at most 64 of them), bit
