@@ -428,19 +428,30 @@ private:
     void expand(Cubes& f, bool raise_outputs, const std::vector<bool>* changed = nullptr) const
     {
         std::vector<bool> gone(f.size(), false);
+        std::vector<const Cube*> targets;
+        targets.reserve(f.size());
+        const std::size_t words = layout_.words();
         for (std::size_t i : largest_first(f)) {
             if (gone[i])
                 continue;
             if (changed == nullptr || (*changed)[i]) {
-                std::vector<const Cube*> targets;
+                targets.clear();
                 for (std::size_t j = 0; j < f.size(); ++j)
                     if (j != i && !gone[j])
                         targets.push_back(&f[j]);
                 expand_cube(f[i], targets, raise_outputs);
             }
-            for (std::size_t j = 0; j < f.size(); ++j)
-                if (j != i && !gone[j] && contains(f[i], f[j]))
+            const Word* c = f[i].data();
+            for (std::size_t j = 0; j < f.size(); ++j) {
+                if (j == i || gone[j])
+                    continue;
+                const Word* g = f[j].data();
+                std::size_t w = 0;
+                while (w < words && (g[w] & ~c[w]) == 0)
+                    ++w;
+                if (w == words)  // c contains f[j]
                     gone[j] = true;
+            }
         }
         keep_only(f, gone, false);
     }
@@ -463,6 +474,7 @@ private:
             return output;
         };
         std::vector<const Cube*> out;
+        out.reserve(f.size() + d_.size());
         for (std::size_t j = 0; j < f.size(); ++j)
             if (j != i && (gone == nullptr || !(*gone)[j]) && meets(f[j].data()))
                 out.push_back(&f[j]);

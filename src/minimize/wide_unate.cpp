@@ -231,22 +231,28 @@ public:
                 return false;
             if (has_universal(cubes))
                 return true;
-            count(cubes);
             // A unate variable can be set to the value its literals avoid: only the cubes
-            // without a literal there remain, and they must cover everything.
+            // without a literal there remain, and they must cover everything. Which inputs
+            // are unate and which binate shows in the union of the cubes' 0- and 1-literals.
             std::vector<Word>& unate = unate_;
-            unate.assign(words_, 0);
-            bool binate = false;
-            int active = 0;
-            for (std::size_t i = 0; i < zeros_.size(); ++i) {
-                if (zeros_[i] > 0 && ones_[i] > 0) {
-                    binate = true;
-                    ++active;
-                } else if (zeros_[i] + ones_[i] > 0) {
-                    unate[i / 32] |= Word{1} << (2 * (i % 32));
+            std::vector<Word>& binate = binate_;
+            unate.assign(words_, 0);  // first every input with a 0-literal
+            binate.assign(words_, 0);  // first every input with a 1-literal
+            for (std::size_t at = 0; at < cubes.size(); at += words_)
+                for (std::size_t w = 0; w < words_; ++w) {
+                    const Word x = cubes[at + w];
+                    unate[w] |= x & ~(x >> 1) & low_[w];
+                    binate[w] |= ~x & (x >> 1) & low_[w];
                 }
+            int active = 0;
+            for (std::size_t w = 0; w < words_; ++w) {
+                const Word zeros = unate[w];
+                const Word ones = binate[w];
+                unate[w] = zeros ^ ones;
+                binate[w] = zeros & ones;
+                active += count_ones(binate[w]);
             }
-            if (!binate)
+            if (active == 0)
                 return false;
             if (std::any_of(unate.begin(), unate.end(), [](Word u) { return u != 0; })) {
                 keep_flat(cubes, words_, [&](const Word* c) {
@@ -265,6 +271,7 @@ public:
                 if (points < (1ULL << active))
                     return false;
             }
+            count(cubes);
             const int j = split_variable();
             cofactor_into(cubes, j, 1, levels_[level + 1]);
             if (!tautology(level + 1))
@@ -404,6 +411,7 @@ private:
     std::vector<int> zeros_;
     std::vector<int> ones_;
     std::vector<Word> unate_;
+    std::vector<Word> binate_;
 };
 
 // The working buffers of the last layout, kept for their capacity: the minimizer asks for
