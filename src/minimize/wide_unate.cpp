@@ -386,22 +386,42 @@ private:
     // The cubes that allow `value` (1: x_j = 0, 2: x_j = 1) at input j, with j made don't care.
     void cofactor_into(const std::vector<Word>& cubes, int j, unsigned value, std::vector<Word>& out) const
     {
+        const FieldMasks at_j(j, value);
         out.resize(cubes.size());
         std::size_t kept = 0;
-        for (std::size_t at = 0; at < cubes.size(); at += words_)
-            if ((Layout::field(&cubes[at], j) & value) != 0) {
-                std::copy_n(&cubes[at], words_, &out[kept]);
-                Layout::set_field(&out[kept], j, 3);
-                kept += words_;
-            }
+        if (words_ == 1) {  // most functions: a loop without inner loops
+            for (const Word c : cubes)
+                if ((c & at_j.wanted) != 0)
+                    out[kept++] = c | at_j.free;
+        } else {
+            for (std::size_t at = 0; at < cubes.size(); at += words_)
+                if ((cubes[at + at_j.word] & at_j.wanted) != 0) {
+                    std::copy_n(&cubes[at], words_, &out[kept]);
+                    out[kept + at_j.word] |= at_j.free;
+                    kept += words_;
+                }
+        }
         out.resize(kept);
     }
     void keep_cofactor(std::vector<Word>& cubes, int j, unsigned value) const
     {
-        keep_flat(cubes, words_, [&](const Word* c) { return (Layout::field(c, j) & value) != 0; });
+        const FieldMasks at_j(j, value);
+        keep_flat(cubes, words_, [&](const Word* c) { return (c[at_j.word] & at_j.wanted) != 0; });
         for (std::size_t at = 0; at < cubes.size(); at += words_)
-            Layout::set_field(&cubes[at], j, 3);
+            cubes[at + at_j.word] |= at_j.free;
     }
+
+    // Where input j's field lies: its word, the bits of `value` in it, and the whole field.
+    struct FieldMasks {
+        FieldMasks(int j, unsigned value)
+            : word(static_cast<std::size_t>(2 * j) / 64), wanted(Word{value & 3U} << (static_cast<unsigned>(2 * j) % 64)),
+              free(Word{3} << (static_cast<unsigned>(2 * j) % 64))
+        {
+        }
+        std::size_t word;
+        Word wanted;
+        Word free;
+    };
 
     int inputs_count_;
     std::size_t words_;
