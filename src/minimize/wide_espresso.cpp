@@ -247,16 +247,29 @@ private:
         for (std::size_t at = 0; at < open.size(); at += words)
             for (std::size_t w = 0; w < words; ++w)
                 reachable[w] |= open[at + w];
-        std::vector<Word> live = std::move(live_);
-        live.resize(r_flat_.size());
-        std::size_t kept = 0;
-        for (std::size_t at = 0; at < r_flat_.size(); at += words)
-            if (ops.share_output(&r_flat_[at], reachable.data())) {
-                std::copy_n(&r_flat_[at], words, &live[kept]);
-                kept += words;
-            }
-        live.resize(kept);
+        // The inputs that off-set cubes at distance one hold lowered (see the loop below) are
+        // found first, straight over the off-set, so that only the off-set cubes they leave
+        // open are copied.
         std::vector<Word> lowered(words, 0);
+        for (std::size_t at = 0; at < r_flat_.size(); at += words) {
+            const Word* r = &r_flat_[at];
+            if (ops.share_output(r, cw) && ops.distance_one(cw, r))
+                for (std::size_t w = 0; w < words; ++w)
+                    lowered[w] |= ops.conflict(cw, r, w);
+        }
+        std::vector<Word> live = std::move(live_);
+        live.clear();
+        for (std::size_t at = 0; at < r_flat_.size(); at += words) {
+            const Word* r = &r_flat_[at];
+            if (!ops.share_output(r, reachable.data()))
+                continue;
+            bool open_here = true;
+            for (std::size_t w = 0; w < words && open_here; ++w)
+                open_here = (ops.conflict(cw, r, w) & lowered[w]) == 0;
+            if (open_here)
+                live.insert(live.end(), r, r + words);
+        }
+        std::size_t kept = 0;
         std::vector<std::size_t> takers;  // open cubes c can take, by their first word
         std::vector<Word> u(words);
         for (;;) {
