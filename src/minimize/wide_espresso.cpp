@@ -174,7 +174,8 @@ private:
         const Word* low;      // bit 2i of every input
         const Word* outputs;  // every output bit
 
-        bool share_output(const Word* a, const Word* b) const
+        // The tests EXPAND runs on every off-set cube are kept inline in its loops.
+        [[gnu::always_inline]] bool share_output(const Word* a, const Word* b) const
         {
             for (std::size_t w = 0; w < words; ++w)
                 if ((a[w] & b[w] & outputs[w]) != 0)
@@ -187,7 +188,7 @@ private:
             return ~(x | (x >> 1)) & low[w];
         }
         // Whether a and b conflict in exactly one input field.
-        bool distance_one(const Word* a, const Word* b) const
+        [[gnu::always_inline]] bool distance_one(const Word* a, const Word* b) const
         {
             bool seen = false;
             for (std::size_t w = 0; w < words; ++w)
