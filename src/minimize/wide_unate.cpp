@@ -372,12 +372,22 @@ private:
     int literals(const Word* c) const { return literals_of(c, low_.data(), words_); }
 
     // How often each input appears as a 0-literal and as a 1-literal.
+    // As add_literals on every cube, in one loop (the levels hold input bits only).
     void count(const std::vector<Word>& cubes)
     {
         std::fill(zeros_.begin(), zeros_.end(), 0);
         std::fill(ones_.begin(), ones_.end(), 0);
+        int* const zeros = zeros_.data();
+        int* const ones = ones_.data();
         for (std::size_t at = 0; at < cubes.size(); at += words_)
-            add_literals(&cubes[at], inputs_.data(), words_, zeros_, ones_);
+            for (std::size_t w = 0; w < words_; ++w) {
+                const Word x = cubes[at + w];
+                const std::size_t first = w * 32;  // the input of the word's lowest field
+                for (Word b = x & ~(x >> 1) & low_[w]; b != 0; b &= b - 1)  // field 01
+                    ++zeros[first + static_cast<std::size_t>(std::countr_zero(b)) / 2];
+                for (Word b = ~x & (x >> 1) & low_[w]; b != 0; b &= b - 1)  // field 10
+                    ++ones[first + static_cast<std::size_t>(std::countr_zero(b)) / 2];
+            }
     }
 
     // The counted cubes' split variable, as split_input chooses it.
