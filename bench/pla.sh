@@ -1,12 +1,15 @@
 #!/bin/sh
 # Runs `vrx-cli espresso` over benchmark PLA folders and compares each result with the classic
-# espresso's figures in the folder's espresso-reference.csv. Per file: cubes, literals,
-# whole-process seconds, the processor seconds of the run (user and system, counted in clock
-# ticks; on a busy machine the wall clock mostly measures the others), the reference's cubes,
-# literals and seconds, and a verdict: the
-# result must equal its source outside the don't-care set and every cube must be prime
-# (`vrx-cli espresso SRC --verify RESULT`). Then totals per folder and the files above their
-# reference.
+# espresso's figures in the folder's espresso-reference.csv. Per file: cubes, literals, the
+# wall-clock seconds of the run, its processor seconds (`cpu`: user plus system time of the
+# whole vrx-cli process, start-up included, from wait4 to the microsecond), the reference's
+# cubes, literals and seconds, and a verdict: the result must equal its source outside the
+# don't-care set and every cube must be prime (`vrx-cli espresso SRC --verify RESULT`). Then
+# totals per folder and the files above their reference.
+#
+# Compare the `cpu` column with `ref_sec`: the classic tool's seconds were taken on a quiet
+# machine, while on a shared one the wall clock mostly measures the other processes. The line
+# before the tables gives what starting a bare process (/bin/true) costs here.
 #
 # Usage: bench/pla.sh [VRX_CLI [DIR...]]     (default: ../shared/bench/pla and pla-large)
 #   PLA_FILTER   file name pattern without .pla (default *)
@@ -26,6 +29,10 @@ above_list=$work/above
 : >"$above_list"
 failures=0
 
+# The measuring helper (bench/measure.c), built for this run.
+measure=$work/measure
+${CC:-cc} -O2 -o "$measure" "$here/measure.c" || exit 2
+
 # The reference row of a file as "cubes literals seconds" (the two folders' tables differ in
 # their columns; the header names them).
 reference_of() {
@@ -39,23 +46,23 @@ reference_of() {
         }' "$2"
 }
 
-# The processor seconds of this shell's finished children in a file written by `times`
-# (which must run in this shell itself, not in a command substitution's subshell).
-children_cpu() {
-    awk 'NR == 2 { split($1, u, /[ms]/); split($2, s, /[ms]/); print u[1] * 60 + u[2] + s[1] * 60 + s[2] }' "$1"
-}
-
 # What starting any process costs here, to read the whole-process seconds against: the
 # classic tool's figures were taken on a quieter machine.
-start=$(date +%s.%N)
-for _ in 1 2 3 4 5 6 7 8 9 10; do /bin/true; done
-end=$(date +%s.%N)
-printf 'process start-up on this machine: %.4f s a run (/bin/true)\n\n' "$(echo "($end - $start) / 10" | bc -l)"
+# What starting any process costs here, to read the figures against: the classic tool's
+# figures were taken on a quieter machine.
+startup_wall=0 startup_cpu=0
+for _ in 1 2 3 4 5 6 7 8 9 10; do
+    "$measure" 0 "$work/cost" /bin/true
+    read -r wall user system _ <"$work/cost"
+    startup_wall=$(echo "$startup_wall + $wall / 10" | bc -l)
+    startup_cpu=$(echo "$startup_cpu + ($user + $system) / 10" | bc -l)
+done
+printf 'process start-up on this machine (/bin/true): %.4f s wall, %.4f s cpu a run\n\n' "$startup_wall" "$startup_cpu"
 
 for dir in "$@"; do
     ref=$dir/espresso-reference.csv
     echo "== $dir"
-    printf '%-12s %7s %9s %9s %7s  %7s %9s %9s  %s\n' file cubes literals seconds cpu ref_cub ref_lit ref_sec verdict
+    printf '%-12s %7s %9s %9s %9s  %7s %9s %9s  %s\n' file cubes literals seconds cpu ref_cub ref_lit ref_sec verdict
     files=0 cubes_sum=0 literals_sum=0 time_sum=0 cpu_sum=0 ref_cubes_sum=0 ref_literals_sum=0 ref_time_sum=0
     for pla in "$dir"/$filter.pla; do
         [ -f "$pla" ] || continue
@@ -63,15 +70,10 @@ for dir in "$@"; do
         out=$work/$name.pla
         set -- $(reference_of "$name" "$ref") 0 0 0
         ref_cubes=$1 ref_literals=$2 ref_seconds=$3
-        start=$(date +%s.%N)
-        times >"$work/cpu.before"
         # shellcheck disable=SC2086
-        timeout "$limit" "$cli" espresso "$pla" $extra -o "$out" 2>"$work/$name.err"
-        status=$?
-        times >"$work/cpu.after"
-        end=$(date +%s.%N)
-        seconds=$(echo "$end - $start" | bc)
-        cpu=$(echo "$(children_cpu "$work/cpu.after") - $(children_cpu "$work/cpu.before")" | bc)
+        "$measure" "$limit" "$work/cost" "$cli" espresso "$pla" $extra -o "$out" 2>"$work/$name.err"
+        read -r seconds user system status <"$work/cost"
+        cpu=$(echo "$user + $system" | bc)
         cubes=0 literals=0
         if [ $status -eq 124 ]; then
             verdict="TIMEOUT (${limit} s)"
@@ -92,7 +94,7 @@ for dir in "$@"; do
             fi
         fi
         [ "$verdict" = ok ] || failures=$((failures + 1))
-        printf '%-12s %7d %9d %9.3f %7.2f  %7d %9d %9.3f  %s\n' "$name" "$cubes" "$literals" "$seconds" "$cpu" \
+        printf '%-12s %7d %9d %9.3f %9.3f  %7d %9d %9.3f  %s\n' "$name" "$cubes" "$literals" "$seconds" "$cpu" \
             "$ref_cubes" "$ref_literals" "$ref_seconds" "$verdict"
         if [ "$cubes" -gt "$ref_cubes" ] || [ "$literals" -gt "$ref_literals" ]; then
             echo "$name $cubes/$ref_cubes cubes, $literals/$ref_literals literals" >>"$above_list"
@@ -106,7 +108,7 @@ for dir in "$@"; do
         cpu_sum=$(echo "$cpu_sum + $cpu" | bc)
         ref_time_sum=$(echo "$ref_time_sum + $ref_seconds" | bc)
     done
-    printf '%-12s %7d %9d %9.3f %7.2f  %7d %9d %9.3f  (%d files)\n\n' total "$cubes_sum" "$literals_sum" "$time_sum" \
+    printf '%-12s %7d %9d %9.3f %9.3f  %7d %9d %9.3f  (%d files)\n\n' total "$cubes_sum" "$literals_sum" "$time_sum" \
         "$cpu_sum" "$ref_cubes_sum" "$ref_literals_sum" "$ref_time_sum" "$files"
 done
 echo "files above their reference (cubes or literals):"

@@ -4,6 +4,8 @@
 // of small functions); --classic and --single run the desktop's Espresso II routines. Either
 // way the result is compared with its source on the care set before it is written.
 
+#include <malloc.h>
+
 #include <ostream>
 
 #include "app/file_io.h"
@@ -88,6 +90,10 @@ std::optional<std::string> classic_result(Context& context, const std::string& t
 
 int run_espresso(Context& context)
 {
+    // The minimizer makes and drops many large working buffers. Kept in the process once
+    // freed, instead of going back to the system, they need not be faulted in afresh each time.
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
     const auto& args = context.options.positional();
     if (args.size() != 1)
         return context.usage_error("espresso takes one FILE.pla");

@@ -77,23 +77,60 @@ public:
         return total;
     }
 
-    static void drop_rows_of(Rows& rows, int column)
+    // The search makes and drops rows at every node: dropped rows keep their storage here and
+    // are filled again for the next node instead of being allocated afresh.
+    Row fresh_row()
     {
-        std::erase_if(rows, [&](const Row& row) { return std::binary_search(row.begin(), row.end(), column); });
+        if (spare_.empty())
+            return {};
+        Row row = std::move(spare_.back());
+        spare_.pop_back();
+        row.clear();
+        return row;
     }
 
-    static Rows without_rows_of(const Rows& rows, int column)
+    // Drops rows[from] and all after it, keeping their storage.
+    void recycle(Rows& rows, std::size_t from)
+    {
+        for (std::size_t r = from; r < rows.size(); ++r)
+            if (rows[r].capacity() != 0)
+                spare_.push_back(std::move(rows[r]));
+        rows.resize(from);
+    }
+
+    // Keeps, in order, the rows `keep` accepts.
+    template <class Keep>
+    void keep_rows(Rows& rows, Keep keep)
+    {
+        std::size_t kept = 0;
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            if (keep(rows[r])) {
+                if (r != kept)
+                    std::swap(rows[kept], rows[r]);
+                ++kept;
+            }
+        recycle(rows, kept);
+    }
+
+    void drop_rows_of(Rows& rows, int column)
+    {
+        keep_rows(rows, [&](const Row& row) { return !std::binary_search(row.begin(), row.end(), column); });
+    }
+
+    Rows without_rows_of(const Rows& rows, int column)
     {
         Rows left;
         left.reserve(rows.size());
         for (const Row& row : rows)
-            if (!std::binary_search(row.begin(), row.end(), column))
-                left.push_back(row);
+            if (!std::binary_search(row.begin(), row.end(), column)) {
+                left.push_back(fresh_row());
+                left.back().assign(row.begin(), row.end());
+            }
         return left;
     }
 
     // Repeatedly the column that covers the most open rows per unit of weight.
-    std::vector<int> greedy(Rows rows) const
+    std::vector<int> greedy(Rows rows)
     {
         std::vector<int> chosen;
         std::vector<long> hits(weights_.size());
@@ -113,20 +150,22 @@ public:
     }
 
     // Rows without a common column each need a column of their own.
-    long lower_bound(const Rows& rows) const
+    long lower_bound(const Rows& rows)
     {
-        std::vector<const Row*> order;
+        std::vector<const Row*>& order = order_;
+        order.clear();
         for (const Row& row : rows)
             order.push_back(&row);
         std::sort(order.begin(), order.end(), [](const Row* a, const Row* b) { return a->size() < b->size(); });
-        std::vector<bool> used(weights_.size(), false);
+        std::vector<char>& used = used_;
+        used.assign(weights_.size(), 0);
         long bound = 0;
         for (const Row* row : order) {
-            if (std::any_of(row->begin(), row->end(), [&](int c) { return used[static_cast<std::size_t>(c)]; }))
+            if (std::any_of(row->begin(), row->end(), [&](int c) { return used[static_cast<std::size_t>(c)] != 0; }))
                 continue;
             long cheapest = std::numeric_limits<long>::max();
             for (int c : *row) {
-                used[static_cast<std::size_t>(c)] = true;
+                used[static_cast<std::size_t>(c)] = 1;
                 cheapest = std::min(cheapest, weight(c));
             }
             bound += cheapest;
@@ -156,7 +195,7 @@ public:
             std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
                 return a.size() != b.size() ? a.size() < b.size() : a < b;
             });
-            rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+            drop_repeated_rows(rows);
             if (rows.size() <= 3000) {
                 const std::size_t before = rows.size();
                 drop_dominated_rows(rows);
@@ -168,29 +207,45 @@ public:
         return true;
     }
 
+    // Keeps the first of equal neighbouring rows (as std::unique does, keeping the storage).
+    void drop_repeated_rows(Rows& rows)
+    {
+        std::size_t kept = 0;
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            if (kept == 0 || rows[r] != rows[kept - 1]) {
+                if (r != kept)
+                    std::swap(rows[kept], rows[r]);
+                ++kept;
+            }
+        recycle(rows, kept);
+    }
+
     // Drops every row that contains another (rows sorted by size). A row inside `row` has
     // its first column in `row`, so only the kept rows filed under one of row's columns
     // are compared.
     void drop_dominated_rows(Rows& rows)
     {
         by_first_.resize(weights_.size());
-        Rows kept;
-        for (Row& row : rows) {
+        std::size_t kept = 0;  // the rows kept so far are rows[0, kept)
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            const Row& row = rows[r];
             const bool dominated = std::any_of(row.begin(), row.end(), [&](int c) {
                 const std::vector<std::size_t>& filed = by_first_[static_cast<std::size_t>(c)];
                 work_ += filed.size();
                 return std::any_of(filed.begin(), filed.end(), [&](std::size_t k) {
-                    return std::includes(row.begin(), row.end(), kept[k].begin(), kept[k].end());
+                    return std::includes(row.begin(), row.end(), rows[k].begin(), rows[k].end());
                 });
             });
             if (!dominated) {
-                by_first_[static_cast<std::size_t>(row.front())].push_back(kept.size());
-                kept.push_back(std::move(row));
+                by_first_[static_cast<std::size_t>(row.front())].push_back(kept);
+                if (r != kept)
+                    std::swap(rows[kept], rows[r]);
+                ++kept;
             }
         }
-        for (const Row& row : kept)
-            by_first_[static_cast<std::size_t>(row.front())].clear();
-        rows = std::move(kept);
+        for (std::size_t k = 0; k < kept; ++k)
+            by_first_[static_cast<std::size_t>(rows[k].front())].clear();
+        recycle(rows, kept);
     }
 
     // A column that covers every row of another, at no greater weight, makes the other
@@ -199,7 +254,8 @@ public:
     {
         // The columns in use, ascending, and each one's place among them.
         slot_.resize(weights_.size());
-        std::vector<int> columns;
+        std::vector<int>& columns = columns_;
+        columns.clear();
         for (const Row& row : rows)
             for (int c : row)
                 if (slot_[static_cast<std::size_t>(c)] == 0) {
@@ -223,7 +279,8 @@ public:
         // Column i's rows as a bit set at covers_[i * words].
         covers_.assign(columns.size() * words, 0);
         const auto covers = [&](std::size_t i) { return covers_.data() + i * words; };
-        std::vector<const Row*> some_row(columns.size(), nullptr);
+        std::vector<const Row*>& some_row = some_row_;
+        some_row.assign(columns.size(), nullptr);
         for (std::size_t r = 0; r < rows.size(); ++r)
             for (int c : rows[r]) {
                 const std::size_t i = index(c);
@@ -231,19 +288,20 @@ public:
                 if (some_row[i] == nullptr || rows[r].size() < some_row[i]->size())
                     some_row[i] = &rows[r];
             }
-        std::vector<bool> dropped(columns.size(), false);
+        std::vector<char>& dropped = dropped_;
+        dropped.assign(columns.size(), 0);
         bool any = false;
         for (std::size_t b = 0; b < columns.size(); ++b)
             for (int a_column : *some_row[b]) {
                 const std::size_t a = index(a_column);
-                if (a == b || dropped[a] || weight(a_column) > weight(columns[b]))
+                if (a == b || dropped[a] != 0 || weight(a_column) > weight(columns[b]))
                     continue;
                 bool inside = true;
                 for (std::size_t w = 0; w < words && inside; ++w)
                     inside = (covers(b)[w] & ~covers(a)[w]) == 0;
                 // Of equal columns of equal weight the lower number stays.
                 if (inside && (weight(a_column) < weight(columns[b]) || !std::equal(covers(a), covers(a) + words, covers(b)) || a < b)) {
-                    dropped[b] = true;
+                    dropped[b] = 1;
                     any = true;
                     break;
                 }
@@ -251,7 +309,7 @@ public:
         if (!any)
             return false;
         for (Row& row : rows)
-            std::erase_if(row, [&](int c) { return dropped[index(c)]; });
+            std::erase_if(row, [&](int c) { return dropped[index(c)] != 0; });
         return true;
     }
 
@@ -259,6 +317,11 @@ public:
     {
         // The first descent runs to a leaf whatever it costs: with the reductions at every
         // node it is a far better cover than the plain greedy one for large problems.
+        struct GiveBack {  // the node's rows keep their storage for the next nodes
+            Solver& solver;
+            Rows& rows;
+            ~GiveBack() { solver.recycle(rows, 0); }
+        } give_back{*this, rows};
         work_ += rows.size() + 1;
         if (work_ > effort_ && !first_descent_)
             return;
@@ -308,8 +371,15 @@ public:
     std::vector<int> best_;
     long best_cost_ = 0;
     std::vector<std::vector<std::size_t>> by_first_;  // kept rows by first column, reused
-    std::vector<std::size_t> slot_;
-    std::vector<std::uint64_t> covers_;  // drop_dominated_columns' bit sets, reused  // per column: 1 + its place among the columns in use, or 0
+    std::vector<std::size_t> slot_;  // per column: 1 + its place among the columns in use, or 0
+    std::vector<std::uint64_t> covers_;  // drop_dominated_columns' bit sets, reused
+    // Working lists of drop_dominated_columns and lower_bound, kept for their capacity.
+    std::vector<int> columns_;
+    std::vector<const Row*> some_row_;
+    std::vector<char> dropped_;
+    std::vector<const Row*> order_;
+    std::vector<char> used_;
+    Rows spare_;  // dropped rows, kept for their storage (see fresh_row)
 };
 
 }  // namespace

@@ -185,7 +185,8 @@ private:
         const Word* low;      // bit 2i of every input
         const Word* outputs;  // every output bit
 
-        bool share_output(const Word* a, const Word* b) const
+        // The tests EXPAND runs on every off-set cube are kept inline in its loops.
+        [[gnu::always_inline]] bool share_output(const Word* a, const Word* b) const
         {
             for (std::size_t w = 0; w < words; ++w)
                 if ((a[w] & b[w] & outputs[w]) != 0)
@@ -198,7 +199,7 @@ private:
             return ~(x | (x >> 1)) & low[w];
         }
         // Whether a and b conflict in exactly one input field.
-        bool distance_one(const Word* a, const Word* b) const
+        [[gnu::always_inline]] bool distance_one(const Word* a, const Word* b) const
         {
             bool seen = false;
             for (std::size_t w = 0; w < words; ++w)
@@ -258,16 +259,29 @@ private:
         for (std::size_t at = 0; at < open.size(); at += words)
             for (std::size_t w = 0; w < words; ++w)
                 reachable[w] |= open[at + w];
-        std::vector<Word> live = std::move(live_);
-        live.resize(r_flat_.size());
-        std::size_t kept = 0;
-        for (std::size_t at = 0; at < r_flat_.size(); at += words)
-            if (ops.share_output(&r_flat_[at], reachable.data())) {
-                std::copy_n(&r_flat_[at], words, &live[kept]);
-                kept += words;
-            }
-        live.resize(kept);
+        // The inputs that off-set cubes at distance one hold lowered (see the loop below) are
+        // found first, straight over the off-set, so that only the off-set cubes they leave
+        // open are copied.
         std::vector<Word> lowered(words, 0);
+        for (std::size_t at = 0; at < r_flat_.size(); at += words) {
+            const Word* r = &r_flat_[at];
+            if (ops.share_output(r, cw) && ops.distance_one(cw, r))
+                for (std::size_t w = 0; w < words; ++w)
+                    lowered[w] |= ops.conflict(cw, r, w);
+        }
+        std::vector<Word> live = std::move(live_);
+        live.clear();
+        for (std::size_t at = 0; at < r_flat_.size(); at += words) {
+            const Word* r = &r_flat_[at];
+            if (!ops.share_output(r, reachable.data()))
+                continue;
+            bool open_here = true;
+            for (std::size_t w = 0; w < words && open_here; ++w)
+                open_here = (ops.conflict(cw, r, w) & lowered[w]) == 0;
+            if (open_here)
+                live.insert(live.end(), r, r + words);
+        }
+        std::size_t kept = 0;
         std::vector<std::size_t> takers;  // open cubes c can take, by their first word
         std::vector<Word> u(words);
         // An input that an off-set cube of c's outputs conflicts with alone stays lowered
@@ -571,19 +585,30 @@ private:
     void expand(Cubes& f, bool raise_outputs, const std::vector<bool>* changed = nullptr) const
     {
         std::vector<bool> gone(f.size(), false);
+        std::vector<const Cube*> targets;
+        targets.reserve(f.size());
+        const std::size_t words = layout_.words();
         for (std::size_t i : largest_first(f)) {
             if (gone[i])
                 continue;
             if (changed == nullptr || (*changed)[i]) {
-                std::vector<const Cube*> targets;
+                targets.clear();
                 for (std::size_t j = 0; j < f.size(); ++j)
                     if (j != i && !gone[j])
                         targets.push_back(&f[j]);
                 expand_cube(f[i], targets, raise_outputs);
             }
-            for (std::size_t j = 0; j < f.size(); ++j)
-                if (j != i && !gone[j] && contains(f[i], f[j]))
+            const Word* c = f[i].data();
+            for (std::size_t j = 0; j < f.size(); ++j) {
+                if (j == i || gone[j])
+                    continue;
+                const Word* g = f[j].data();
+                std::size_t w = 0;
+                while (w < words && (g[w] & ~c[w]) == 0)
+                    ++w;
+                if (w == words)  // c contains f[j]
                     gone[j] = true;
+            }
         }
         keep_only(f, gone, false);
     }
@@ -606,6 +631,7 @@ private:
             return output;
         };
         std::vector<const Cube*> out;
+        out.reserve(f.size() + d_.size());
         for (std::size_t j = 0; j < f.size(); ++j)
             if (j != i && (gone == nullptr || !(*gone)[j]) && meets(f[j].data()))
                 out.push_back(&f[j]);

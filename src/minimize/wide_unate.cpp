@@ -231,22 +231,28 @@ public:
                 return false;
             if (has_universal(cubes))
                 return true;
-            count(cubes);
             // A unate variable can be set to the value its literals avoid: only the cubes
-            // without a literal there remain, and they must cover everything.
+            // without a literal there remain, and they must cover everything. Which inputs
+            // are unate and which binate shows in the union of the cubes' 0- and 1-literals.
             std::vector<Word>& unate = unate_;
-            unate.assign(words_, 0);
-            bool binate = false;
-            int active = 0;
-            for (std::size_t i = 0; i < zeros_.size(); ++i) {
-                if (zeros_[i] > 0 && ones_[i] > 0) {
-                    binate = true;
-                    ++active;
-                } else if (zeros_[i] + ones_[i] > 0) {
-                    unate[i / 32] |= Word{1} << (2 * (i % 32));
+            std::vector<Word>& binate = binate_;
+            unate.assign(words_, 0);  // first every input with a 0-literal
+            binate.assign(words_, 0);  // first every input with a 1-literal
+            for (std::size_t at = 0; at < cubes.size(); at += words_)
+                for (std::size_t w = 0; w < words_; ++w) {
+                    const Word x = cubes[at + w];
+                    unate[w] |= x & ~(x >> 1) & low_[w];
+                    binate[w] |= ~x & (x >> 1) & low_[w];
                 }
+            int active = 0;
+            for (std::size_t w = 0; w < words_; ++w) {
+                const Word zeros = unate[w];
+                const Word ones = binate[w];
+                unate[w] = zeros ^ ones;
+                binate[w] = zeros & ones;
+                active += count_ones(binate[w]);
             }
-            if (!binate)
+            if (active == 0)
                 return false;
             if (std::any_of(unate.begin(), unate.end(), [](Word u) { return u != 0; })) {
                 keep_flat(cubes, words_, [&](const Word* c) {
@@ -265,6 +271,7 @@ public:
                 if (points < (1ULL << active))
                     return false;
             }
+            count(cubes);
             const int j = split_variable();
             cofactor_into(cubes, j, 1, levels_[level + 1]);
             if (!tautology(level + 1))
@@ -365,12 +372,22 @@ private:
     int literals(const Word* c) const { return literals_of(c, low_.data(), words_); }
 
     // How often each input appears as a 0-literal and as a 1-literal.
+    // As add_literals on every cube, in one loop (the levels hold input bits only).
     void count(const std::vector<Word>& cubes)
     {
         std::fill(zeros_.begin(), zeros_.end(), 0);
         std::fill(ones_.begin(), ones_.end(), 0);
+        int* const zeros = zeros_.data();
+        int* const ones = ones_.data();
         for (std::size_t at = 0; at < cubes.size(); at += words_)
-            add_literals(&cubes[at], inputs_.data(), words_, zeros_, ones_);
+            for (std::size_t w = 0; w < words_; ++w) {
+                const Word x = cubes[at + w];
+                const std::size_t first = w * 32;  // the input of the word's lowest field
+                for (Word b = x & ~(x >> 1) & low_[w]; b != 0; b &= b - 1)  // field 01
+                    ++zeros[first + static_cast<std::size_t>(std::countr_zero(b)) / 2];
+                for (Word b = ~x & (x >> 1) & low_[w]; b != 0; b &= b - 1)  // field 10
+                    ++ones[first + static_cast<std::size_t>(std::countr_zero(b)) / 2];
+            }
     }
 
     // The counted cubes' split variable, as split_input chooses it.
@@ -379,22 +396,42 @@ private:
     // The cubes that allow `value` (1: x_j = 0, 2: x_j = 1) at input j, with j made don't care.
     void cofactor_into(const std::vector<Word>& cubes, int j, unsigned value, std::vector<Word>& out) const
     {
+        const FieldMasks at_j(j, value);
         out.resize(cubes.size());
         std::size_t kept = 0;
-        for (std::size_t at = 0; at < cubes.size(); at += words_)
-            if ((Layout::field(&cubes[at], j) & value) != 0) {
-                std::copy_n(&cubes[at], words_, &out[kept]);
-                Layout::set_field(&out[kept], j, 3);
-                kept += words_;
-            }
+        if (words_ == 1) {  // most functions: a loop without inner loops
+            for (const Word c : cubes)
+                if ((c & at_j.wanted) != 0)
+                    out[kept++] = c | at_j.free;
+        } else {
+            for (std::size_t at = 0; at < cubes.size(); at += words_)
+                if ((cubes[at + at_j.word] & at_j.wanted) != 0) {
+                    std::copy_n(&cubes[at], words_, &out[kept]);
+                    out[kept + at_j.word] |= at_j.free;
+                    kept += words_;
+                }
+        }
         out.resize(kept);
     }
     void keep_cofactor(std::vector<Word>& cubes, int j, unsigned value) const
     {
-        keep_flat(cubes, words_, [&](const Word* c) { return (Layout::field(c, j) & value) != 0; });
+        const FieldMasks at_j(j, value);
+        keep_flat(cubes, words_, [&](const Word* c) { return (c[at_j.word] & at_j.wanted) != 0; });
         for (std::size_t at = 0; at < cubes.size(); at += words_)
-            Layout::set_field(&cubes[at], j, 3);
+            cubes[at + at_j.word] |= at_j.free;
     }
+
+    // Where input j's field lies: its word, the bits of `value` in it, and the whole field.
+    struct FieldMasks {
+        FieldMasks(int j, unsigned value)
+            : word(static_cast<std::size_t>(2 * j) / 64), wanted(Word{value & 3U} << (static_cast<unsigned>(2 * j) % 64)),
+              free(Word{3} << (static_cast<unsigned>(2 * j) % 64))
+        {
+        }
+        std::size_t word;
+        Word wanted;
+        Word free;
+    };
 
     int inputs_count_;
     std::size_t words_;
@@ -404,6 +441,7 @@ private:
     std::vector<int> zeros_;
     std::vector<int> ones_;
     std::vector<Word> unate_;
+    std::vector<Word> binate_;
 };
 
 // The working buffers of the last layout, kept for their capacity: the minimizer asks for

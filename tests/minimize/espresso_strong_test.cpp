@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -250,18 +251,27 @@ TEST(EspressoStrongTest, ExactCoverMatchesExhaustiveSearch)
 }
 
 // The tautology test and the complement's hull against every input point, on covers up to
-// 70 inputs wide where all but six inputs are don't care (so that a second word is in play).
+// 70 inputs wide where all but six inputs are don't care: six inputs alone, the last six of
+// 70 (in the third word), and six spread over all three words.
 TEST(EspressoStrongTest, TautologyAndComplementHullMatchThePoints)
 {
+    struct Placement {
+        int inputs;
+        std::array<int, 6> carrying;  // the inputs that carry literals
+    };
+    const Placement placements[] = {
+        {6, {0, 1, 2, 3, 4, 5}},
+        {70, {64, 65, 66, 67, 68, 69}},
+        {70, {0, 13, 31, 32, 45, 69}},
+    };
     std::mt19937 rng(11);
-    for (int trial = 0; trial < 400; ++trial) {
-        const int n = trial % 2 == 0 ? 6 : 70;
-        const Layout layout(n, 1);
-        const int first = n - 6;  // the six inputs that carry literals
+    for (int trial = 0; trial < 600; ++trial) {
+        const Placement& placement = placements[trial % 3];
+        const Layout layout(placement.inputs, 1);
         Cubes cubes;
         for (int r = 0, rows = static_cast<int>(rng() % 9); r < rows; ++r) {
             Cube c = layout.universal(true);
-            for (int i = first; i < n; ++i)
+            for (int i : placement.carrying)
                 layout.set_field(c, i, "1233"[rng() % 4] - '0');
             cubes.push_back(c);
         }
@@ -270,7 +280,7 @@ TEST(EspressoStrongTest, TautologyAndComplementHullMatchThePoints)
         for (unsigned point = 0; point < 64; ++point) {
             Cube p = layout.universal(true);
             for (int i = 0; i < 6; ++i)
-                layout.set_field(p, first + i, ((point >> i) & 1U) != 0 ? 2 : 1);
+                layout.set_field(p, placement.carrying[static_cast<std::size_t>(i)], ((point >> i) & 1U) != 0 ? 2 : 1);
             if (std::none_of(cubes.begin(), cubes.end(), [&](const Cube& c) { return contains(c, p); })) {
                 all_covered = false;
                 unite(hull, intersection(p, layout.input_mask()));
@@ -384,6 +394,53 @@ TEST(MinimumCoverTest, MatchesExhaustiveSearch)
         const CoverSolution none = minimum_cover(problem, 2000000, best);
         EXPECT_FALSE(none.found) << "trial " << trial;
         EXPECT_TRUE(none.columns.empty());
+    }
+}
+
+// Larger problems, with the search cut short or not: the answer covers every row, and no
+// column of it can go (a cover cut short is made irredundant); the full search is no heavier.
+TEST(MinimumCoverTest, LargeProblemsGiveIrredundantCovers)
+{
+    std::mt19937 rng(5);
+    for (int trial = 0; trial < 40; ++trial) {
+        const int columns = 20 + static_cast<int>(rng() % 30);
+        CoverProblem problem;
+        for (int c = 0; c < columns; ++c)
+            problem.weights.push_back(100 + static_cast<long>(rng() % 7));
+        for (int r = 0, rows = 30 + static_cast<int>(rng() % 60); r < rows; ++r) {
+            std::vector<int> row;
+            for (int c = 0; c < columns; ++c)
+                if (rng() % 8 == 0)
+                    row.push_back(c);
+            if (row.empty())
+                row.push_back(static_cast<int>(rng() % static_cast<unsigned>(columns)));
+            problem.rows.push_back(row);
+        }
+        const auto weight_of = [&](const CoverSolution& solution) {
+            long weight = 0;
+            for (int c : solution.columns)
+                weight += problem.weights[static_cast<std::size_t>(c)];
+            return weight;
+        };
+        const auto covering = [&](const std::vector<int>& chosen, int without) {
+            return std::all_of(problem.rows.begin(), problem.rows.end(), [&](const std::vector<int>& row) {
+                return std::any_of(row.begin(), row.end(), [&](int c) {
+                    return c != without && std::binary_search(chosen.begin(), chosen.end(), c);
+                });
+            });
+        };
+        const CoverSolution full = minimum_cover(problem);
+        for (const std::size_t effort : {std::size_t{50}, std::size_t{2000}}) {
+            const CoverSolution cut = minimum_cover(problem, effort);
+            ASSERT_TRUE(std::is_sorted(cut.columns.begin(), cut.columns.end())) << "trial " << trial;
+            EXPECT_TRUE(covering(cut.columns, -1)) << "trial " << trial << " effort " << effort;
+            for (int c : cut.columns)
+                EXPECT_FALSE(covering(cut.columns, c)) << "trial " << trial << " effort " << effort << " column " << c;
+            if (full.exact) {
+                EXPECT_LE(weight_of(full), weight_of(cut)) << "trial " << trial;
+            }
+        }
+        EXPECT_TRUE(covering(full.columns, -1)) << "trial " << trial;
     }
 }
 
