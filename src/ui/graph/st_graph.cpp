@@ -13,6 +13,7 @@
 #include "ui/graph/st_graph_format_dialog.h"
 #include "ui/shell/command_ids.h"
 #include "ui/shell/main_frame.h"
+#include "ui/shell/text_convert.h"
 #include "ui/shell/vrx_app.h"
 #include "ui/state/state_dialogs.h"
 
@@ -28,7 +29,7 @@ QStringList CStGraph::palette_rows() const {
     QStringList rows;
     for (ToolMode mode : palette_modes(PaletteKind::StateGraph)) {
         const std::string_view text = tool_text(mode);
-        rows << QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+        rows << latin1_text(text);
     }
     return rows;
 }

@@ -16,16 +16,14 @@
 #include "ui/kmap/kmap_dialogs_qt.h"
 #include "ui/kmap/kmap_painter.h"
 #include "ui/shell/command_ids.h"
-#include "ui/text/names_dialog.h"
 #include "ui/shell/text_convert.h"
+#include "ui/text/names_dialog.h"
 #include "ui/shell/main_frame.h"
 #include "ui/shell/vrx_app.h"
 
 namespace vrx {
 
 namespace {
-
-QString latin1(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
 class WaitCursor {
 public:
@@ -83,7 +81,7 @@ void CKMapPrompt::paintEvent(QPaintEvent*)
     const int line = painter.fontMetrics().height() + 4;
     int y = 12 + painter.fontMetrics().ascent();
     for (const std::string& text : view_.model().prompt_lines()) {
-        painter.drawText(10, y, latin1(text));
+        painter.drawText(10, y, latin1_text(text));
         y += line;
     }
 }
@@ -237,7 +235,7 @@ QStringList CKMapView::palette_rows() const
 {
     QStringList rows;
     for (std::string_view text : kKMapToolTexts)
-        rows << QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+        rows << latin1_text(text);
     return rows;
 }
 

@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ui/shell/text_convert.h"
+
 namespace vrx {
 
 namespace {
@@ -40,7 +42,7 @@ constexpr int kFirstBaudId = 2711;
 }  // namespace
 
 CCommDialog::CCommDialog(const PortMap& devices, QWidget* parent) : QDialog(parent), ports_(devices) {
-    setWindowTitle(QString::fromLatin1(kCommDialogCaption.data(), static_cast<qsizetype>(kCommDialogCaption.size())));
+    setWindowTitle(latin1_text(kCommDialogCaption));
     auto* groups = new QHBoxLayout;
     std::vector<Choice> ports;
     for (std::size_t i = 0; i < kPortNames.size(); ++i)
@@ -96,7 +98,7 @@ std::string CCommDialog::typed_device(std::size_t port) const {
 }
 
 QString CCommDialog::port_name() const {
-    return QString::fromLatin1(kPortNames[port_index()].data(), static_cast<qsizetype>(kPortNames[port_index()].size()));
+    return latin1_text(kPortNames[port_index()]);
 }
 
 std::string CCommDialog::device() const { return port_map().devices[port_index()]; }

@@ -1,5 +1,6 @@
 #include "pal/make_jedec.h"
 #include "ui/pal/jedec_dialogs.h"
+#include "ui/shell/text_convert.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -15,14 +16,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-
 namespace vrx {
 
 namespace {
 
 QString control_name(int id) { return QStringLiteral("ctl%1").arg(id); }
-
-QString latin(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
 // A group of three radios (high, low, none) with ids first..first+2 as positions 0..2.
 QButtonGroup* control_group(QDialog& dialog, const QString& caption, int firstId,
@@ -58,7 +56,7 @@ QComboBox* fixed_combo(QDialog& dialog, int id, const QStringList& items, const 
 CJedecOptionsDialog::CJedecOptionsDialog(JedecOptionsSession& session, const JedecOptionsValues& initial,
                                          QWidget* parent)
     : QDialog(parent), session_(session), initial_(std::make_unique<JedecOptionsValues>(initial)) {
-    setWindowTitle(latin(kJedecOptionsCaption));
+    setWindowTitle(latin1_text(kJedecOptionsCaption));
     auto* equations = new QVBoxLayout;
     equations->addWidget(new QLabel(tr("Equation options..."), this));
     clocked_ = new QCheckBox(tr("Clocked?"), this);
@@ -74,7 +72,7 @@ CJedecOptionsDialog::CJedecOptionsDialog(JedecOptionsSession& session, const Jed
     pal->addWidget(new QLabel(tr("PAL Options..."), this));
     pal->addWidget(new QLabel(tr("Choose a PAL:"), this));
     QStringList devices;
-    for (std::string_view item : kDeviceComboItems) devices << latin(item);
+    for (std::string_view item : kDeviceComboItems) devices << latin1_text(item);
     pal->addWidget(fixed_combo(*this, 1037, devices, QString::fromStdString(initial.device)));
     pal->addWidget(new QLabel(tr("Choose a package type:"), this));
     pal->addWidget(fixed_combo(*this, 1038, {}, QString::fromStdString(initial.package)));
@@ -129,7 +127,7 @@ void CJedecOptionsDialog::press(OptionsButton button) {
 
 CPinDialog::CPinDialog(PinDialog& pins, Prompter& prompter, QWidget* parent)
     : QDialog(parent), pins_(pins), prompter_(prompter), boxes_(kPinCount), regs_(kOlmcCount) {
-    setWindowTitle(latin(kPinDialogCaption));
+    setWindowTitle(latin1_text(kPinDialogCaption));
     auto* grid = new QGridLayout;
     for (int pin = 1; pin <= kPinCount; ++pin) {
         auto* box = new QLineEdit(this);

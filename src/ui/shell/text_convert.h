@@ -16,6 +16,10 @@ QString view_text(std::string_view bytes);
 // View text to document bytes: every line end becomes CR LF.
 std::string document_bytes(const QString& text);
 
+// One 8-bit text to a QString, and back; a character beyond U+00FF becomes '?'.
+QString latin1_text(std::string_view text);
+std::string latin1_bytes(const QString& text);
+
 // The lines of a view text, without line ends, as the languages read them.
 std::vector<std::string> text_lines(const QString& text);
 

@@ -17,6 +17,7 @@
 #include "ui/graph/graph_view_registry.h"
 #include "ui/shell/command_ids.h"
 #include "ui/shell/main_frame.h"
+#include "ui/shell/text_convert.h"
 #include "ui/shell/vrx_app.h"
 #include "ui/sm/csm_format_dialog.h"
 #include "ui/state/state_dialogs.h"
@@ -33,7 +34,7 @@ QStringList CSM::palette_rows() const {
     QStringList rows;
     for (ToolMode mode : palette_modes(PaletteKind::SmChart)) {
         const std::string_view text = tool_text(mode);
-        rows << QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+        rows << latin1_text(text);
     }
     return rows;
 }

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "base/prompter.h"
+#include "ui/shell/text_convert.h"
 
 namespace vrx {
 
@@ -46,7 +47,7 @@ int count_of(const QLineEdit* edit) {
 
 CSmFormatDialog::CSmFormatDialog(const SmFormatDialog& values, Prompter& prompter, QWidget* parent)
     : QDialog(parent), values_(values), prompter_(prompter) {
-    setWindowTitle(QString::fromLatin1(kSmFormatDialogTitle.data(), static_cast<qsizetype>(kSmFormatDialogTitle.size())));
+    setWindowTitle(latin1_text(kSmFormatDialogTitle));
     inputs_ = new QLineEdit(QString::number(values.inputCount), this);
     outputs_ = new QLineEdit(QString::number(values.outputCount), this);
     inputs_->setObjectName(control(2504));

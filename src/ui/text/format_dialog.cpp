@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "base/prompter.h"
+#include "ui/shell/text_convert.h"
 
 namespace vrx {
 
@@ -18,14 +19,12 @@ namespace {
 
 QString control_name(int id) { return QStringLiteral("ctl%1").arg(id); }
 
-QString latin(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
-
 }  // namespace
 
 CFormatDialog::CFormatDialog(const FormatDialogValues& values, Prompter& prompter, QWidget* parent)
     : QDialog(parent), values_(values), prompter_(prompter) {
     const FormatDialogLayout& layout = format_dialog_layout(values.dialog);
-    setWindowTitle(latin(format_dialog_title(values)));
+    setWindowTitle(latin1_text(format_dialog_title(values)));
 
     auto* counts = new QFormLayout;
     auto make_count = [&](int id, int value) {
@@ -45,7 +44,7 @@ CFormatDialog::CFormatDialog(const FormatDialogValues& values, Prompter& prompte
 
     const bool tableFields = table_fields_enabled(values);
     const bool table = values.dialog == FormatDialogKind::Table;
-    auto* formatBox = new QGroupBox(layout.format.caption.empty() ? tr("Format") : latin(layout.format.caption), this);
+    auto* formatBox = new QGroupBox(layout.format.caption.empty() ? tr("Format") : latin1_text(layout.format.caption), this);
     format_ = add_group(layout.format, values.format, !table || tableFields, formatBox);
 
     auto* top = new QHBoxLayout;
@@ -57,9 +56,9 @@ CFormatDialog::CFormatDialog(const FormatDialogValues& values, Prompter& prompte
     auto* right = new QVBoxLayout;
     right->addWidget(formatBox);
     if (table) {
-        auto* outputBox = new QGroupBox(latin(layout.output_format.caption), this);
+        auto* outputBox = new QGroupBox(latin1_text(layout.output_format.caption), this);
         outputFormat_ = add_group(layout.output_format, values.output_format, tableFields, outputBox);
-        auto* restBox = new QGroupBox(latin(layout.rest.caption), this);
+        auto* restBox = new QGroupBox(latin1_text(layout.rest.caption), this);
         rest_ = add_group(layout.rest, values.rest, tableFields, restBox);
         right->addWidget(outputBox);
         right->addWidget(restBox);
@@ -81,7 +80,7 @@ QButtonGroup* CFormatDialog::add_group(const RadioGroup& group, char selected, b
     auto* buttons = new QButtonGroup(box);
     auto* column = new QVBoxLayout(box);
     for (const RadioChoice& choice : group.choices) {
-        auto* radio = new QRadioButton(latin(choice.text), box);
+        auto* radio = new QRadioButton(latin1_text(choice.text), box);
         radio->setObjectName(control_name(choice.id));
         radio->setChecked(choice.code == selected);
         radio->setEnabled(enabled);

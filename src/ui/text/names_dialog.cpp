@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "base/prompter.h"
+#include "ui/shell/text_convert.h"
 
 namespace vrx {
 
@@ -103,7 +104,7 @@ void CNamesDialog::take_page() {
     for (std::size_t list = 0; list < 2; ++list) {
         for (std::size_t i = 0; i < kFieldsPerList; ++i) {
             const std::size_t position = static_cast<std::size_t>(page_) * kFieldsPerList + i;
-            if (position < lists_[list].size()) lists_[list][position] = fields_[list][i]->text().toLatin1().toStdString();
+            if (position < lists_[list].size()) lists_[list][position] = latin1_bytes(fields_[list][i]->text());
         }
     }
 }
