@@ -20,6 +20,7 @@
 #include "ui/graph/graph_view_registry.h"
 #include "ui/graph/st_graph.h"
 #include "ui/shell/command_ids.h"
+#include "ui/shell/dialog_parts.h"
 #include "ui/shell/main_frame.h"
 #include "ui/shell/vrx_app.h"
 #include "ui/text/cin.h"
@@ -177,9 +178,7 @@ CConversionDialog::CConversionDialog(QWidget* parent) : QDialog(parent) {
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(combinations_);
     groupLayout->addWidget(cubes_);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = ok_cancel_buttons(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addWidget(buttons);

@@ -10,6 +10,7 @@
 
 #include "sequential/state_assignment.h"
 #include "ui/graph/cgraph.h"
+#include "ui/shell/dialog_parts.h"
 #include "ui/shell/display_font.h"
 #include "ui/shell/text_convert.h"
 #include "ui/state/state_dialogs.h"
@@ -43,9 +44,7 @@ CCodeEditorDialog::CCodeEditorDialog(const CodeEditorValues& values, QWidget* pa
     cursor.setPosition(view_position(values.text, values.selection.end), QTextCursor::KeepAnchor);
     edit_->setTextCursor(cursor);
     edit_->installEventFilter(this);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = ok_cancel_buttons(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(edit_);
     layout->addWidget(buttons);

@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "ui/shell/dialog_parts.h"
 #include "ui/shell/text_convert.h"
 
 namespace vrx {
@@ -32,7 +33,7 @@ public:
         auto* buttons = new QButtonGroup(box);
         for (const auto& [id, text] : radios) {
             auto* radio = new QRadioButton(text, box);
-            radio->setObjectName(QStringLiteral("ctl%1").arg(id));
+            radio->setObjectName(control_name(id));
             radio->setChecked(id == checked);
             buttons->addButton(radio, id);
             column->addWidget(radio);
@@ -43,9 +44,7 @@ public:
     QVBoxLayout* body() { return layout_; }
     bool run()
     {
-        auto* ok_cancel = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-        connect(ok_cancel, &QDialogButtonBox::accepted, this, &QDialog::accept);
-        connect(ok_cancel, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        QDialogButtonBox* ok_cancel = ok_cancel_buttons(this);
         layout_->addWidget(ok_cancel);
         return exec() == QDialog::Accepted;
     }

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ui/shell/dialog_parts.h"
 #include "ui/shell/text_convert.h"
 
 namespace vrx {
@@ -27,7 +28,7 @@ QButtonGroup* radio_group(QWidget& parent, const QString& caption, const std::ve
     auto* group = new QButtonGroup(box);
     for (const Choice& choice : choices) {
         auto* radio = new QRadioButton(choice.text, box);
-        radio->setObjectName(QStringLiteral("ctl%1").arg(choice.id));
+        radio->setObjectName(control_name(choice.id));
         group->addButton(radio, choice.id);
         layout->addWidget(radio);
     }
@@ -68,9 +69,7 @@ CCommDialog::CCommDialog(const PortMap& devices, QWidget* parent) : QDialog(pare
     auto* deviceRow = new QFormLayout;
     deviceRow->addRow(tr("Serial device of the port:"), device_);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = ok_cancel_buttons(this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(groups);
     layout->addLayout(deviceRow);

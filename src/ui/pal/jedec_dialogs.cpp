@@ -1,5 +1,6 @@
 #include "pal/make_jedec.h"
 #include "ui/pal/jedec_dialogs.h"
+#include "ui/shell/dialog_parts.h"
 #include "ui/shell/text_convert.h"
 
 #include <QButtonGroup>
@@ -20,23 +21,11 @@ namespace vrx {
 
 namespace {
 
-QString control_name(int id) { return QStringLiteral("ctl%1").arg(id); }
-
-// A group of three radios (high, low, none) with ids first..first+2 as positions 0..2.
-QButtonGroup* control_group(QDialog& dialog, const QString& caption, int firstId,
-                            const std::array<const char*, 3>& texts, ControlRadio checked, QVBoxLayout* into) {
-    auto* box = new QGroupBox(caption, &dialog);
-    auto* layout = new QVBoxLayout(box);
-    auto* group = new QButtonGroup(box);
-    for (int position = 0; position < 3; ++position) {
-        auto* radio = new QRadioButton(QString::fromLatin1(texts[static_cast<std::size_t>(position)]), box);
-        radio->setObjectName(control_name(firstId + position));
-        group->addButton(radio, position);
-        layout->addWidget(radio);
-    }
-    group->button(static_cast<int>(checked))->setChecked(true);
-    into->addWidget(box);
-    return group;
+// A group of three radios (high, low, none) numbered from `firstControl`, ids 0..2 in order.
+QButtonGroup* control_group(QDialog& dialog, const QString& caption, int firstControl, const QStringList& texts,
+                            ControlRadio checked, QVBoxLayout* into) {
+    const char selected = static_cast<char>('0' + static_cast<int>(checked));
+    return add_radio_box(into, caption, numbered_radios(firstControl, texts), selected, &dialog);
 }
 
 QComboBox* fixed_combo(QDialog& dialog, int id, const QStringList& items, const QString& current) {
@@ -156,9 +145,7 @@ CPinDialog::CPinDialog(PinDialog& pins, Prompter& prompter, QWidget* parent)
         }
     }
     grid->setColumnMinimumWidth(2, 40);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CPinDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = ok_cancel_buttons(this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(buttons);

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "base/prompter.h"
+#include "ui/shell/dialog_parts.h"
 #include "ui/shell/text_convert.h"
 
 namespace vrx {
@@ -43,7 +44,7 @@ CNamesDialog::CNamesDialog(CNames& names, int variables, int functions, Prompter
             auto* label = new QLabel(this);
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             auto* field = new QLineEdit(this);
-            field->setObjectName(QStringLiteral("ctl%1").arg(firstField[list] + i));
+            field->setObjectName(control_name(firstField[list] + i));
             field->setMaxLength(karnaughMap ? 2 : 10);
             field->setFixedWidth(fontMetrics().horizontalAdvance(QLatin1Char('W')) * 8);
             grid->addWidget(label, i / kColumns, 2 * (i % kColumns));
@@ -75,9 +76,7 @@ CNamesDialog::CNamesDialog(CNames& names, int variables, int functions, Prompter
         if (on) show_page(1);
     });
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = ok_cancel_buttons(this);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(range);
     bottom->addWidget(buttons, 0, Qt::AlignBottom);
