@@ -1,16 +1,12 @@
 #include "graph/graph_format_dialog.h"
 
 #include "base/prompter.h"
+#include "base/range_message.h"
 #include "sequential/dialog_host.h"
 
 namespace vrx {
 
 namespace {
-
-std::optional<std::string> range_message(int value, int low, int high) {
-    if (value >= low && value <= high) return std::nullopt;
-    return "Please enter an integer between " + std::to_string(low) + " and " + std::to_string(high) + ".";
-}
 
 // The names dialog on the graph's input and output names; Cancel beeps and keeps them.
 void edit_graph_names(GraphParams& params, StateDialogHost& host, Prompter& prompter) {
@@ -37,8 +33,8 @@ GraphFormatDialog GraphFormatDialog::From(const GraphParams& p) {
 }
 
 std::optional<std::string> GraphFormatDialog::RangeError() const {
-    if (auto e = range_message(inputCount, 1, kMaxGraphVariables)) return e;
-    return range_message(outputCount, 1, kMaxGraphVariables);
+    if (auto e = integer_range_error(inputCount, 1, kMaxGraphVariables)) return e;
+    return integer_range_error(outputCount, 1, kMaxGraphVariables);
 }
 
 void ApplyGraphParameters(GraphParams& p, const GraphFormatDialog& v, bool newDocument, StateDialogHost& host,

@@ -22,6 +22,7 @@
 #include "ui/shell/command_ids.h"
 #include "ui/shell/dialog_parts.h"
 #include "ui/shell/main_frame.h"
+#include "ui/shell/platform_messages.h"
 #include "ui/shell/vrx_app.h"
 #include "ui/text/cin.h"
 #include "ui/text/input_views.h"
@@ -29,8 +30,6 @@
 namespace vrx {
 
 namespace {
-
-constexpr char kFailedToCreate[] = "Failed to create empty document.";
 
 // The wait cursor for the length of a conversion.
 class WaitCursor {

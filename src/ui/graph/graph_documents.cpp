@@ -5,13 +5,10 @@
 #include "ui/graph/cgraph.h"
 #include "ui/graph/graph_view_registry.h"
 #include "ui/shell/main_frame.h"
+#include "ui/shell/platform_messages.h"
 #include "ui/shell/vrx_app.h"
 
 namespace vrx {
-
-namespace {
-constexpr char kFailedToCreate[] = "Failed to create empty document.";
-}
 
 Cgraph* new_graph_window(CVrxApp& app, DocKind kind) {
     const GraphViewFactory* factory = graph_view_factory(kind);

@@ -19,6 +19,7 @@
 #include "ui/shell/command_ids.h"
 #include "ui/shell/main_frame.h"
 #include "ui/shell/new_dialog.h"
+#include "ui/shell/platform_messages.h"
 #include "ui/shell/text_convert.h"
 #include "ui/shell/vrx_app.h"
 #include "ui/state/state_dialogs.h"
@@ -31,8 +32,6 @@
 namespace vrx {
 
 namespace {
-
-constexpr char kFailedToCreate[] = "Failed to create empty document.";
 
 // The document name of a kind as untitled windows show it ("Truth_Table1").
 QString untitled_name(DocKind kind) {

@@ -22,6 +22,7 @@
 #include "sequential/table_from_pla.h"
 #include "ui/shell/command_ids.h"
 #include "ui/shell/main_frame.h"
+#include "ui/shell/platform_messages.h"
 #include "ui/shell/text_convert.h"
 #include "ui/shell/vrx_app.h"
 #include "ui/state/state_dialogs.h"
@@ -41,8 +42,6 @@ struct WaitCursor {
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
-
-constexpr char kFailedToCreate[] = "Failed to create empty document.";
 
 // OpenSolutionFile: the Open dialog, then the chosen file read as a solution. Only a state
 // table is accepted, and a protected one is unscrambled without its password.

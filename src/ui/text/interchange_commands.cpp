@@ -17,6 +17,7 @@
 #include "sequential/kiss2.h"
 #include "ui/shell/dialog_parts.h"
 #include "ui/shell/main_frame.h"
+#include "ui/shell/platform_messages.h"
 #include "ui/shell/vrx_app.h"
 #include "ui/state/state_view.h"
 #include "ui/text/cin.h"
@@ -30,7 +31,6 @@ constexpr char kExportFilters[] = "Verilog (*.v);;BLIF (*.blif);;CSV Truth Table
 constexpr char kImportFilters[] = "Interchange Files (*.blif *.csv *.pla *.kiss2 *.kiss);;BLIF (*.blif);;"
                                   "CSV Truth Table (*.csv);;Berkeley PLA (*.pla);;KISS2 (*.kiss2 *.kiss);;"
                                   "All Files (*.*)";
-constexpr char kFailedToCreate[] = "Failed to create empty document.";
 
 enum class Format { Verilog, Blif, Csv, Pla, Kiss2 };
 
