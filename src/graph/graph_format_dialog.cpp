@@ -3,6 +3,7 @@
 #include "base/prompter.h"
 #include "base/range_message.h"
 #include "sequential/dialog_host.h"
+#include "sequential/format_dialog.h"
 
 namespace vrx {
 
@@ -10,20 +11,7 @@ namespace {
 
 // The names dialog on the graph's input and output names; Cancel beeps and keeps them.
 void edit_graph_names(GraphParams& params, StateDialogHost& host, Prompter& prompter) {
-    CNames working = params.names;
-    working.resize_names(names_list::Variables, params.inputCount);
-    working.resize_names(names_list::Functions, params.outputCount);
-    NamesDialogValues values{working.names(names_list::Variables), working.names(names_list::Functions)};
-    while (host.run_names(values)) {
-        if (std::optional<std::string_view> error = names_dialog_error(values.variables, values.functions)) {
-            prompter.show(std::string(*error));
-            continue;
-        }
-        params.names.set_names(names_list::Variables, values.variables);
-        params.names.set_names(names_list::Functions, values.functions);
-        return;
-    }
-    prompter.beep();
+    if (!EditNames(params.names, params.inputCount, params.outputCount, host, prompter)) prompter.beep();
 }
 
 }  // namespace

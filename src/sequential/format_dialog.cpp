@@ -65,17 +65,21 @@ bool ApplyParameters(CState& table, const StateTableFormatDialog& v, bool newDoc
 }
 
 bool EditNames(CState& table, StateDialogHost& host, Prompter& prompter) {
-    CNames working = table.names;
-    working.resize_names(names_list::Variables, table.params.inputCount);
-    working.resize_names(names_list::Functions, table.params.outputCount);
+    return EditNames(table.names, table.params.inputCount, table.params.outputCount, host, prompter);
+}
+
+bool EditNames(CNames& names, int inputCount, int outputCount, StateDialogHost& host, Prompter& prompter) {
+    CNames working = names;
+    working.resize_names(names_list::Variables, inputCount);
+    working.resize_names(names_list::Functions, outputCount);
     NamesDialogValues values{working.names(names_list::Variables), working.names(names_list::Functions)};
     while (host.run_names(values)) {
         if (std::optional<std::string_view> error = names_dialog_error(values.variables, values.functions)) {
             prompter.show(std::string(*error));
             continue;
         }
-        table.names.set_names(names_list::Variables, values.variables);
-        table.names.set_names(names_list::Functions, values.functions);
+        names.set_names(names_list::Variables, values.variables);
+        names.set_names(names_list::Functions, values.functions);
         return true;
     }
     return false;

@@ -83,18 +83,8 @@ void CCodeEditorDialog::select_next_code() {
     edit_->setTextCursor(cursor);
 }
 
-bool QtGraphDialogHost::run_names(NamesDialogValues& values) { return QtStateDialogHost(prompter_, parent_).run_names(values); }
-
-bool QtGraphDialogHost::run_headings(HeadingsDialogValues& values) {
-    return QtStateDialogHost(prompter_, parent_).run_headings(values);
-}
-
-bool QtGraphDialogHost::run_state_var_names(StateVarNamesDialogValues& values) {
-    return QtStateDialogHost(prompter_, parent_).run_state_var_names(values);
-}
-
 bool QtGraphDialogHost::run_code_editor(CodeEditorValues& values) {
-    CCodeEditorDialog dialog(values, parent_);
+    CCodeEditorDialog dialog(values, parent_widget());
     if (dialog.exec() != QDialog::Accepted) return false;
     values = dialog.values();
     return true;
