@@ -17,6 +17,7 @@
 #include "graph/to_pla.h"
 #include "sequential/table_setup.h"
 #include "ui/graph/cgraph.h"
+#include "ui/graph/graph_documents.h"
 #include "ui/graph/graph_view_registry.h"
 #include "ui/graph/st_graph.h"
 #include "ui/shell/command_ids.h"
@@ -271,22 +272,18 @@ void import_kiss2_graph(CVrxApp& app) {
         return;
     }
     for (const std::string& note : graph.notes) app.prompter().show(note, Icon::Information);
-    const std::optional<QColor> colour = app.mainFrame()->free_group_colour();
     std::optional<CVrxDoc> document = CVrxDoc::new_document(DocKind::StateGraph);
-    Cgraph* window = nullptr;
-    if (colour && document && document->input()) {
-        auto& payload = std::get<StateGraphPayload>(document->input()->payload);
-        payload.window.params = std::move(*graph.params);
-        payload.graph = std::move(graph.graph);
-        window = Cgraph::create_opened(app, std::move(*document), *colour);
-    }
-    if (!window) {
+    if (!document || !document->input()) {
         app.prompter().show(kFailedToCreate);
         return;
     }
+    auto& payload = std::get<StateGraphPayload>(document->input()->payload);
+    payload.window.params = std::move(*graph.params);
+    payload.graph = std::move(graph.graph);
+    Cgraph* window = open_graph_window(app, std::move(*document));
+    if (!window) return;
     window->set_untitled_title(app.next_untitled_title(DocKind::StateGraph));
     window->mark_modified();
-    app.add_document_window(window);
 }
 
 }  // namespace vrx
