@@ -9,6 +9,7 @@
 
 #include "app/vlx_document.h"
 #include "base/prompter.h"
+#include "kmap/kmap_names.h"
 #include "kmap/kmap_payload.h"
 #include "ui/graph/cgraph.h"
 #include "ui/graph/graph_canvas.h"
@@ -46,16 +47,6 @@ std::optional<CNames> names_for(const KMapFormatValues& format, Prompter& prompt
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return names;
-}
-
-// The window's parameters for a map of the format with these names.
-GraphParams map_params(const KMapFormatValues& format, const CNames& names)
-{
-    GraphParams params = GraphParams::ForNewDocument(DocKind::KMap, format.layout().variables(), 1);
-    params.names = names;
-    if (format.enter_names)
-        params.namesMode = '1';
-    return params;
 }
 
 }  // namespace
@@ -380,7 +371,7 @@ void CKMapView::clear(ClearOption option, const KMapFormatValues* format)
     edit(QStringLiteral("Clear"), [&] {
         if (names) {
             model_.new_map(*format, *names);
-            window_.params() = map_params(*format, *names);
+            window_.params() = new_map_params(*format, *names);
             window_.canvas()->update_scroll_ranges();
         } else {
             model_.clear(option, format, window_.prompter());
@@ -509,7 +500,7 @@ std::unique_ptr<CGraphView> new_kmap(Cgraph& window, const std::any& values)
     std::optional<CNames> names = names_for(*format, window.prompter(), &window);
     if (!names)
         return nullptr;
-    window.params() = map_params(*format, *names);
+    window.params() = new_map_params(*format, *names);
     return std::make_unique<CKMapView>(window, CKMap::from_format(*format, *names));
 }
 
