@@ -35,6 +35,12 @@ QString latin1_text(std::string_view text) {
 
 std::string latin1_bytes(const QString& text) { return text.toLatin1().toStdString(); }
 
+std::string unstorable_message(const QString& characters) {
+    QStringList points;
+    for (char32_t c : characters.toUcs4()) points << QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
+    return latin1_bytes(points.join(QStringLiteral(", "))) + " cannot be stored: a document holds characters up to U+00FF only.";
+}
+
 std::vector<std::string> text_lines(const QString& text) {
     std::vector<std::string> lines;
     if (text.isEmpty()) return lines;

@@ -20,6 +20,10 @@ std::string document_bytes(const QString& text);
 QString latin1_text(std::string_view text);
 std::string latin1_bytes(const QString& text);
 
+// What the program says of typed characters a document cannot hold, naming their code points:
+// "U+20AC cannot be stored: a document holds characters up to U+00FF only."
+std::string unstorable_message(const QString& characters);
+
 // The lines of a view text, without line ends, as the languages read them.
 std::vector<std::string> text_lines(const QString& text);
 
