@@ -25,21 +25,13 @@
 #include "ui/shell/main_frame.h"
 #include "ui/shell/platform_messages.h"
 #include "ui/shell/vrx_app.h"
+#include "ui/shell/wait_cursor.h"
 #include "ui/text/cin.h"
 #include "ui/text/input_views.h"
 
 namespace vrx {
 
 namespace {
-
-// The wait cursor for the length of a conversion.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // Kept as a child of the graph window, so the link ends with the window.
 class ConversionLink : public QObject {

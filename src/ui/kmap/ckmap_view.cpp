@@ -18,6 +18,7 @@
 #include "ui/kmap/kmap_painter.h"
 #include "ui/shell/command_ids.h"
 #include "ui/shell/text_convert.h"
+#include "ui/shell/wait_cursor.h"
 #include "ui/text/names_dialog.h"
 #include "ui/shell/main_frame.h"
 #include "ui/shell/vrx_app.h"
@@ -25,12 +26,6 @@
 namespace vrx {
 
 namespace {
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 // The logical units of the drawing: 0.01 inch.
 constexpr double kUnitsPerInch = 100;
