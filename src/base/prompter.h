@@ -7,9 +7,10 @@
 
 namespace vrx {
 
-enum class Buttons { Ok, OkCancel, YesNo, RetryCancel, YesNoCancel };
+// YesNoAllCancel adds "Yes to All" and "No to All" for a question asked of many things in turn.
+enum class Buttons { Ok, OkCancel, YesNo, RetryCancel, YesNoCancel, YesNoAllCancel };
 enum class Icon { None, Information, Warning, Error, Question };
-enum class Answer { Ok, Cancel, Yes, No, Retry };
+enum class Answer { Ok, Cancel, Yes, No, Retry, YesToAll, NoToAll };
 
 struct Prompt {
     std::string text;

@@ -1,33 +1,17 @@
 #include "graph/graph_format_dialog.h"
 
 #include "base/prompter.h"
+#include "base/range_message.h"
 #include "sequential/dialog_host.h"
+#include "sequential/format_dialog.h"
 
 namespace vrx {
 
 namespace {
 
-std::optional<std::string> range_message(int value, int low, int high) {
-    if (value >= low && value <= high) return std::nullopt;
-    return "Please enter an integer between " + std::to_string(low) + " and " + std::to_string(high) + ".";
-}
-
 // The names dialog on the graph's input and output names; Cancel beeps and keeps them.
 void edit_graph_names(GraphParams& params, StateDialogHost& host, Prompter& prompter) {
-    CNames working = params.names;
-    working.resize_names(names_list::Variables, params.inputCount);
-    working.resize_names(names_list::Functions, params.outputCount);
-    NamesDialogValues values{working.names(names_list::Variables), working.names(names_list::Functions)};
-    while (host.run_names(values)) {
-        if (std::optional<std::string_view> error = names_dialog_error(values.variables, values.functions)) {
-            prompter.show(std::string(*error));
-            continue;
-        }
-        params.names.set_names(names_list::Variables, values.variables);
-        params.names.set_names(names_list::Functions, values.functions);
-        return;
-    }
-    prompter.beep();
+    if (!EditNames(params.names, params.inputCount, params.outputCount, host, prompter)) prompter.beep();
 }
 
 }  // namespace
@@ -37,8 +21,8 @@ GraphFormatDialog GraphFormatDialog::From(const GraphParams& p) {
 }
 
 std::optional<std::string> GraphFormatDialog::RangeError() const {
-    if (auto e = range_message(inputCount, 1, kMaxGraphVariables)) return e;
-    return range_message(outputCount, 1, kMaxGraphVariables);
+    if (auto e = integer_range_error(inputCount, 1, kMaxGraphVariables)) return e;
+    return integer_range_error(outputCount, 1, kMaxGraphVariables);
 }
 
 void ApplyGraphParameters(GraphParams& p, const GraphFormatDialog& v, bool newDocument, StateDialogHost& host,

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/range_message.h"
 #include "input/names.h"
 
 namespace vrx {
@@ -106,7 +107,7 @@ FormatDialogValues format_dialog_from_window(FormatDialogKind dialog, const Inpu
 
 std::optional<std::string> format_dialog_range_error(const FormatDialogValues& values) {
     if (in_range(values.variables) && in_range(values.functions)) return std::nullopt;
-    return "Please enter an integer between " + std::to_string(kMinCount) + " and " + std::to_string(kMaxCount) + ".";
+    return integer_range_message(kMinCount, kMaxCount);
 }
 
 CNames names_for_new_document(const FormatDialogValues& values) { return CNames(values.variables, values.functions, 0); }

@@ -1,13 +1,12 @@
 #include "kmap/kmap_dialogs.h"
 
+#include "base/range_message.h"
+
 namespace vrx {
 
 std::optional<std::string> kmap_format_error(const KMapFormatValues& values)
 {
-    if (values.variables >= kMinMapVariables && values.variables <= kMaxMapVariables)
-        return std::nullopt;
-    return "Please enter an integer between " + std::to_string(kMinMapVariables) + " and " +
-           std::to_string(kMaxMapVariables) + ".";
+    return integer_range_error(values.variables, kMinMapVariables, kMaxMapVariables);
 }
 
 }  // namespace vrx

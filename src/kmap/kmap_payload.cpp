@@ -1,6 +1,7 @@
 #include "kmap/kmap_payload.h"
 
 #include "kmap/ckmap.h"
+#include "kmap/kmap_names.h"
 
 namespace vrx {
 
@@ -35,9 +36,7 @@ void store_kmap(KMapPayload& payload, const CKMap& kmap)
 {
     GraphParams& params = payload.window.params;
     params.inputCount = static_cast<std::uint8_t>(kmap.layout().variables());
-    if (!(kmap.names() == default_map_names(kmap.layout().variables())))
-        params.namesMode = '1';
-    params.names = kmap.names();
+    set_map_names(params, kmap.names(), kmap.layout().variables(), false);
     payload.map = kmap_data_of(kmap);
 }
 

@@ -1,6 +1,7 @@
 #include "sequential/format_dialog.h"
 
 #include "base/prompter.h"
+#include "base/range_message.h"
 #include "sequential/dialog_host.h"
 #include "sequential/state_messages.h"
 #include "terms/bits.h"
@@ -8,11 +9,6 @@
 namespace vrx {
 
 namespace {
-
-std::optional<std::string> range_message(int value, int low, int high) {
-    if (value >= low && value <= high) return std::nullopt;
-    return "Please enter an integer between " + std::to_string(low) + " and " + std::to_string(high) + ".";
-}
 
 bool intersects(std::uint32_t va, std::uint32_t ca, std::uint32_t vb, std::uint32_t cb) {
     return ((va ^ vb) & ca & cb) == 0;
@@ -26,10 +22,10 @@ StateTableFormatDialog StateTableFormatDialog::From(const CState& table) {
 }
 
 std::optional<std::string> StateTableFormatDialog::RangeError() const {
-    if (auto e = range_message(columnCount, 1, kMaxColumns)) return e;
-    if (auto e = range_message(inputCount, min_input_count(columnCount), 32)) return e;
-    if (auto e = range_message(outputCount, 0, 32)) return e;
-    return range_message(nameLength, 1, kMaxNameLength);
+    if (auto e = integer_range_error(columnCount, 1, kMaxColumns)) return e;
+    if (auto e = integer_range_error(inputCount, min_input_count(columnCount), 32)) return e;
+    if (auto e = integer_range_error(outputCount, 0, 32)) return e;
+    return integer_range_error(nameLength, 1, kMaxNameLength);
 }
 
 bool ApplyParameters(CState& table, const StateTableFormatDialog& v, bool newDocument, StateDialogHost& host,
@@ -69,17 +65,21 @@ bool ApplyParameters(CState& table, const StateTableFormatDialog& v, bool newDoc
 }
 
 bool EditNames(CState& table, StateDialogHost& host, Prompter& prompter) {
-    CNames working = table.names;
-    working.resize_names(names_list::Variables, table.params.inputCount);
-    working.resize_names(names_list::Functions, table.params.outputCount);
+    return EditNames(table.names, table.params.inputCount, table.params.outputCount, host, prompter);
+}
+
+bool EditNames(CNames& names, int inputCount, int outputCount, StateDialogHost& host, Prompter& prompter) {
+    CNames working = names;
+    working.resize_names(names_list::Variables, inputCount);
+    working.resize_names(names_list::Functions, outputCount);
     NamesDialogValues values{working.names(names_list::Variables), working.names(names_list::Functions)};
     while (host.run_names(values)) {
         if (std::optional<std::string_view> error = names_dialog_error(values.variables, values.functions)) {
             prompter.show(std::string(*error));
             continue;
         }
-        table.names.set_names(names_list::Variables, values.variables);
-        table.names.set_names(names_list::Functions, values.functions);
+        names.set_names(names_list::Variables, values.variables);
+        names.set_names(names_list::Functions, values.functions);
         return true;
     }
     return false;

@@ -36,6 +36,9 @@ bool ApplyParameters(CState& table, const StateTableFormatDialog& values, bool n
 
 // Names dialog (120) on the table's input and output names; true on OK.
 bool EditNames(CState& table, StateDialogHost& host, Prompter& prompter);
+// The same on any input and output names, the lists taken at the given counts: the names
+// entered replace them once they pass the dialog's check; true on OK.
+bool EditNames(CNames& names, int inputCount, int outputCount, StateDialogHost& host, Prompter& prompter);
 
 // Headings dialog 122; true when entered headings replaced the current ones.
 bool EnterHeadings(CState& table, StateDialogHost& host, Prompter& prompter);

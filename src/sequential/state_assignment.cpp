@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/prompter.h"
+#include "base/range_message.h"
 #include "sequential/dialog_host.h"
 #include "sequential/state_messages.h"
 #include "sequential/state_table.h"
@@ -131,9 +132,7 @@ AssignmentDialog AssignmentDialog::ForGraph(int states, const GraphAssignment& f
 }
 
 std::optional<std::string> AssignmentDialog::RangeError() const {
-    if (count >= minimum && count <= kMaxStateVariables) return std::nullopt;
-    return "Please enter an integer between " + std::to_string(minimum) + " and " +
-           std::to_string(kMaxStateVariables) + ".";
+    return integer_range_error(count, minimum, kMaxStateVariables);
 }
 
 bool AssignmentDialog::ClickRoutine(char chosen, Prompter& prompter) {

@@ -90,15 +90,6 @@ inline void click(QDialog& dialog, const char* name) {
     button->click();
 }
 
-// A step for the question the exit asks of a modified document ("Save changes to ...?"): records
-// its text and clicks a button: "yes", "no", "saveAll", "discardAll" or "cancel".
-inline DialogScript::Step exit_answer(const char* button, QStringList& questions) {
-    return [button, &questions](QDialog& dialog) {
-        if (auto* text = dialog.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) questions << text->text();
-        click(dialog, button);
-    };
-}
-
 class GuiFixture {
 public:
     GuiFixture() {

@@ -18,6 +18,7 @@
 #include "ui/shell/command_ids.h"
 #include "ui/shell/display_font.h"
 #include "ui/shell/main_frame.h"
+#include "ui/shell/text_convert.h"
 #include "ui/shell/vrx_app.h"
 
 namespace vrx {
@@ -135,7 +136,7 @@ void Cgraph::beep() const { app_.prompter().beep(); }
 void Cgraph::show_status(int stringId) const {
     // The editors' messages are the graph's own; the rest are the program's string table.
     const std::string_view own = graph_message_text(stringId);
-    if (!own.empty()) show_status(QString::fromLatin1(own.data(), static_cast<qsizetype>(own.size())));
+    if (!own.empty()) show_status(latin1_text(own));
     else if (CMainFrame* frame = app_.mainFrame()) frame->show_status(stringId);
 }
 
@@ -193,6 +194,9 @@ CInPlaceEdit* Cgraph::open_editor(CInPlaceEdit::Kind kind, const QRectF& area, c
     });
     connect(editor, &CInPlaceEdit::escape_requested, this, &Cgraph::escape_editor);
     connect(editor, &QPlainTextEdit::textChanged, this, &Cgraph::mark_modified);
+    // Said at once: the text would otherwise reach the checks with '?' in their place.
+    connect(editor, &CInPlaceEdit::unstorable_typed, this,
+            [this](const QString& characters) { prompter().show(unstorable_message(characters), Icon::Warning); });
     place_editor();
     editor->show();
     editor->setFocus();

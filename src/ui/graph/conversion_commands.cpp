@@ -17,28 +17,21 @@
 #include "graph/to_pla.h"
 #include "sequential/table_setup.h"
 #include "ui/graph/cgraph.h"
+#include "ui/graph/graph_documents.h"
 #include "ui/graph/graph_view_registry.h"
 #include "ui/graph/st_graph.h"
 #include "ui/shell/command_ids.h"
+#include "ui/shell/dialog_parts.h"
 #include "ui/shell/main_frame.h"
+#include "ui/shell/platform_messages.h"
 #include "ui/shell/vrx_app.h"
+#include "ui/shell/wait_cursor.h"
 #include "ui/text/cin.h"
 #include "ui/text/input_views.h"
 
 namespace vrx {
 
 namespace {
-
-constexpr char kFailedToCreate[] = "Failed to create empty document.";
-
-// The wait cursor for the length of a conversion.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // Kept as a child of the graph window, so the link ends with the window.
 class ConversionLink : public QObject {
@@ -177,9 +170,7 @@ CConversionDialog::CConversionDialog(QWidget* parent) : QDialog(parent) {
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(combinations_);
     groupLayout->addWidget(cubes_);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = ok_cancel_buttons(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addWidget(buttons);
@@ -273,22 +264,18 @@ void import_kiss2_graph(CVrxApp& app) {
         return;
     }
     for (const std::string& note : graph.notes) app.prompter().show(note, Icon::Information);
-    const std::optional<QColor> colour = app.mainFrame()->free_group_colour();
     std::optional<CVrxDoc> document = CVrxDoc::new_document(DocKind::StateGraph);
-    Cgraph* window = nullptr;
-    if (colour && document && document->input()) {
-        auto& payload = std::get<StateGraphPayload>(document->input()->payload);
-        payload.window.params = std::move(*graph.params);
-        payload.graph = std::move(graph.graph);
-        window = Cgraph::create_opened(app, std::move(*document), *colour);
-    }
-    if (!window) {
+    if (!document || !document->input()) {
         app.prompter().show(kFailedToCreate);
         return;
     }
+    auto& payload = std::get<StateGraphPayload>(document->input()->payload);
+    payload.window.params = std::move(*graph.params);
+    payload.graph = std::move(graph.graph);
+    Cgraph* window = open_graph_window(app, std::move(*document));
+    if (!window) return;
     window->set_untitled_title(app.next_untitled_title(DocKind::StateGraph));
     window->mark_modified();
-    app.add_document_window(window);
 }
 
 }  // namespace vrx

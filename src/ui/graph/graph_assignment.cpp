@@ -10,6 +10,7 @@
 
 #include "sequential/state_assignment.h"
 #include "ui/graph/cgraph.h"
+#include "ui/shell/dialog_parts.h"
 #include "ui/shell/display_font.h"
 #include "ui/shell/text_convert.h"
 #include "ui/state/state_dialogs.h"
@@ -43,9 +44,7 @@ CCodeEditorDialog::CCodeEditorDialog(const CodeEditorValues& values, QWidget* pa
     cursor.setPosition(view_position(values.text, values.selection.end), QTextCursor::KeepAnchor);
     edit_->setTextCursor(cursor);
     edit_->installEventFilter(this);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = ok_cancel_buttons(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(edit_);
     layout->addWidget(buttons);
@@ -84,18 +83,8 @@ void CCodeEditorDialog::select_next_code() {
     edit_->setTextCursor(cursor);
 }
 
-bool QtGraphDialogHost::run_names(NamesDialogValues& values) { return QtStateDialogHost(prompter_, parent_).run_names(values); }
-
-bool QtGraphDialogHost::run_headings(HeadingsDialogValues& values) {
-    return QtStateDialogHost(prompter_, parent_).run_headings(values);
-}
-
-bool QtGraphDialogHost::run_state_var_names(StateVarNamesDialogValues& values) {
-    return QtStateDialogHost(prompter_, parent_).run_state_var_names(values);
-}
-
 bool QtGraphDialogHost::run_code_editor(CodeEditorValues& values) {
-    CCodeEditorDialog dialog(values, parent_);
+    CCodeEditorDialog dialog(values, parent_widget());
     if (dialog.exec() != QDialog::Accepted) return false;
     values = dialog.values();
     return true;

@@ -7,6 +7,7 @@
 
 #include "input/names.h"
 #include "sequential/dialog_host.h"
+#include "ui/state/state_dialogs.h"
 
 class QPlainTextEdit;
 
@@ -34,17 +35,10 @@ private:
 
 // The nested dialogs of the sequential routines for a graph window: those of the state tables,
 // and the code editor.
-class QtGraphDialogHost final : public StateDialogHost {
+class QtGraphDialogHost final : public QtStateDialogHost {
 public:
-    QtGraphDialogHost(Prompter& prompter, QWidget* parent) : prompter_(prompter), parent_(parent) {}
-    bool run_names(NamesDialogValues& values) override;
-    bool run_headings(HeadingsDialogValues& values) override;
-    bool run_state_var_names(StateVarNamesDialogValues& values) override;
+    using QtStateDialogHost::QtStateDialogHost;
     bool run_code_editor(CodeEditorValues& values) override;
-
-private:
-    Prompter& prompter_;
-    QWidget* parent_;
 };
 
 // Dialog 123 for the graph's states (names in list order) and, on OK, its application to the

@@ -8,6 +8,7 @@
 #include "ui/graph/graph_canvas.h"
 #include "ui/graph/graph_coords.h"
 #include "ui/graph/graph_paint.h"
+#include "ui/shell/text_convert.h"
 
 namespace vrx {
 
@@ -37,7 +38,7 @@ void Cgraph::open_comment_editor(int index, const QRectF& area, std::any before,
     auto commit = [this, index, created, before = std::move(before)](CInPlaceEdit& editor) {
         editedComment_ = -1;
         CComment& comment = data_.comments.at(static_cast<std::size_t>(index));
-        const std::string text = editor.text().toLatin1().toStdString();
+        const std::string text = latin1_bytes(editor.text());
         const Rect rect = model_rect(editor.area());
         if (!created && text == comment.text && rect == comment.rect) return;
         comment.text = text;

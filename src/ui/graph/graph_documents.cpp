@@ -5,13 +5,10 @@
 #include "ui/graph/cgraph.h"
 #include "ui/graph/graph_view_registry.h"
 #include "ui/shell/main_frame.h"
+#include "ui/shell/platform_messages.h"
 #include "ui/shell/vrx_app.h"
 
 namespace vrx {
-
-namespace {
-constexpr char kFailedToCreate[] = "Failed to create empty document.";
-}
 
 Cgraph* new_graph_window(CVrxApp& app, DocKind kind) {
     const GraphViewFactory* factory = graph_view_factory(kind);
@@ -30,12 +27,12 @@ Cgraph* new_graph_window(CVrxApp& app, DocKind kind) {
 
 Cgraph* open_graph_window(CVrxApp& app, CVrxDoc document) {
     const std::optional<QColor> colour = app.mainFrame()->free_group_colour();
-    if (!colour) {
+    Cgraph* window = colour ? Cgraph::create_opened(app, std::move(document), *colour) : nullptr;
+    if (!window) {
         app.prompter().show(kFailedToCreate);
         return nullptr;
     }
-    Cgraph* window = Cgraph::create_opened(app, std::move(document), *colour);
-    if (window) app.add_document_window(window);
+    app.add_document_window(window);
     return window;
 }
 

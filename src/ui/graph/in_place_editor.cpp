@@ -1,6 +1,7 @@
 #include "ui/graph/in_place_editor.h"
 
 #include <QKeyEvent>
+#include <QTextCursor>
 
 #include <algorithm>
 
@@ -14,7 +15,28 @@ CInPlaceEdit::CInPlaceEdit(Kind kind, const QRectF& area, QSizeF charSize, QWidg
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
     document()->setDocumentMargin(1);
+    connect(this, &QPlainTextEdit::textChanged, this, &CInPlaceEdit::take_out_unstorable);
     connect(this, &QPlainTextEdit::textChanged, this, &CInPlaceEdit::fit_text);
+}
+
+void CInPlaceEdit::take_out_unstorable() {
+    const QString text = toPlainText();
+    const auto unstorable = [](QChar c) { return c.unicode() > 0xFF; };
+    // Even an empty edit block tells of a change: only a text to mend is touched.
+    if (std::none_of(text.begin(), text.end(), unstorable)) return;
+    QString removed;
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    // From the end, so the positions still to visit stay where they are.
+    for (qsizetype i = text.size() - 1; i >= 0; --i) {
+        if (!unstorable(text[i])) continue;
+        removed.prepend(text[i]);
+        cursor.setPosition(static_cast<int>(i));
+        cursor.setPosition(static_cast<int>(i + 1), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    cursor.endEditBlock();
+    emit unstorable_typed(removed);
 }
 
 void CInPlaceEdit::set_text(const QString& text) {

@@ -30,6 +30,10 @@ public:
     void set_text(const QString& text);
 
 signals:
+    // Typed or pasted characters a document cannot hold (beyond U+00FF); they were taken out
+    // of the text again.
+    void unstorable_typed(const QString& characters);
+
     // Enter in a one-line editor.
     void commit_requested();
     // Esc or Ctrl+period (one-line editors cancel; the comment editor commits), F12.
@@ -43,6 +47,7 @@ protected:
 
 private:
     void fit_text();
+    void take_out_unstorable();
     static bool is_escape(const QKeyEvent& event);
 
     Kind kind_;

@@ -11,8 +11,10 @@
 #include "ui/graph/graph_coords.h"
 #include "ui/graph/graph_view_registry.h"
 #include "ui/graph/st_graph_format_dialog.h"
+#include "ui/graph/tool_palette.h"
 #include "ui/shell/command_ids.h"
 #include "ui/shell/main_frame.h"
+#include "ui/shell/text_convert.h"
 #include "ui/shell/vrx_app.h"
 #include "ui/state/state_dialogs.h"
 
@@ -24,23 +26,11 @@ CStGraph::~CStGraph() = default;
 
 // --- Palette -------------------------------------------------------------------------------------
 
-QStringList CStGraph::palette_rows() const {
-    QStringList rows;
-    for (ToolMode mode : palette_modes(PaletteKind::StateGraph)) {
-        const std::string_view text = tool_text(mode);
-        rows << QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-    }
-    return rows;
-}
+QStringList CStGraph::palette_rows() const { return tool_palette_rows(PaletteKind::StateGraph); }
 
-int CStGraph::mode_of_row(int row) const {
-    const std::optional<ToolMode> mode = vrx::mode_of_row(PaletteKind::StateGraph, row + 1);
-    return static_cast<int>(mode.value_or(kInitialToolMode));
-}
+int CStGraph::mode_of_row(int row) const { return tool_palette_mode(PaletteKind::StateGraph, row); }
 
-int CStGraph::row_of_mode(int mode) const {
-    return vrx::row_of_mode(PaletteKind::StateGraph, static_cast<ToolMode>(mode)).value_or(0) - 1;
-}
+int CStGraph::row_of_mode(int mode) const { return tool_palette_row(PaletteKind::StateGraph, mode); }
 
 void CStGraph::tool_changed(int) {
     // An arc in progress, a drag and the hovered state belong to the tool that was left.

@@ -12,15 +12,9 @@
 #include "ui/graph/graph_coords.h"
 #include "ui/graph/graph_paint.h"
 #include "ui/graph/st_graph.h"
+#include "ui/shell/text_convert.h"
 
 namespace vrx {
-
-namespace {
-
-
-QString latin(const std::string& text) { return QString::fromLatin1(text.c_str()); }
-
-}  // namespace
 
 void CStGraph::paint(QPainter& painter, PaintTarget target) const {
     for (const auto& state : graph_.states)
@@ -67,18 +61,18 @@ void CStGraph::paint_state(QPainter& painter, const CGrfState& state, PaintTarge
         painter.drawRect(box);
     }
     painter.setPen(highlighted ? Qt::white : Qt::black);
-    painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, latin(state.state_text(window_.params())));
+    painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, latin1_text(state.state_text(window_.params())));
 }
 
 QRectF CStGraph::label_area(const CArc& arc, const QFontMetricsF& metrics) const {
-    const QString text = latin(arc.labels->display_text(conflictMode_));
+    const QString text = latin1_text(arc.labels->display_text(conflictMode_));
     return {paint_rect(arc.labels->rect).topLeft(), QSizeF(metrics.horizontalAdvance(text), metrics.height())};
 }
 
 void CStGraph::paint_label_list(QPainter& painter, const CArc& arc, PaintTarget target) const {
     const bool screen = target == PaintTarget::Screen;
     const bool highlighted = screen && highlight_.arc == &arc;
-    paint_text_on(painter, paint_rect(arc.labels->rect).topLeft(), latin(arc.labels->display_text(conflictMode_)),
+    paint_text_on(painter, paint_rect(arc.labels->rect).topLeft(), latin1_text(arc.labels->display_text(conflictMode_)),
                   highlighted ? graph_colour::Highlight : QColor(Qt::white), highlighted ? Qt::white : Qt::black);
     if (screen && conflictMode_) {
         const bool conflicting = std::any_of(arc.labels->labels.begin(), arc.labels->labels.end(), [this](const CLabel& label) {

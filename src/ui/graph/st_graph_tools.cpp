@@ -15,6 +15,7 @@
 #include "ui/graph/graph_coords.h"
 #include "ui/graph/in_place_editor.h"
 #include "ui/graph/st_graph.h"
+#include "ui/shell/text_convert.h"
 
 namespace vrx {
 
@@ -24,9 +25,6 @@ namespace {
 constexpr std::int32_t kEditMargin = 4;
 // A click this close to an arc's point grabs it (logical units).
 constexpr std::int32_t kGrabDistance = 4;
-
-QString latin(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
-std::string latin(const QString& text) { return text.toLatin1().toStdString(); }
 
 QString without_leading_blanks(const QString& text) {
     qsizetype i = 0;
@@ -98,7 +96,7 @@ void CStGraph::place_state(const GraphMouse& mouse) {
     CGrfState& placed = graph_.add_state(std::move(state));
     placed.box = model_rect(area);
     window_.mark_modified();
-    const QString text = params.defaultStateNames != 0 ? latin(name) + QLatin1Char('/') : QString();
+    const QString text = params.defaultStateNames != 0 ? latin1_text(name) + QLatin1Char('/') : QString();
     open_state_editor(placed, area, text, true, std::move(before));
 }
 
@@ -146,7 +144,7 @@ bool CStGraph::commit_state_editor(CGrfState& state, CInPlaceEdit& editor, const
             }
         }
 
-    const std::string text = latin(typed);
+    const std::string text = latin1_bytes(typed);
     const bool changed = text != state.state_text(params);
     const GraphCheck check = apply_state_text(state, text, params);
     if (!check.ok()) {
@@ -236,7 +234,7 @@ void CStGraph::act_on_hit(const Hit& hit, const GraphMouse& mouse) {
     case Hit::What::State:
         if (mode == ToolMode::Edit) {
             open_state_editor(*hit.state, paint_rect(grow_box(hit.state->box, -kEditMargin)),
-                              latin(hit.state->state_text(window_.params())), false, window_.snapshot());
+                              latin1_text(hit.state->state_text(window_.params())), false, window_.snapshot());
         } else if (mode == ToolMode::Move) {
             drag_ = Drag{Drag::What::State, hit.state, nullptr, -1, 0, p, p};
         } else {
@@ -355,7 +353,7 @@ void CStGraph::open_label_editor(CArc& arc, std::any before) {
     arc.labelEditing = true;
     auto commit = [this, &arc, before](CInPlaceEdit& editor) { return commit_label_editor(arc, editor, before); };
     auto escape = [this, &arc](CInPlaceEdit&) { cancel_label_editor(arc); };
-    const QString text = latin(arc.labels->display_text());
+    const QString text = latin1_text(arc.labels->display_text());
     if (!window_.open_editor(CInPlaceEdit::Kind::OneLine, paint_rect(arc.labels->rect), text, {commit, escape})) {
         cancel_label_editor(arc);
         window_.beep();
@@ -370,7 +368,7 @@ bool CStGraph::commit_label_editor(CArc& arc, CInPlaceEdit& editor, const std::a
     }
     CLabelList& list = *arc.labels;
     const std::string old = list.display_text();
-    const std::string text = latin(editor.text());
+    const std::string text = latin1_bytes(editor.text());
     set_label_list_text(list, text);
     const GraphCheck check = check_label_list(window_.params(), list);
     if (!check.ok()) {

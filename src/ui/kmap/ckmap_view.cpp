@@ -9,6 +9,7 @@
 
 #include "app/vlx_document.h"
 #include "base/prompter.h"
+#include "kmap/kmap_names.h"
 #include "kmap/kmap_payload.h"
 #include "ui/graph/cgraph.h"
 #include "ui/graph/graph_canvas.h"
@@ -16,22 +17,15 @@
 #include "ui/kmap/kmap_dialogs_qt.h"
 #include "ui/kmap/kmap_painter.h"
 #include "ui/shell/command_ids.h"
-#include "ui/text/names_dialog.h"
 #include "ui/shell/text_convert.h"
+#include "ui/shell/wait_cursor.h"
+#include "ui/text/names_dialog.h"
 #include "ui/shell/main_frame.h"
 #include "ui/shell/vrx_app.h"
 
 namespace vrx {
 
 namespace {
-
-QString latin1(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 // The logical units of the drawing: 0.01 inch.
 constexpr double kUnitsPerInch = 100;
@@ -48,16 +42,6 @@ std::optional<CNames> names_for(const KMapFormatValues& format, Prompter& prompt
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return names;
-}
-
-// The window's parameters for a map of the format with these names.
-GraphParams map_params(const KMapFormatValues& format, const CNames& names)
-{
-    GraphParams params = GraphParams::ForNewDocument(DocKind::KMap, format.layout().variables(), 1);
-    params.names = names;
-    if (format.enter_names)
-        params.namesMode = '1';
-    return params;
 }
 
 }  // namespace
@@ -83,7 +67,7 @@ void CKMapPrompt::paintEvent(QPaintEvent*)
     const int line = painter.fontMetrics().height() + 4;
     int y = 12 + painter.fontMetrics().ascent();
     for (const std::string& text : view_.model().prompt_lines()) {
-        painter.drawText(10, y, latin1(text));
+        painter.drawText(10, y, latin1_text(text));
         y += line;
     }
 }
@@ -237,7 +221,7 @@ QStringList CKMapView::palette_rows() const
 {
     QStringList rows;
     for (std::string_view text : kKMapToolTexts)
-        rows << QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+        rows << latin1_text(text);
     return rows;
 }
 
@@ -382,7 +366,7 @@ void CKMapView::clear(ClearOption option, const KMapFormatValues* format)
     edit(QStringLiteral("Clear"), [&] {
         if (names) {
             model_.new_map(*format, *names);
-            window_.params() = map_params(*format, *names);
+            window_.params() = new_map_params(*format, *names);
             window_.canvas()->update_scroll_ranges();
         } else {
             model_.clear(option, format, window_.prompter());
@@ -511,7 +495,7 @@ std::unique_ptr<CGraphView> new_kmap(Cgraph& window, const std::any& values)
     std::optional<CNames> names = names_for(*format, window.prompter(), &window);
     if (!names)
         return nullptr;
-    window.params() = map_params(*format, *names);
+    window.params() = new_map_params(*format, *names);
     return std::make_unique<CKMapView>(window, CKMap::from_format(*format, *names));
 }
 

@@ -11,11 +11,12 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "ui/shell/dialog_parts.h"
+#include "ui/shell/text_convert.h"
+
 namespace vrx {
 
 namespace {
-
-QString text_of(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
 // A dialog of radio groups; each radio carries its control id.
 class RadioDialog : public QDialog {
@@ -32,7 +33,7 @@ public:
         auto* buttons = new QButtonGroup(box);
         for (const auto& [id, text] : radios) {
             auto* radio = new QRadioButton(text, box);
-            radio->setObjectName(QStringLiteral("ctl%1").arg(id));
+            radio->setObjectName(control_name(id));
             radio->setChecked(id == checked);
             buttons->addButton(radio, id);
             column->addWidget(radio);
@@ -43,9 +44,7 @@ public:
     QVBoxLayout* body() { return layout_; }
     bool run()
     {
-        auto* ok_cancel = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-        connect(ok_cancel, &QDialogButtonBox::accepted, this, &QDialog::accept);
-        connect(ok_cancel, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        QDialogButtonBox* ok_cancel = ok_cancel_buttons(this);
         layout_->addWidget(ok_cancel);
         return exec() == QDialog::Accepted;
     }
@@ -101,7 +100,7 @@ std::optional<PlotOption> ask_plot_options(QWidget* parent)
 {
     RadioDialog dialog(parent, QStringLiteral("PLOT MAP OPTIONS:"));
     QButtonGroup* option = dialog.group(QString(),
-                                        {{2403, text_of(kPlotEraseAllText)}, {2404, text_of(kPlotKeepXText)}}, 2403);
+                                        {{2403, latin1_text(kPlotEraseAllText)}, {2404, latin1_text(kPlotKeepXText)}}, 2403);
     if (!dialog.run())
         return std::nullopt;
     return option->checkedId() == 2404 ? PlotOption::KeepDontCares : PlotOption::EraseAll;
@@ -130,7 +129,7 @@ std::optional<TutorialOptions> ask_tutorial_options(QWidget* parent, const Tutor
                                        {2109, QStringLiteral("Product-of-Sums")}},
                                       sop ? 2108 : 2109);
     QButtonGroup* input = dialog.group(QStringLiteral("Input Option:"),
-                                       {{2116, text_of(kEachTermText)}, {2117, text_of(kAllAtOnceText)}},
+                                       {{2116, latin1_text(kEachTermText)}, {2117, latin1_text(kAllAtOnceText)}},
                                        start.input == TutorialInput::EachTerm ? 2116 : 2117);
     if (!dialog.run())
         return std::nullopt;

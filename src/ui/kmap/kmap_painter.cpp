@@ -4,12 +4,11 @@
 
 #include "kmap/ckmap.h"
 #include "kmap/kmap_text.h"
+#include "ui/shell/text_convert.h"
 
 namespace vrx {
 
 namespace {
-
-QString latin1(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
 struct Frame {
     const MapGeometry& g;
@@ -33,11 +32,11 @@ void paint_labels(QPainter& painter, const CKMap& kmap, const Frame& f)
     painter.setFont(font_of(painter, cell * (layout.diagonal() ? 0.26 : 0.36), false));
     for (int column = 0; column < layout.columns(); ++column) {
         const QRectF box(f.at(column, -0.6), QSizeF(cell, cell * 0.55));
-        painter.drawText(box, Qt::AlignCenter, latin1(layout.column_label(column)));
+        painter.drawText(box, Qt::AlignCenter, latin1_text(layout.column_label(column)));
     }
     for (int row = 0; row < kMapRows; ++row) {
         const QRectF box(f.at(-0.75, row), QSizeF(cell * 0.7, cell));
-        painter.drawText(box, Qt::AlignVCenter | Qt::AlignRight, latin1(KMapLayout::row_label(row)));
+        painter.drawText(box, Qt::AlignVCenter | Qt::AlignRight, latin1_text(KMapLayout::row_label(row)));
     }
     // The corner: a diagonal with the column variables above it, the row variables below it
     // and the function's name at its far end.
@@ -47,17 +46,17 @@ void paint_labels(QPainter& painter, const CKMap& kmap, const Frame& f)
     painter.drawLine(corner, end);
     painter.setFont(font_of(painter, cell * (layout.diagonal() ? 0.28 : 0.38), true));
     const QFontMetricsF metrics(painter.font());
-    const QString columns = latin1(axis_names(kmap, layout.first_column_variable(), layout.column_variable_count()));
-    const QString rows = latin1(axis_names(kmap, layout.first_row_variable(), 2));
+    const QString columns = latin1_text(axis_names(kmap, layout.first_column_variable(), layout.column_variable_count()));
+    const QString rows = latin1_text(axis_names(kmap, layout.first_row_variable(), 2));
     const QPointF middle = (corner + end) / 2;
     painter.drawText(QPointF(middle.x() + metrics.height() * 0.2, middle.y() - metrics.descent() - 1), columns);
     painter.drawText(QPointF(middle.x() - metrics.horizontalAdvance(rows) - metrics.height() * 0.2,
                              middle.y() + metrics.ascent() + 1),
                      rows);
     // The function's name left of the diagonal's far end, inside the drawing's top edge.
-    painter.drawText(QPointF(std::max(1.0, end.x() - metrics.horizontalAdvance(latin1(kmap.function_name())) - 2),
+    painter.drawText(QPointF(std::max(1.0, end.x() - metrics.horizontalAdvance(latin1_text(kmap.function_name())) - 2),
                              end.y() + metrics.ascent() * 0.4),
-                     latin1(kmap.function_name()));
+                     latin1_text(kmap.function_name()));
 }
 
 void paint_legend(QPainter& painter, const CKMap& kmap, const Frame& f)
@@ -75,7 +74,7 @@ void paint_legend(QPainter& painter, const CKMap& kmap, const Frame& f)
     painter.drawText(QRectF(box.center(), QSizeF(side / 2, side / 2)), Qt::AlignCenter, QStringLiteral("0"));
     painter.setFont(font_of(painter, side * 0.34, true));
     painter.drawText(QRectF(origin.x(), origin.y() - side * 0.5, side, side * 0.45), Qt::AlignCenter,
-                     latin1(axis_names(kmap, 0, 1)));
+                     latin1_text(axis_names(kmap, 0, 1)));
 }
 
 QPolygonF triangle_of(const Frame& f, const CellPlace& place)

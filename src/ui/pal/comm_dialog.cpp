@@ -8,6 +8,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ui/shell/dialog_parts.h"
+#include "ui/shell/text_convert.h"
+
 namespace vrx {
 
 namespace {
@@ -25,7 +28,7 @@ QButtonGroup* radio_group(QWidget& parent, const QString& caption, const std::ve
     auto* group = new QButtonGroup(box);
     for (const Choice& choice : choices) {
         auto* radio = new QRadioButton(choice.text, box);
-        radio->setObjectName(QStringLiteral("ctl%1").arg(choice.id));
+        radio->setObjectName(control_name(choice.id));
         group->addButton(radio, choice.id);
         layout->addWidget(radio);
     }
@@ -40,7 +43,7 @@ constexpr int kFirstBaudId = 2711;
 }  // namespace
 
 CCommDialog::CCommDialog(const PortMap& devices, QWidget* parent) : QDialog(parent), ports_(devices) {
-    setWindowTitle(QString::fromLatin1(kCommDialogCaption.data(), static_cast<qsizetype>(kCommDialogCaption.size())));
+    setWindowTitle(latin1_text(kCommDialogCaption));
     auto* groups = new QHBoxLayout;
     std::vector<Choice> ports;
     for (std::size_t i = 0; i < kPortNames.size(); ++i)
@@ -66,9 +69,7 @@ CCommDialog::CCommDialog(const PortMap& devices, QWidget* parent) : QDialog(pare
     auto* deviceRow = new QFormLayout;
     deviceRow->addRow(tr("Serial device of the port:"), device_);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = ok_cancel_buttons(this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(groups);
     layout->addLayout(deviceRow);
@@ -96,7 +97,7 @@ std::string CCommDialog::typed_device(std::size_t port) const {
 }
 
 QString CCommDialog::port_name() const {
-    return QString::fromLatin1(kPortNames[port_index()].data(), static_cast<qsizetype>(kPortNames[port_index()].size()));
+    return latin1_text(kPortNames[port_index()]);
 }
 
 std::string CCommDialog::device() const { return port_map().devices[port_index()]; }

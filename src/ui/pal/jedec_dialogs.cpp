@@ -1,5 +1,7 @@
 #include "pal/make_jedec.h"
 #include "ui/pal/jedec_dialogs.h"
+#include "ui/shell/dialog_parts.h"
+#include "ui/shell/text_convert.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -15,30 +17,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-
 namespace vrx {
 
 namespace {
 
-QString control_name(int id) { return QStringLiteral("ctl%1").arg(id); }
-
-QString latin(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
-
-// A group of three radios (high, low, none) with ids first..first+2 as positions 0..2.
-QButtonGroup* control_group(QDialog& dialog, const QString& caption, int firstId,
-                            const std::array<const char*, 3>& texts, ControlRadio checked, QVBoxLayout* into) {
-    auto* box = new QGroupBox(caption, &dialog);
-    auto* layout = new QVBoxLayout(box);
-    auto* group = new QButtonGroup(box);
-    for (int position = 0; position < 3; ++position) {
-        auto* radio = new QRadioButton(QString::fromLatin1(texts[static_cast<std::size_t>(position)]), box);
-        radio->setObjectName(control_name(firstId + position));
-        group->addButton(radio, position);
-        layout->addWidget(radio);
-    }
-    group->button(static_cast<int>(checked))->setChecked(true);
-    into->addWidget(box);
-    return group;
+// A group of three radios (high, low, none) numbered from `firstControl`, ids 0..2 in order.
+QButtonGroup* control_group(QDialog& dialog, const QString& caption, int firstControl, const QStringList& texts,
+                            ControlRadio checked, QVBoxLayout* into) {
+    const char selected = static_cast<char>('0' + static_cast<int>(checked));
+    return add_radio_box(into, caption, numbered_radios(firstControl, texts), selected, &dialog);
 }
 
 QComboBox* fixed_combo(QDialog& dialog, int id, const QStringList& items, const QString& current) {
@@ -58,7 +45,7 @@ QComboBox* fixed_combo(QDialog& dialog, int id, const QStringList& items, const 
 CJedecOptionsDialog::CJedecOptionsDialog(JedecOptionsSession& session, const JedecOptionsValues& initial,
                                          QWidget* parent)
     : QDialog(parent), session_(session), initial_(std::make_unique<JedecOptionsValues>(initial)) {
-    setWindowTitle(latin(kJedecOptionsCaption));
+    setWindowTitle(latin1_text(kJedecOptionsCaption));
     auto* equations = new QVBoxLayout;
     equations->addWidget(new QLabel(tr("Equation options..."), this));
     clocked_ = new QCheckBox(tr("Clocked?"), this);
@@ -74,7 +61,7 @@ CJedecOptionsDialog::CJedecOptionsDialog(JedecOptionsSession& session, const Jed
     pal->addWidget(new QLabel(tr("PAL Options..."), this));
     pal->addWidget(new QLabel(tr("Choose a PAL:"), this));
     QStringList devices;
-    for (std::string_view item : kDeviceComboItems) devices << latin(item);
+    for (std::string_view item : kDeviceComboItems) devices << latin1_text(item);
     pal->addWidget(fixed_combo(*this, 1037, devices, QString::fromStdString(initial.device)));
     pal->addWidget(new QLabel(tr("Choose a package type:"), this));
     pal->addWidget(fixed_combo(*this, 1038, {}, QString::fromStdString(initial.package)));
@@ -129,7 +116,7 @@ void CJedecOptionsDialog::press(OptionsButton button) {
 
 CPinDialog::CPinDialog(PinDialog& pins, Prompter& prompter, QWidget* parent)
     : QDialog(parent), pins_(pins), prompter_(prompter), boxes_(kPinCount), regs_(kOlmcCount) {
-    setWindowTitle(latin(kPinDialogCaption));
+    setWindowTitle(latin1_text(kPinDialogCaption));
     auto* grid = new QGridLayout;
     for (int pin = 1; pin <= kPinCount; ++pin) {
         auto* box = new QLineEdit(this);
@@ -158,9 +145,7 @@ CPinDialog::CPinDialog(PinDialog& pins, Prompter& prompter, QWidget* parent)
         }
     }
     grid->setColumnMinimumWidth(2, 40);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CPinDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = ok_cancel_buttons(this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(buttons);

@@ -18,7 +18,7 @@ PageHeader page_header_of(const CDocWindow& window, bool tutorial) {
     return file_page_header(window.document().path(), tutorial);
 }
 
-std::string title_of(const CDocWindow& window) { return window.title().toLatin1().toStdString(); }
+std::string title_of(const CDocWindow& window) { return latin1_bytes(window.title()); }
 
 namespace {
 

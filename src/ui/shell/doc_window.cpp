@@ -2,11 +2,8 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QPushButton>
 
 #include "base/prompter.h"
-#include "ui/shell/app_title.h"
 #include "ui/shell/command_ids.h"
 #include "ui/shell/main_frame.h"
 #include "ui/shell/program_icon.h"
@@ -126,38 +123,6 @@ bool CDocWindow::is_modified() {
     return document_.IsModified();
 }
 
-namespace {
-
-enum class ExitAnswer { Save, Discard, SaveAll, DiscardAll, Cancel };
-
-// The question of one modified document while the program exits: besides Yes, No and Cancel it
-// offers to save or discard every modified document still to come, so a session with many
-// windows does not ask again and again.
-ExitAnswer ask_during_exit(const QString& text, QWidget* parent) {
-    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kAppTitle), text, QMessageBox::NoButton, parent);
-    const auto add = [&box](const QString& label, QMessageBox::ButtonRole role, const char* name) {
-        QPushButton* button = box.addButton(label, role);
-        button->setObjectName(QString::fromLatin1(name));
-        return button;
-    };
-    QPushButton* yes = add(QMessageBox::tr("&Yes"), QMessageBox::YesRole, "yes");
-    QPushButton* no = add(QMessageBox::tr("&No"), QMessageBox::NoRole, "no");
-    QPushButton* saveAll = add(QMessageBox::tr("Save &All"), QMessageBox::YesRole, "saveAll");
-    QPushButton* discardAll = add(QMessageBox::tr("&Discard All"), QMessageBox::DestructiveRole, "discardAll");
-    QPushButton* cancel = add(QMessageBox::tr("Cancel"), QMessageBox::RejectRole, "cancel");
-    box.setDefaultButton(yes);
-    box.setEscapeButton(cancel);
-    box.exec();
-    const QAbstractButton* clicked = box.clickedButton();
-    if (clicked == yes) return ExitAnswer::Save;
-    if (clicked == no) return ExitAnswer::Discard;
-    if (clicked == saveAll) return ExitAnswer::SaveAll;
-    if (clicked == discardAll) return ExitAnswer::DiscardAll;
-    return ExitAnswer::Cancel;
-}
-
-}  // namespace
-
 bool CDocWindow::ask_to_save() {
     // Yes saves (a failed or cancelled save keeps the window), No discards, Cancel keeps it.
     const std::string text = "Save changes to " + title().toStdString() + "?";
@@ -176,14 +141,15 @@ bool CDocWindow::ask_to_save_on_exit(CMainFrame& frame, const std::string& text)
     case Rule::DiscardAll: return true;
     case Rule::Ask: break;
     }
-    switch (ask_during_exit(QString::fromLatin1(text), &frame)) {
-    case ExitAnswer::Save: return save();
-    case ExitAnswer::Discard: return true;
-    case ExitAnswer::SaveAll: frame.set_exit_rule(Rule::SaveAll); return save();
-    case ExitAnswer::DiscardAll: frame.set_exit_rule(Rule::DiscardAll); return true;
-    case ExitAnswer::Cancel: break;
+    // Besides Yes, No and Cancel the question offers to save or discard every modified document
+    // still to come, so a session with many windows does not ask again and again.
+    switch (app_.prompter().ask(Prompt{text, Buttons::YesNoAllCancel, Icon::Warning, {}, Answer::No})) {
+    case Answer::Yes: return save();
+    case Answer::No: return true;
+    case Answer::YesToAll: frame.set_exit_rule(Rule::SaveAll); return save();
+    case Answer::NoToAll: frame.set_exit_rule(Rule::DiscardAll); return true;
+    default: return false;
     }
-    return false;
 }
 
 void CDocWindow::closeEvent(QCloseEvent* event) {

@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include "ui/shell/dialog_parts.h"
+
 namespace vrx {
 
 CNewDialog::CNewDialog(const QStringList& names, QWidget* parent) : QDialog(parent), list_(new QListWidget(this)) {
@@ -16,9 +18,7 @@ CNewDialog::CNewDialog(const QStringList& names, QWidget* parent) : QDialog(pare
     list_->setMinimumHeight(list_->sizeHintForRow(0) * (static_cast<int>(names.size()) + 1) + 2 * list_->frameWidth());
     connect(list_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = ok_cancel_buttons(this);
     auto* layout = new QVBoxLayout(this);
     // The label's mnemonic (Alt+N) leads to the list; without a buddy the '&' would be shown as is.
     auto* label = new QLabel(tr("&New"), this);

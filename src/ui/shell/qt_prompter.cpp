@@ -16,6 +16,8 @@ QMessageBox::StandardButtons buttons_of(Buttons buttons) {
     case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
     case Buttons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
     case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Buttons::YesNoAllCancel:
+        return QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No | QMessageBox::NoToAll | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
 }
@@ -39,6 +41,8 @@ Answer answer_of(int button, Buttons buttons) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     case QMessageBox::Retry: return Answer::Retry;
+    case QMessageBox::YesToAll: return Answer::YesToAll;
+    case QMessageBox::NoToAll: return Answer::NoToAll;
     default: break;
     }
     switch (buttons) {
@@ -46,7 +50,8 @@ Answer answer_of(int button, Buttons buttons) {
     case Buttons::YesNo: return Answer::No;
     case Buttons::OkCancel:
     case Buttons::RetryCancel:
-    case Buttons::YesNoCancel: return Answer::Cancel;
+    case Buttons::YesNoCancel:
+    case Buttons::YesNoAllCancel: return Answer::Cancel;
     }
     return Answer::Cancel;
 }

@@ -15,7 +15,7 @@ QString view_text(std::string_view bytes) {
             text += bytes[i];
         }
     }
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    return latin1_text(text);
 }
 
 std::string document_bytes(const QString& text) {
@@ -29,10 +29,22 @@ std::string document_bytes(const QString& text) {
     return bytes;
 }
 
+QString latin1_text(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string latin1_bytes(const QString& text) { return text.toLatin1().toStdString(); }
+
+std::string unstorable_message(const QString& characters) {
+    QStringList points;
+    for (char32_t c : characters.toUcs4()) points << QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
+    return latin1_bytes(points.join(QStringLiteral(", "))) + " cannot be stored: a document holds characters up to U+00FF only.";
+}
+
 std::vector<std::string> text_lines(const QString& text) {
     std::vector<std::string> lines;
     if (text.isEmpty()) return lines;
-    for (const QString& line : text.split(QLatin1Char('\n'))) lines.push_back(line.toLatin1().toStdString());
+    for (const QString& line : text.split(QLatin1Char('\n'))) lines.push_back(latin1_bytes(line));
     return lines;
 }
 

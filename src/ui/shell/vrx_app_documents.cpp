@@ -19,6 +19,7 @@
 #include "ui/shell/command_ids.h"
 #include "ui/shell/main_frame.h"
 #include "ui/shell/new_dialog.h"
+#include "ui/shell/platform_messages.h"
 #include "ui/shell/text_convert.h"
 #include "ui/shell/vrx_app.h"
 #include "ui/state/state_dialogs.h"
@@ -32,13 +33,9 @@ namespace vrx {
 
 namespace {
 
-constexpr char kFailedToCreate[] = "Failed to create empty document.";
-
-QString latin(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
-
 // The document name of a kind as untitled windows show it ("Truth_Table1").
 QString untitled_name(DocKind kind) {
-    QString name = latin(kind_name(kind));
+    QString name = latin1_text(kind_name(kind));
     if (kind != DocKind::KMap) name.replace(QLatin1Char(' '), QLatin1Char('_'));
     return name;
 }
@@ -125,7 +122,7 @@ void CVrxApp::OnFileNew() {
         return;
     }
     QStringList names;
-    for (DocKind kind : inputKinds_) names << latin(kind_name(kind));
+    for (DocKind kind : inputKinds_) names << latin1_text(kind_name(kind));
     if (std::optional<int> chosen = choose_kind(names)) OnInputCommand(inputKinds_[static_cast<std::size_t>(*chosen)]);
 }
 
@@ -181,8 +178,8 @@ Cin* CVrxApp::NewInputWindow(DocKind kind, const FormatDialogValues& values) {
 
 void CVrxApp::OnFileOpen() {
     const QString filters = QStringLiteral("%1;;%2;;%3;;All Files (*.*)")
-                                .arg(latin(kind_filter(DocKind::Input)), latin(kind_filter(DocKind::Output)),
-                                     latin(kind_filter(DocKind::Text)));
+                                .arg(latin1_text(kind_filter(DocKind::Input)), latin1_text(kind_filter(DocKind::Output)),
+                                     latin1_text(kind_filter(DocKind::Text)));
     const QString path = fileDialogs_.open(tr("Open"), filters);
     if (!path.isEmpty()) OpenDocumentFile(path);
 }
@@ -262,11 +259,11 @@ void CVrxApp::OnFileOpenText() {
         return;
     }
     QStringList names;
-    for (DocKind kind : openTextKinds_) names << latin(kind_name(kind));
+    for (DocKind kind : openTextKinds_) names << latin1_text(kind_name(kind));
     const std::optional<int> chosen = choose_kind(names);
     if (!chosen) return;
     const DocKind kind = openTextKinds_[static_cast<std::size_t>(*chosen)];
-    const QString filter = latin(kind_filter(kind == DocKind::Jedec ? DocKind::Jedec : DocKind::Text));
+    const QString filter = latin1_text(kind_filter(kind == DocKind::Jedec ? DocKind::Jedec : DocKind::Text));
     const QString path = fileDialogs_.open(tr("Open"), filter + QStringLiteral(";;All Files (*.*)"));
     if (path.isEmpty()) return;
 

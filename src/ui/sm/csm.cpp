@@ -16,7 +16,9 @@
 #include "ui/graph/graph_coords.h"
 #include "ui/graph/graph_view_registry.h"
 #include "ui/shell/command_ids.h"
+#include "ui/graph/tool_palette.h"
 #include "ui/shell/main_frame.h"
+#include "ui/shell/text_convert.h"
 #include "ui/shell/vrx_app.h"
 #include "ui/sm/csm_format_dialog.h"
 #include "ui/state/state_dialogs.h"
@@ -29,22 +31,11 @@ CSM::CSM(Cgraph& window, SmChart chart) : CGraphView(window), chart_(std::move(c
 
 // --- Palette -------------------------------------------------------------------------------------
 
-QStringList CSM::palette_rows() const {
-    QStringList rows;
-    for (ToolMode mode : palette_modes(PaletteKind::SmChart)) {
-        const std::string_view text = tool_text(mode);
-        rows << QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-    }
-    return rows;
-}
+QStringList CSM::palette_rows() const { return tool_palette_rows(PaletteKind::SmChart); }
 
-int CSM::mode_of_row(int row) const {
-    return static_cast<int>(vrx::mode_of_row(PaletteKind::SmChart, row + 1).value_or(kInitialToolMode));
-}
+int CSM::mode_of_row(int row) const { return tool_palette_mode(PaletteKind::SmChart, row); }
 
-int CSM::row_of_mode(int mode) const {
-    return vrx::row_of_mode(PaletteKind::SmChart, static_cast<ToolMode>(mode)).value_or(0) - 1;
-}
+int CSM::row_of_mode(int mode) const { return tool_palette_row(PaletteKind::SmChart, mode); }
 
 void CSM::tool_changed(int) {
     drop_arc();

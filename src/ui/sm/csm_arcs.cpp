@@ -8,6 +8,7 @@
 
 #include "graph/state_graph.h"
 #include "graph/tool_mode.h"
+#include "sm/sm_arc_end.h"
 #include "sm/sm_shapes.h"
 #include "ui/graph/cgraph.h"
 #include "ui/graph/graph_coords.h"
@@ -16,19 +17,6 @@
 namespace vrx {
 
 namespace {
-
-// Inside the destination: its box grown by 3 units, or a box's outline.
-bool inside(const SmChart& chart, const ElementRef& element, Point p) {
-    if (element.kind == ElementKind::StateBox) return chart.stateBoxes[element.index].box.grown(kShapeMargin).contains(p);
-    return box_outline_contains(chart.boxes[element.index], 0, p);
-}
-
-// The rectangle arc ends are snapped onto: a state box, or the outline's bounds of a box.
-Rect edge_rect(const SmChart& chart, const ElementRef& element) {
-    if (element.kind == ElementKind::StateBox) return chart.stateBoxes[element.index].box;
-    const CCondOut& box = chart.boxes[element.index];
-    return box.condition() ? condition_editing_area(box.box) : output_round_box(box.box).rect;
-}
 
 // A click this close to an arc's point grabs it (logical units).
 constexpr std::int32_t kGrabDistance = 4;
@@ -100,7 +88,7 @@ void CSM::arc_click(const GraphMouse& mouse) {
         if (!hover_) return;  // an arc starts on a highlighted border only
         const std::optional<ArcSlot> slot = free_exit(chart_, *hover_);
         if (!slot) return;
-        snap_to_box(p, edge_rect(chart_, *hover_));
+        snap_to_box(p, arc_edge_rect(chart_, *hover_));
         newArc_ = NewArc{*slot, {p}, std::nullopt, {}};
         window_.beep();
         window_.refresh();
@@ -121,30 +109,9 @@ void CSM::mouse_double_click(const GraphMouse& mouse) {
 void CSM::end_arc(bool onBorder) {
     NewArc drawn = std::move(*newArc_);
     newArc_.reset();
-    std::vector<Point>& points = drawn.points;
-    points.erase(std::unique(points.begin(), points.end()), points.end());
-    std::optional<ElementRef> destination = onBorder ? hover_ : std::nullopt;
+    EndedArc ended = vrx::end_arc(chart_, std::move(drawn.points), onBorder ? hover_ : std::nullopt);
     hover_.reset();
-    if (destination) {
-        // Points before the last that lie inside the destination go; the last segment is
-        // straightened to vertical or horizontal.
-        const Point last = points.back();
-        points.pop_back();
-        while (points.size() > 1 && inside(chart_, *destination, points.back())) points.pop_back();
-        points.push_back(last);
-    } else if (points.size() >= 2) {
-        // Ended in the open: an arc under the end that leads to a state box lends it its destination.
-        const Point end = points.back();
-        chart_.for_each_arc([&](const ArcSlot&, const CArc_SM& other) {
-            if (destination || !other.destination || other.destination->kind != ElementKind::StateBox) return;
-            for (std::size_t i = 1; i < other.points.size(); ++i)
-                if (clip_segment(other.points[i - 1], other.points[i], Rect{end.x - 4, end.y - 4, end.x + 4, end.y + 4})) {
-                    destination = other.destination;
-                    return;
-                }
-        });
-    }
-    if (points.size() < 2) {
+    if (ended.points.size() < 2) {
         // A click and nothing more makes no arc; a redrawn arc gets its old end back.
         if (drawn.redrawn) *chart_.slot(drawn.slot) = std::move(drawn.redrawn);
         window_.beep();
@@ -152,16 +119,10 @@ void CSM::end_arc(bool onBorder) {
         window_.refresh();
         return;
     }
-    if (destination && onBorder) {
-        Point& end = points.back();
-        const Point previous = points[points.size() - 2];
-        if (std::abs(end.y - previous.y) > std::abs(end.x - previous.x)) end.x = previous.x;
-        else end.y = previous.y;
-        snap_to_box(end, edge_rect(chart_, *destination));
-    }
     const bool redrawn = drawn.redrawn.has_value();
     std::any before = redrawn ? std::move(drawn.before) : window_.snapshot();
-    *chart_.slot(drawn.slot) = CArc_SM{points, destination, redrawn ? drawn.redrawn->label : std::nullopt};
+    *chart_.slot(drawn.slot) =
+        CArc_SM{std::move(ended.points), ended.destination, redrawn ? drawn.redrawn->label : std::nullopt};
     window_.beep();
     window_.push_edit(redrawn ? QObject::tr("Redraw Arc") : QObject::tr("New Arc"), std::move(before));
 }

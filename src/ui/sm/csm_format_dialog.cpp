@@ -4,87 +4,66 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "base/prompter.h"
+#include "ui/shell/dialog_parts.h"
+#include "ui/shell/text_convert.h"
 
 namespace vrx {
 
 namespace {
 
-QString control(int id) { return QStringLiteral("ctl%1").arg(id); }
-
-// Two radios in a group box; answers the second, checked when `second` is true.
-QRadioButton* radio_pair(QVBoxLayout* into, const QString& caption, int firstId, const QString& firstText, int secondId,
-                         const QString& secondText, bool second, QWidget* parent) {
-    auto* box = new QGroupBox(caption, parent);
-    auto* column = new QVBoxLayout(box);
-    auto* group = new QButtonGroup(box);
-    auto* a = new QRadioButton(firstText, box);
-    auto* b = new QRadioButton(secondText, box);
-    a->setObjectName(control(firstId));
-    b->setObjectName(control(secondId));
-    (second ? b : a)->setChecked(true);
-    group->addButton(a);
-    group->addButton(b);
-    column->addWidget(a);
-    column->addWidget(b);
-    into->addWidget(box);
-    return b;
+// Two radios in a group box, the second checked when `second` is true and the first otherwise.
+QButtonGroup* radio_pair(QVBoxLayout* into, const QString& caption, const RadioItem& first, const RadioItem& second,
+                         bool secondChecked, QWidget* parent) {
+    const char selected = secondChecked ? second.code : first.code;
+    return add_radio_box(into, caption, {first, second}, selected, parent);
 }
 
-int count_of(const QLineEdit* edit) {
-    bool ok = false;
-    const int value = edit->text().trimmed().toInt(&ok);
-    return ok ? value : 0;
+QLineEdit* plain_field(QWidget* parent, int control, int value) {
+    auto* edit = new QLineEdit(QString::number(value), parent);
+    edit->setObjectName(control_name(control));
+    return edit;
 }
 
 }  // namespace
 
 CSmFormatDialog::CSmFormatDialog(const SmFormatDialog& values, Prompter& prompter, QWidget* parent)
     : QDialog(parent), values_(values), prompter_(prompter) {
-    setWindowTitle(QString::fromLatin1(kSmFormatDialogTitle.data(), static_cast<qsizetype>(kSmFormatDialogTitle.size())));
-    inputs_ = new QLineEdit(QString::number(values.inputCount), this);
-    outputs_ = new QLineEdit(QString::number(values.outputCount), this);
-    inputs_->setObjectName(control(2504));
-    outputs_->setObjectName(control(2506));
+    setWindowTitle(latin1_text(kSmFormatDialogTitle));
+    inputs_ = plain_field(this, 2504, values.inputCount);
+    outputs_ = plain_field(this, 2506, values.outputCount);
     auto* counts = new QFormLayout;
     counts->addRow(tr("Number of Input Variables:"), inputs_);
     counts->addRow(tr("Number of Output Variables:"), outputs_);
     auto* main = new QVBoxLayout(this);
     main->addLayout(counts);
-    enterNames_ = radio_pair(main, tr("Input and Output Variable Names:"), 2508, tr("Use Default Names (Do Not Enter)"),
-                             2509, tr("Enter Names"), values.namesMode == '1', this);
-    alphanumeric_ = radio_pair(main, tr("Label Format:"), 2516, tr("Binary (0,1)"), 2517, tr("Alphanumeric (T,F)"),
-                               values.labelFormat == label_format::Alphanumeric, this);
+    names_ = radio_pair(main, tr("Input and Output Variable Names:"), {2508, tr("Use Default Names (Do Not Enter)"), '0'},
+                        {2509, tr("Enter Names"), '1'}, values.namesMode == '1', this);
+    format_ = radio_pair(main, tr("Label Format:"), {2516, tr("Binary (0,1)"), label_format::Binary},
+                         {2517, tr("Alphanumeric (T,F)"), label_format::Alphanumeric},
+                         values.labelFormat == label_format::Alphanumeric, this);
     defaultNames_ = new QCheckBox(tr("Use Default State Names (S0,S1...)"), this);
-    defaultNames_->setObjectName(control(2510));
+    defaultNames_->setObjectName(control_name(2510));
     defaultNames_->setChecked(values.defaultStateNames);
     main->addWidget(defaultNames_);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    main->addWidget(buttons);
-    inputs_->setFocus();
-    inputs_->selectAll();
+    main->addWidget(ok_cancel_buttons(this));
+    focus_field(inputs_);
 }
 
 void CSmFormatDialog::accept() {
     SmFormatDialog edited = values_;
-    edited.inputCount = count_of(inputs_);
-    edited.outputCount = count_of(outputs_);
+    edited.inputCount = field_number(inputs_, 0);
+    edited.outputCount = field_number(outputs_, 0);
     if (std::optional<std::string> error = edited.RangeError()) {
         prompter_.show(*error, Icon::Warning);
-        QLineEdit* wrong = edited.inputCount < 1 || edited.inputCount > kMaxGraphVariables ? inputs_ : outputs_;
-        wrong->setFocus();
-        wrong->selectAll();
+        focus_field(edited.inputCount < 1 || edited.inputCount > kMaxGraphVariables ? inputs_ : outputs_);
         return;
     }
-    edited.namesMode = enterNames_->isChecked() ? '1' : '0';
-    edited.labelFormat = alphanumeric_->isChecked() ? label_format::Alphanumeric : label_format::Binary;
+    edited.namesMode = checked_code(names_, '0');
+    edited.labelFormat = checked_code(format_, label_format::Binary);
     edited.defaultStateNames = defaultNames_->isChecked();
     values_ = edited;
     QDialog::accept();

@@ -6,9 +6,9 @@
 
 #include "sm/sm_format_dialog.h"
 
+class QButtonGroup;
 class QCheckBox;
 class QLineEdit;
-class QRadioButton;
 
 namespace vrx {
 
@@ -26,8 +26,8 @@ private:
     Prompter& prompter_;
     QLineEdit* inputs_ = nullptr;
     QLineEdit* outputs_ = nullptr;
-    QRadioButton* enterNames_ = nullptr;
-    QRadioButton* alphanumeric_ = nullptr;
+    QButtonGroup* names_ = nullptr;
+    QButtonGroup* format_ = nullptr;
     QCheckBox* defaultNames_ = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include "ui/graph/cgraph.h"
 #include "ui/graph/graph_coords.h"
 #include "ui/graph/graph_paint.h"
+#include "ui/shell/text_convert.h"
 #include "ui/sm/csm.h"
 
 namespace vrx {
@@ -20,8 +21,6 @@ namespace {
 const QColor kConditionFill(0, 255, 255);
 const QColor kOutputFill(255, 0, 255);
 constexpr double kFrameWidth = 6;
-
-QString latin(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
 QPolygonF paint_polygon(const Polygon& outline) {
     QPolygonF polygon;
@@ -62,7 +61,7 @@ void CSM::paint(QPainter& painter, PaintTarget target) const {
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(paint_rect(grown_upright(state.box, kShapeMargin)).adjusted(3, 3, -3, -3));
         }
-        centred_text(painter, state.box, latin(state.text()));
+        centred_text(painter, state.box, latin1_text(state.text()));
     }
     for (std::uint32_t i = 0; i < chart_.boxes.size(); ++i) {
         const ElementRef ref{ElementKind::Box, i};
@@ -84,7 +83,7 @@ void CSM::paint(QPainter& painter, PaintTarget target) const {
             painter.setBrush(fill);
             painter.drawRoundedRect(paint_rect(round.rect), round.corner / 2.0, round.corner / 2.0);
         }
-        centred_text(painter, box.box, latin(box.text));
+        centred_text(painter, box.box, latin1_text(box.text));
     }
     const char labelFormat = window_.params().labelFormat;
     chart_.for_each_arc([&](const ArcSlot& slot, const CArc_SM& arc) {

@@ -15,6 +15,7 @@
 #include "ui/graph/graph_canvas.h"
 #include "ui/graph/graph_coords.h"
 #include "ui/graph/in_place_editor.h"
+#include "ui/shell/text_convert.h"
 #include "ui/sm/csm.h"
 
 namespace vrx {
@@ -23,9 +24,6 @@ namespace {
 
 // In-place editors are this much smaller than the box they edit (logical units).
 constexpr std::int32_t kEditMargin = 4;
-
-QString latin(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
-std::string latin(const QString& text) { return text.toLatin1().toStdString(); }
 
 }  // namespace
 
@@ -69,7 +67,7 @@ void CSM::place_state(const GraphMouse& mouse) {
     chart_.stateBoxes.emplace_back();
     window_.mark_modified();
     const auto index = static_cast<std::uint32_t>(chart_.stateBoxes.size() - 1);
-    open_text_editor({ElementKind::StateBox, index}, area, defaultNames ? latin(name) + QLatin1Char('/') : QString(), true,
+    open_text_editor({ElementKind::StateBox, index}, area, defaultNames ? latin1_text(name) + QLatin1Char('/') : QString(), true,
                      std::move(before));
     if (defaultNames) window_.show_status(graph_msg::UndoNewState);
 }
@@ -97,7 +95,7 @@ void CSM::open_text_editor(const ElementRef& element, const QRectF& area, const 
         else delete_box(chart_, element.index);
     };
     auto commit = [this, element, placing, state, before](CInPlaceEdit& editor) {
-        const std::string typed = latin(editor.text());
+        const std::string typed = latin1_bytes(editor.text());
         const std::string oldText = state ? chart_.stateBoxes[element.index].text() : chart_.boxes[element.index].text;
         const GraphCheck check = state ? apply_state_box_text(chart_.stateBoxes[element.index], typed, window_.params())
                                        : apply_box_text(chart_.boxes[element.index], typed, window_.params());
@@ -234,12 +232,12 @@ void CSM::act_on_hit(const Hit& hit, const GraphMouse& mouse) {
         if (tool == ToolMode::Edit) {
             if (state) {
                 const CGrfState_SM& s = chart_.stateBoxes[hit.element.index];
-                open_text_editor(hit.element, paint_rect(grow_box(s.box, -kEditMargin)), latin(s.text()), false,
+                open_text_editor(hit.element, paint_rect(grow_box(s.box, -kEditMargin)), latin1_text(s.text()), false,
                                  std::move(before));
             } else {
                 const CCondOut& b = chart_.boxes[hit.element.index];
                 const Rect area = b.condition() ? condition_editing_area(b.box) : b.box;
-                open_text_editor(hit.element, paint_rect(grow_box(area, -kEditMargin)), latin(b.text), false,
+                open_text_editor(hit.element, paint_rect(grow_box(area, -kEditMargin)), latin1_text(b.text), false,
                                  std::move(before));
             }
         } else if (tool == ToolMode::Move) {

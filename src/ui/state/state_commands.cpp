@@ -22,8 +22,10 @@
 #include "sequential/table_from_pla.h"
 #include "ui/shell/command_ids.h"
 #include "ui/shell/main_frame.h"
+#include "ui/shell/platform_messages.h"
 #include "ui/shell/text_convert.h"
 #include "ui/shell/vrx_app.h"
+#include "ui/shell/wait_cursor.h"
 #include "ui/state/state_dialogs.h"
 #include "ui/state/state_view.h"
 #include "ui/text/cin.h"
@@ -33,16 +35,6 @@
 namespace vrx {
 
 namespace {
-
-// The wait cursor while a routine runs on the window thread.
-struct WaitCursor {
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-constexpr char kFailedToCreate[] = "Failed to create empty document.";
 
 // OpenSolutionFile: the Open dialog, then the chosen file read as a solution. Only a state
 // table is accepted, and a protected one is unscrambled without its password.

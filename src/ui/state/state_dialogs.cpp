@@ -14,49 +14,17 @@
 
 #include "base/prompter.h"
 #include "input/names.h"
+#include "ui/shell/dialog_parts.h"
 #include "ui/text/names_dialog.h"
 
 namespace vrx {
 
 namespace {
 
-QString control_name(int id) { return QStringLiteral("ctl%1").arg(id); }
-
-QLineEdit* count_edit(QDialog* dialog, int id, int value) {
-    auto* edit = new QLineEdit(QString::number(value), dialog);
-    edit->setObjectName(control_name(id));
-    edit->setMaxLength(2);
-    return edit;
-}
-
-// A group box of radios numbered from `firstId`, the radio of `selected` checked; codes are
-// '0', '1', ... in radio order.
-QButtonGroup* radio_group(QDialog* dialog, QVBoxLayout* into, const QString& caption, int firstId,
-                          const QStringList& texts, char selected) {
-    auto* box = new QGroupBox(caption, dialog);
-    auto* layout = new QVBoxLayout(box);
-    auto* group = new QButtonGroup(dialog);
-    for (int i = 0; i < texts.size(); ++i) {
-        auto* radio = new QRadioButton(texts[i], box);
-        radio->setObjectName(control_name(firstId + i));
-        group->addButton(radio, i);
-        layout->addWidget(radio);
-        if (selected == '0' + i) radio->setChecked(true);
-    }
-    into->addWidget(box);
-    return group;
-}
-
-char chosen(const QButtonGroup* group, char fallback) {
-    const int id = group->checkedId();
-    return id < 0 ? fallback : static_cast<char>('0' + id);
-}
-
-QDialogButtonBox* ok_cancel(QDialog* dialog) {
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    return buttons;
+// A group box of radios numbered from `firstControl`, standing for the codes '0', '1', ... in order.
+QButtonGroup* radio_group(QVBoxLayout* into, const QString& caption, int firstControl, const QStringList& texts,
+                          char selected, QWidget* parent) {
+    return add_radio_box(into, caption, numbered_radios(firstControl, texts), selected, parent);
 }
 
 }  // namespace
@@ -67,10 +35,10 @@ CStateFormatDialog::CStateFormatDialog(const StateTableFormatDialog& values, Pro
     : QDialog(parent), values_(values), prompter_(prompter) {
     setWindowTitle(QStringLiteral("INPUT STATE TABLE FORMAT"));
     auto* counts = new QFormLayout;
-    columns_ = count_edit(this, 502, values.columnCount);
-    inputs_ = count_edit(this, 504, values.inputCount);
-    outputs_ = count_edit(this, 506, values.outputCount);
-    nameLength_ = count_edit(this, 523, values.nameLength);
+    columns_ = count_field(this, 502, values.columnCount);
+    inputs_ = count_field(this, 504, values.inputCount);
+    outputs_ = count_field(this, 506, values.outputCount);
+    nameLength_ = count_field(this, 523, values.nameLength);
     counts->addRow(tr("Number of Next State Columns:"), columns_);
     counts->addRow(tr("Number of Input Variables:"), inputs_);
     counts->addRow(tr("Number of Output Variables:"), outputs_);
@@ -78,32 +46,27 @@ CStateFormatDialog::CStateFormatDialog(const StateTableFormatDialog& values, Pro
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(counts);
-    names_ = radio_group(this, layout, tr("Input and Output Variable Names:"), 508,
+    names_ = radio_group(layout, tr("Input and Output Variable Names:"), 508,
                          {tr("Use Default Names (Do Not Enter)"), tr("Enter Names"), tr("Use Current Names")},
-                         values.namesCode);
-    machine_ = radio_group(this, layout, tr("Machine Type:"), 512, {tr("Mealy Machine"), tr("Moore Machine")},
-                           values.machineType);
-    headings_ = radio_group(this, layout, tr("Column Headings:"), 515,
+                         values.namesCode, this);
+    machine_ = radio_group(layout, tr("Machine Type:"), 512, {tr("Mealy Machine"), tr("Moore Machine")},
+                           values.machineType, this);
+    headings_ = radio_group(layout, tr("Column Headings:"), 515,
                             {tr("Use Default Straight Binary Order"), tr("Enter Heading"), tr("Use Current Heading")},
-                            values.headingMode);
-    layout->addWidget(ok_cancel(this));
+                            values.headingMode, this);
+    layout->addWidget(ok_cancel_buttons(this));
 }
 
 void CStateFormatDialog::accept() {
     // A field that is not a number reads as out of range (-1), so the range message names it.
-    auto number = [](const QLineEdit* edit) {
-        bool ok = false;
-        const int value = edit->text().trimmed().toInt(&ok);
-        return ok ? value : -1;
-    };
     StateTableFormatDialog edited = values_;
-    edited.columnCount = number(columns_);
-    edited.inputCount = number(inputs_);
-    edited.outputCount = number(outputs_);
-    edited.nameLength = number(nameLength_);
-    edited.namesCode = chosen(names_, values_.namesCode);
-    edited.machineType = chosen(machine_, values_.machineType);
-    edited.headingMode = chosen(headings_, values_.headingMode);
+    edited.columnCount = field_number(columns_, -1);
+    edited.inputCount = field_number(inputs_, -1);
+    edited.outputCount = field_number(outputs_, -1);
+    edited.nameLength = field_number(nameLength_, -1);
+    edited.namesCode = checked_code(names_, values_.namesCode);
+    edited.machineType = checked_code(machine_, values_.machineType);
+    edited.headingMode = checked_code(headings_, values_.headingMode);
     if (std::optional<std::string> error = edited.RangeError()) {
         prompter_.show(*error, Icon::Warning);
         return;
@@ -127,7 +90,7 @@ CHeadingsDialog::CHeadingsDialog(const HeadingsDialogValues& values, QWidget* pa
         edits_.push_back(edit);
     }
     layout->addLayout(form);
-    layout->addWidget(ok_cancel(this));
+    layout->addWidget(ok_cancel_buttons(this));
     if (!edits_.empty()) edits_.front()->setFocus();
 }
 
@@ -149,7 +112,7 @@ CPasswordDialog::CPasswordDialog(QWidget* parent) : QDialog(parent) {
     edit_->setEchoMode(QLineEdit::Password);
     edit_->setStyleSheet(QStringLiteral("lineedit-password-character: 247"));  // shown as 0xF7
     layout->addWidget(edit_);
-    layout->addWidget(ok_cancel(this));
+    layout->addWidget(ok_cancel_buttons(this));
     edit_->setFocus();
 }
 
@@ -183,7 +146,7 @@ CReductionDialog::CReductionDialog(QWidget* parent) : QDialog(parent) {
     exact_ = new QCheckBox(tr("Exact reduction of don't-cares (beyond the classic routine)"), this);
     exact_->setObjectName(QStringLiteral("exactReduction"));
     layout->addWidget(exact_);
-    layout->addWidget(ok_cancel(this));
+    layout->addWidget(ok_cancel_buttons(this));
 }
 
 char CReductionDialog::target() const {
@@ -198,22 +161,22 @@ CFlipFlopDialog::CFlipFlopDialog(const FlipFlopDialog& values, bool assignmentDi
     : QDialog(parent), values_(values) {
     setWindowTitle(QStringLiteral("FLIP-FLOP EQUATIONS OPTIONS"));
     auto* layout = new QVBoxLayout(this);
-    types_ = radio_group(this, layout, tr("Flip-Flop Type:"), 1504,
+    types_ = radio_group(layout, tr("Flip-Flop Type:"), 1504,
                          {tr("D--Delay Flip-Flop"), tr("T--Trigger Flip-Flop"), tr("SR--Set-Reset Flip-Flop"),
                           tr("JK--JK Flip-Flop")},
-                         values.flipFlopType);
+                         values.flipFlopType, this);
     if (types_->checkedId() < 0) types_->button(0)->setChecked(true);
-    auto* options = radio_group(this, layout, tr("Assignment Options:"), 1510,
+    auto* options = radio_group(layout, tr("Assignment Options:"), 1510,
                                 {tr("Use Current Assignment"), tr("Display Assignment dialog box")},
-                                values.displayAssignment ? '1' : '0');
+                                values.displayAssignment ? '1' : '0', this);
     options->button(1)->setEnabled(assignmentDialog);
     connect(options, &QButtonGroup::idClicked, this, [this](int id) {
         values_.ChooseAssignmentOption(id == 1);
         for (QAbstractButton* radio : types_->buttons()) radio->setEnabled(values_.typeRadiosEnabled);
     });
     connect(types_, &QButtonGroup::idClicked, this, [this](int id) { values_.flipFlopType = static_cast<char>('0' + id); });
-    values_.flipFlopType = chosen(types_, '0');
-    layout->addWidget(ok_cancel(this));
+    values_.flipFlopType = checked_code(types_, '0');
+    layout->addWidget(ok_cancel_buttons(this));
 }
 
 // --- 123 ------------------------------------------------------------------------------------
@@ -223,31 +186,29 @@ CAssignmentDialog::CAssignmentDialog(const AssignmentDialog& values, Prompter& p
     setWindowTitle(QStringLiteral("STATE ASSIGNMENT OPTIONS:"));
     auto* layout = new QVBoxLayout(this);
     auto* counts = new QFormLayout;
-    count_ = count_edit(this, 1404, values.count);
+    count_ = count_field(this, 1404, values.count);
     counts->addRow(tr("Number of State Variables:"), count_);
     layout->addLayout(counts);
-    names_ = radio_group(this, layout, tr("State Variable Names:"), 1408,
+    names_ = radio_group(layout, tr("State Variable Names:"), 1408,
                          {tr("Use Default Names (Do Not Enter)"), tr("Enter Names"), tr("Use Current Names")},
-                         values.namesMode);
+                         values.namesMode, this);
     names_->button(2)->setEnabled(values.currentNamesEnabled);
-    routines_ = radio_group(this, layout, tr("Assignment Routines:"), 1412,
+    routines_ = radio_group(layout, tr("Assignment Routines:"), 1412,
                             {tr("Display or Change State Assignment"), tr("Use Default Straight-Binary Assignment"),
                              tr("Hide State Assignment")},
-                            values.routine);
+                            values.routine, this);
     routines_->button(1)->setEnabled(values.defaultRoutineEnabled);
     routines_->button(2)->setEnabled(values.hideEnabled);
-    formats_ = radio_group(this, layout, tr("Format for Input Assigment:"), 1428,
-                           {tr("Decimal"), tr("Binary (0,1)"), tr("Hexadecimal"), tr("Octal")}, values.format);
+    formats_ = radio_group(layout, tr("Format for Input Assigment:"), 1428,
+                           {tr("Decimal"), tr("Binary (0,1)"), tr("Hexadecimal"), tr("Octal")}, values.format, this);
     connect(routines_, &QButtonGroup::idClicked, this, &CAssignmentDialog::click_routine);
-    layout->addWidget(ok_cancel(this));
+    layout->addWidget(ok_cancel_buttons(this));
     show_values();
     count_->setFocus();
 }
 
 void CAssignmentDialog::take_count() {
-    bool ok = false;
-    const int count = count_->text().trimmed().toInt(&ok);
-    values_.count = ok ? count : -1;  // not a number reads as out of range
+    values_.count = field_number(count_, -1);  // not a number reads as out of range
 }
 
 void CAssignmentDialog::click_routine(int id) {
@@ -271,8 +232,8 @@ void CAssignmentDialog::accept() {
         prompter_.show(*error, Icon::Warning);
         return;
     }
-    values_.namesMode = chosen(names_, values_.namesMode);
-    values_.format = chosen(formats_, values_.format);
+    values_.namesMode = checked_code(names_, values_.namesMode);
+    values_.format = checked_code(formats_, values_.format);
     QDialog::accept();
 }
 
@@ -294,7 +255,7 @@ CStateVarNamesDialog::CStateVarNamesDialog(const StateVarNamesDialogValues& valu
         edits_.push_back(edit);
     }
     layout->addLayout(grid);
-    layout->addWidget(ok_cancel(this));
+    layout->addWidget(ok_cancel_buttons(this));
     if (!edits_.empty()) edits_.front()->setFocus();
 }
 

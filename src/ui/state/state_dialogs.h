@@ -142,14 +142,17 @@ private:
 };
 
 // The nested dialogs of the sequential routines as Qt dialogs. The graph code editor belongs to
-// graph windows; here it answers Cancel.
-class QtStateDialogHost final : public StateDialogHost {
+// graph windows (their host adds it); here it answers Cancel.
+class QtStateDialogHost : public StateDialogHost {
 public:
     QtStateDialogHost(Prompter& prompter, QWidget* parent) : prompter_(prompter), parent_(parent) {}
     bool run_names(NamesDialogValues& values) override;
     bool run_headings(HeadingsDialogValues& values) override;
     bool run_state_var_names(StateVarNamesDialogValues& values) override;
     bool run_code_editor(CodeEditorValues&) override { return false; }
+
+protected:
+    QWidget* parent_widget() const { return parent_; }
 
 private:
     Prompter& prompter_;

@@ -6,11 +6,10 @@
 
 #include <QDialog>
 
-#include <map>
-
 #include "input/format_dialogs.h"
 
 class QButtonGroup;
+class QGroupBox;
 class QLineEdit;
 
 namespace vrx {
@@ -28,8 +27,7 @@ public:
     void accept() override;
 
 private:
-    QButtonGroup* add_group(const RadioGroup& group, char selected, bool enabled, QWidget* box);
-    static char chosen_code(const QButtonGroup* group, const RadioGroup& radios, char fallback);
+    QButtonGroup* add_group(const RadioGroup& group, char selected, bool enabled, QGroupBox* box);
 
     FormatDialogValues values_;
     Prompter& prompter_;

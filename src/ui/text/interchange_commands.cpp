@@ -15,7 +15,9 @@
 #include "interchange/pla_table_import.h"
 #include "interchange/sop_design.h"
 #include "sequential/kiss2.h"
+#include "ui/shell/dialog_parts.h"
 #include "ui/shell/main_frame.h"
+#include "ui/shell/platform_messages.h"
 #include "ui/shell/vrx_app.h"
 #include "ui/state/state_view.h"
 #include "ui/text/cin.h"
@@ -29,7 +31,6 @@ constexpr char kExportFilters[] = "Verilog (*.v);;BLIF (*.blif);;CSV Truth Table
 constexpr char kImportFilters[] = "Interchange Files (*.blif *.csv *.pla *.kiss2 *.kiss);;BLIF (*.blif);;"
                                   "CSV Truth Table (*.csv);;Berkeley PLA (*.pla);;KISS2 (*.kiss2 *.kiss);;"
                                   "All Files (*.*)";
-constexpr char kFailedToCreate[] = "Failed to create empty document.";
 
 enum class Format { Verilog, Blif, Csv, Pla, Kiss2 };
 
@@ -129,9 +130,7 @@ CExportOptionsDialog::CExportOptionsDialog(bool verilog, bool machine, Routine r
     reset_->addItem(tr("Synchronous"), static_cast<int>(ResetKind::Synchronous));
     reset_->addItem(tr("Asynchronous"), static_cast<int>(ResetKind::Asynchronous));
     reset_->setEnabled(verilog && machine);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = ok_cancel_buttons(this);
     auto* layout = new QFormLayout(this);
     layout->addRow(tr("R&outine:"), routine_);
     layout->addRow(testbench_);

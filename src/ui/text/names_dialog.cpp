@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 
 #include "base/prompter.h"
+#include "ui/shell/dialog_parts.h"
+#include "ui/shell/text_convert.h"
 
 namespace vrx {
 
@@ -42,7 +44,7 @@ CNamesDialog::CNamesDialog(CNames& names, int variables, int functions, Prompter
             auto* label = new QLabel(this);
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             auto* field = new QLineEdit(this);
-            field->setObjectName(QStringLiteral("ctl%1").arg(firstField[list] + i));
+            field->setObjectName(control_name(firstField[list] + i));
             field->setMaxLength(karnaughMap ? 2 : 10);
             field->setFixedWidth(fontMetrics().horizontalAdvance(QLatin1Char('W')) * 8);
             grid->addWidget(label, i / kColumns, 2 * (i % kColumns));
@@ -74,9 +76,7 @@ CNamesDialog::CNamesDialog(CNames& names, int variables, int functions, Prompter
         if (on) show_page(1);
     });
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = ok_cancel_buttons(this);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(range);
     bottom->addWidget(buttons, 0, Qt::AlignBottom);
@@ -103,7 +103,7 @@ void CNamesDialog::take_page() {
     for (std::size_t list = 0; list < 2; ++list) {
         for (std::size_t i = 0; i < kFieldsPerList; ++i) {
             const std::size_t position = static_cast<std::size_t>(page_) * kFieldsPerList + i;
-            if (position < lists_[list].size()) lists_[list][position] = fields_[list][i]->text().toLatin1().toStdString();
+            if (position < lists_[list].size()) lists_[list][position] = latin1_bytes(fields_[list][i]->text());
         }
     }
 }

@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ui/shell/dialog_parts.h"
+
 namespace vrx {
 
 namespace {
@@ -91,9 +93,7 @@ CSimplifyDialog::CSimplifyDialog(const SimplifyDocument& document, QWidget* pare
     columns->addLayout(left);
     columns->addLayout(right);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = ok_cancel_buttons(this);
     auto* main = new QVBoxLayout(this);
     main->addLayout(columns);
     main->addWidget(buttons);
@@ -102,14 +102,14 @@ CSimplifyDialog::CSimplifyDialog(const SimplifyDocument& document, QWidget* pare
 
 QRadioButton* CSimplifyDialog::radio(int id, const char* text, QWidget* parent) {
     auto* button = new QRadioButton(QString::fromLatin1(text), parent);
-    button->setObjectName(QStringLiteral("ctl%1").arg(id));
+    button->setObjectName(control_name(id));
     controls_[id] = button;
     return button;
 }
 
 QCheckBox* CSimplifyDialog::check(int id, const char* text, QWidget* parent) {
     auto* box = new QCheckBox(QString::fromLatin1(text), parent);
-    box->setObjectName(QStringLiteral("ctl%1").arg(id));
+    box->setObjectName(control_name(id));
     controls_[id] = box;
     return box;
 }

@@ -15,6 +15,7 @@
 #include "ui/graph/in_place_editor.h"
 #include "ui/graph/graph_driver.h"
 #include "ui/shell/command_ids.h"
+#include "ui/shell/text_convert.h"
 
 using vrx::CArc;
 using vrx::CGrfState;
@@ -222,6 +223,26 @@ private slots:
         driver.enter("START/01");
         QCOMPARE(driver.graph().states[0]->name, "START");
         QVERIFY(driver.graph().states[0]->box.normalized().right - driver.graph().states[0]->box.normalized().left > 60);
+    }
+
+    void charactersADocumentCannotHoldAreRefusedAsTheyAreTyped() {
+        GuiFixture gui;
+        GraphDriver driver(*vrx::test::new_state_graph(gui));
+        const CGrfState& state = driver.place({100, -100});
+        driver.tool(ToolMode::Edit);
+        driver.click(GraphDriver::centre_of(state));
+        vrx::CInPlaceEdit* editor = driver.window().editor();
+        QVERIFY(editor);
+        editor->moveCursor(QTextCursor::End);
+        const QString before = editor->text();
+        for (const QString& key : {QStringLiteral("\u00E9"), QStringLiteral("\u20AC")})
+            QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, key, Qt::NoModifier);
+        // Said at once, not turned into '?': the Latin-1 character stays, the other goes.
+        QCOMPARE(gui.prompter.only_text(), "U+20AC cannot be stored: a document holds characters up to U+00FF only.");
+        QCOMPARE(editor->text(), before + QStringLiteral("\u00E9"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QVERIFY(!driver.window().editor());
+        QCOMPARE(vrx::latin1_text(driver.graph().states[0]->name), before + QStringLiteral("\u00E9"));
     }
 
     void deletionAsksWithTheElementInBlue() {

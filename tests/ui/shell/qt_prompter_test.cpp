@@ -34,6 +34,12 @@ private slots:
         QTest::newRow("retry cancel") << vrx::Buttons::RetryCancel << vrx::Icon::Error << "Error Code: 5"
                                       << (QMessageBox::Retry | QMessageBox::Cancel) << QMessageBox::Critical
                                       << "Error Code: 5" << QMessageBox::Retry << vrx::Answer::Retry;
+        const QMessageBox::StandardButtons all =
+            QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No | QMessageBox::NoToAll | QMessageBox::Cancel;
+        QTest::newRow("yes to all") << vrx::Buttons::YesNoAllCancel << vrx::Icon::Warning << "" << all
+                                    << QMessageBox::Warning << "Vorlix" << QMessageBox::YesToAll << vrx::Answer::YesToAll;
+        QTest::newRow("no to all") << vrx::Buttons::YesNoAllCancel << vrx::Icon::Warning << "" << all
+                                   << QMessageBox::Warning << "Vorlix" << QMessageBox::NoToAll << vrx::Answer::NoToAll;
         QTest::newRow("information") << vrx::Buttons::Ok << vrx::Icon::Information << "" << QMessageBox::StandardButtons(QMessageBox::Ok)
                                      << QMessageBox::Information << "Vorlix" << QMessageBox::Ok << vrx::Answer::Ok;
     }

@@ -41,6 +41,8 @@ vrx::Cin* active_input(GuiFixture& gui) { return dynamic_cast<vrx::Cin*>(gui.fra
 
 }  // namespace
 
+Q_DECLARE_METATYPE(vrx::Answer)
+
 class InputWindowTest : public QObject {
     Q_OBJECT
 
@@ -395,13 +397,13 @@ private slots:
     }
 
     void exitOffersSaveAllAndDiscardAll_data() {
-        QTest::addColumn<QString>("button");
+        QTest::addColumn<vrx::Answer>("answer");
         QTest::addColumn<int>("savedFiles");
-        QTest::newRow("discard all") << "discardAll" << 0;
-        QTest::newRow("save all") << "saveAll" << 3;
+        QTest::newRow("discard all") << vrx::Answer::NoToAll << 0;
+        QTest::newRow("save all") << vrx::Answer::YesToAll << 3;
     }
     void exitOffersSaveAllAndDiscardAll() {
-        QFETCH(QString, button);
+        QFETCH(vrx::Answer, answer);
         QFETCH(int, savedFiles);
         GuiFixture gui;
         for (int i = 0; i < 3; ++i) {
@@ -410,14 +412,13 @@ private slots:
             QTest::keyClicks(window->body(), "1.");
         }
         gui.filePaths = {gui.path("a.vlx"), gui.path("b.vlx"), gui.path("c.vlx")};
-        DialogScript script;
-        QStringList questions;
-        const QByteArray name = button.toLatin1();
-        script.expect("Vorlix", vrx::test::exit_answer(name.constData(), questions));
+        DialogScript script;  // expects no box but the prompter's
+        gui.prompter = vrx::test::ScriptedPrompter({answer});
         QVERIFY(gui.frame()->close());
-        QVERIFY(script.done());
-        QCOMPARE(questions, QStringList{"Save changes to Terms3?"});  // asked once, for the top window
-        QVERIFY(gui.prompter.prompts.empty());
+        QVERIFY(script.seen.isEmpty());
+        // Asked once, for the top window, like every other question of the program.
+        QCOMPARE(gui.prompter.texts(), std::vector<std::string>{"Save changes to Terms3?"});
+        QVERIFY(gui.prompter.prompts[0].buttons == vrx::Buttons::YesNoAllCancel);
         int saved = 0;
         for (const char* name : {"a.vlx", "b.vlx", "c.vlx"}) saved += QFile::exists(gui.path(name)) ? 1 : 0;
         QCOMPARE(saved, savedFiles);
@@ -430,11 +431,9 @@ private slots:
             QVERIFY(window);
             QTest::keyClicks(window->body(), "1.");
         }
-        DialogScript script;
-        QStringList questions;
-        script.expect("Vorlix", vrx::test::exit_answer("cancel", questions));
+        gui.prompter = vrx::test::ScriptedPrompter({vrx::Answer::Cancel});
         QVERIFY(!gui.frame()->close());
-        QVERIFY(script.done());
+        QCOMPARE(gui.prompter.prompts.size(), std::size_t{1});
         QCOMPARE(gui.frame()->mdi_area()->subWindowList().size(), 2);
         // The next single close asks the plain question again.
         gui.prompter = vrx::test::ScriptedPrompter({vrx::Answer::No});

@@ -310,18 +310,14 @@ private slots:
         simplify(gui, window);
         QVERIFY(finish(window->output_window()));
         QTest::keyClicks(window->body(), " ");
-        QStringList questions;
-        DialogScript script;
-        script.expect("Vorlix", vrx::test::exit_answer("no", questions));
-        script.expect("Vorlix", vrx::test::exit_answer("cancel", questions));
+        gui.prompter = vrx::test::ScriptedPrompter({vrx::Answer::No, vrx::Answer::Cancel});
         QVERIFY(!gui.frame()->close());
-        QVERIFY(script.done());
-        QCOMPARE(questions, (QStringList{"Save changes to Terms1_O?", "Save changes to Terms1?"}));
+        QCOMPARE(gui.prompter.texts(), (std::vector<std::string>{"Save changes to Terms1_O?", "Save changes to Terms1?"}));
         QCOMPARE(gui.frame()->mdi_area()->subWindowList().size(), 1);  // the output window went, the input stayed
 
-        script.expect("Vorlix", vrx::test::exit_answer("cancel", questions));
+        gui.prompter = vrx::test::ScriptedPrompter({vrx::Answer::Cancel});
         QVERIFY(!gui.frame()->close());
-        QVERIFY(script.done());
+        QCOMPARE(gui.prompter.prompts.size(), std::size_t{1});
         QVERIFY(window->isVisible());
     }
 
