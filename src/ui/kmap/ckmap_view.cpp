@@ -64,11 +64,13 @@ void CKMapPrompt::paintEvent(QPaintEvent*)
     QFont font = painter.font();
     font.setBold(true);
     painter.setFont(font);
-    const int line = painter.fontMetrics().height() + 4;
-    int y = 12 + painter.fontMetrics().ascent();
+    // Lines wrap at the area's width, so a narrow window shows the whole prompt.
+    const int gap = 4;
+    QRect free = rect().adjusted(10, 12, -10, 0);
     for (const std::string& text : view_.model().prompt_lines()) {
-        painter.drawText(10, y, latin1_text(text));
-        y += line;
+        QRect used;
+        painter.drawText(free, Qt::TextWordWrap, latin1_text(text), &used);
+        free.setTop(used.bottom() + 1 + gap);
     }
 }
 

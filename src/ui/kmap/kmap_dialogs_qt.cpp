@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,6 +47,10 @@ public:
     {
         QDialogButtonBox* ok_cancel = ok_cancel_buttons(this);
         layout_->addWidget(ok_cancel);
+        // Wide enough for the title bar to show the whole title beside its icon and buttons.
+        QFont title_font = font();
+        title_font.setBold(true);
+        setMinimumWidth(QFontMetrics(title_font).horizontalAdvance(windowTitle()) + 8 * fontMetrics().height());
         return exec() == QDialog::Accepted;
     }
 
