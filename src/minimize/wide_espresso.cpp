@@ -112,7 +112,11 @@ private:
         }
         Cubes best = f;
         Cost best_cost = cost_of(layout_, best);
+        // The other kind of prime gets one more run only while it pays: a first round with it
+        // that gains nothing ends the loop without a last gasp (which would repeat the one
+        // just made with the same cover).
         bool switched = false;
+        bool switch_paid = false;
         for (;;) {
             const std::vector<bool> shrunk = reduce(f);
             expand(f, true, &shrunk);
@@ -121,14 +125,18 @@ private:
             if (now < best_cost) {
                 best = f;
                 best_cost = now;
+                switch_paid = switched;
                 continue;
             }
             f = best;
+            if (switched && !switch_paid)
+                break;
             last_gasp(f);
             now = cost_of(layout_, f);
             if (now < best_cost) {
                 best = f;
                 best_cost = now;
+                switch_paid = switched;
                 continue;
             }
             if (switched)
@@ -261,13 +269,18 @@ private:
                 reachable[w] |= open[at + w];
         // The inputs that off-set cubes at distance one hold lowered (see the loop below) are
         // found first, straight over the off-set, so that only the off-set cubes they leave
-        // open are copied.
+        // open are copied. Only the off-set cubes of c's own outputs are looked at (one of
+        // several outputs may be seen more than once, which changes nothing).
         std::vector<Word> lowered(words, 0);
-        for (std::size_t at = 0; at < r_flat_.size(); at += words) {
-            const Word* r = &r_flat_[at];
-            if (ops.share_output(r, cw) && ops.distance_one(cw, r))
-                for (std::size_t w = 0; w < words; ++w)
-                    lowered[w] |= ops.conflict(cw, r, w);
+        for (int k = 0; k < layout_.outputs(); ++k) {
+            if (!layout_.has_output(c, k))
+                continue;
+            for (std::size_t at : r_of_output_[static_cast<std::size_t>(k)]) {
+                const Word* r = &r_flat_[at];
+                if (ops.distance_one(cw, r))
+                    for (std::size_t w = 0; w < words; ++w)
+                        lowered[w] |= ops.conflict(cw, r, w);
+            }
         }
         std::vector<Word> live = std::move(live_);
         live.clear();
