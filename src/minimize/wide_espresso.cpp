@@ -120,6 +120,7 @@ private:
         // comes at once (and the loop goes on while that gains).
         constexpr std::size_t kSlightGain = 200;
         constexpr int kSlightRounds = 2;
+        const Cost first_cost = best_cost;
         bool switched = false;
         bool switch_paid = false;
         int slight_rounds = 0;
@@ -149,7 +150,9 @@ private:
                 switch_paid = switched;
                 continue;
             }
-            if (switched)
+            // A cover that no round has changed (REDUCE and EXPAND give it back as it was)
+            // is left as it stands rather than run again with the other kind of prime.
+            if (switched || !(best_cost < first_cost))
                 break;
             outputs_compete_ = !outputs_compete_;
             switched = true;
