@@ -895,6 +895,8 @@ private:
         // A prime keeps its inputs while its outputs stay: only lowered cubes can grow.
         expand(f, false, &lowered);
         fewer_literals(f);
+        // A grown cube may now cover another one together with the rest.
+        irredundant(f);
     }
 
     // Each cube in turn is replaced by the prime of fewest literals around the part of it
