@@ -112,26 +112,47 @@ private:
         }
         Cubes best = f;
         Cost best_cost = cost_of(layout_, best);
+        // The other kind of prime gets one more run only while it pays: a first round with it
+        // that gains nothing ends the loop without a last gasp (which would repeat the one
+        // just made with the same cover).
+        // Rounds that each take out fewer than one cube in kSlightGain cost a whole EXPAND of a
+        // large cover for almost nothing: after kSlightRounds of them in a row the last gasp
+        // comes at once (and the loop goes on while that gains).
+        constexpr std::size_t kSlightGain = 200;
+        constexpr int kSlightRounds = 2;
+        const Cost first_cost = best_cost;
         bool switched = false;
+        bool switch_paid = false;
+        int slight_rounds = 0;
         for (;;) {
             const std::vector<bool> shrunk = reduce(f);
             expand(f, true, &shrunk);
             irredundant(f);
             Cost now = cost_of(layout_, f);
             if (now < best_cost) {
+                const std::size_t gain = best.size() - std::min(best.size(), f.size());
                 best = f;
                 best_cost = now;
-                continue;
+                switch_paid = switched;
+                slight_rounds = gain * kSlightGain < best.size() ? slight_rounds + 1 : 0;
+                if (slight_rounds < kSlightRounds)
+                    continue;
+                slight_rounds = 0;
             }
             f = best;
+            if (switched && !switch_paid)
+                break;
             last_gasp(f);
             now = cost_of(layout_, f);
             if (now < best_cost) {
                 best = f;
                 best_cost = now;
+                switch_paid = switched;
                 continue;
             }
-            if (switched)
+            // A cover that no round has changed (REDUCE and EXPAND give it back as it was)
+            // is left as it stands rather than run again with the other kind of prime.
+            if (switched || !(best_cost < first_cost))
                 break;
             outputs_compete_ = !outputs_compete_;
             switched = true;
@@ -254,32 +275,69 @@ private:
                 for (std::size_t w = 0; w < words; ++w)
                     open.push_back((*g)[w]);
         }
+        // The inputs that off-set cubes at distance one hold lowered (see the loop below) are
+        // found first, among the off-set cubes of c's own outputs (one of several outputs may
+        // be seen more than once, which changes nothing), so that only the off-set cubes they
+        // leave open are copied.
+        std::vector<Word> lowered(words, 0);
+        for (int k = 0; k < layout_.outputs(); ++k) {
+            if (!layout_.has_output(c, k))
+                continue;
+            for (std::size_t at : r_of_output_[static_cast<std::size_t>(k)]) {
+                const Word* r = &r_flat_[at];
+                if (ops.distance_one(cw, r))
+                    for (std::size_t w = 0; w < words; ++w)
+                        lowered[w] |= ops.conflict(cw, r, w);
+            }
+        }
+        // Cubes that need a lowered input raised can never be taken. Unless outputs compete
+        // with literals (then the off-set of every output a cube to take has counts), they
+        // leave at once, so that their outputs do not widen the off-set looked at below.
+        const bool with_outputs = raise_outputs && outputs_compete_;
+        if (!with_outputs)
+            keep_flat(open, words, [&](const Word* g) {
+                for (std::size_t w = 0; w < words; ++w)
+                    if ((ops.raised(cw, g, w) & lowered[w]) != 0)
+                        return false;
+                return true;
+            });
         // Off-set cubes a growing c could still meet: those of the outputs c has or may take.
         std::vector<Word> reachable(c.data(), c.data() + words);
         for (std::size_t at = 0; at < open.size(); at += words)
             for (std::size_t w = 0; w < words; ++w)
                 reachable[w] |= open[at + w];
-        // The inputs that off-set cubes at distance one hold lowered (see the loop below) are
-        // found first, straight over the off-set, so that only the off-set cubes they leave
-        // open are copied.
-        std::vector<Word> lowered(words, 0);
-        for (std::size_t at = 0; at < r_flat_.size(); at += words) {
-            const Word* r = &r_flat_[at];
-            if (ops.share_output(r, cw) && ops.distance_one(cw, r))
-                for (std::size_t w = 0; w < words; ++w)
-                    lowered[w] |= ops.conflict(cw, r, w);
-        }
         std::vector<Word> live = std::move(live_);
         live.clear();
-        for (std::size_t at = 0; at < r_flat_.size(); at += words) {
-            const Word* r = &r_flat_[at];
-            if (!ops.share_output(r, reachable.data()))
+        const auto add_live = [&](const Word* r) {
+            for (std::size_t w = 0; w < words; ++w)
+                if ((ops.conflict(cw, r, w) & lowered[w]) != 0)
+                    return;
+            live.insert(live.end(), r, r + words);
+        };
+        // When few outputs are reachable their off-set cubes are gathered from the lists per
+        // output (in the off-set's order, each once); otherwise the whole off-set is scanned.
+        std::vector<std::size_t>& gathered = gathered_;
+        gathered.clear();
+        int reachable_outputs = 0;
+        for (int k = 0; k < layout_.outputs(); ++k) {
+            const auto bit = static_cast<std::size_t>(2 * layout_.inputs() + k);
+            if (((reachable[bit / 64] >> (bit % 64)) & 1U) == 0)
                 continue;
-            bool open_here = true;
-            for (std::size_t w = 0; w < words && open_here; ++w)
-                open_here = (ops.conflict(cw, r, w) & lowered[w]) == 0;
-            if (open_here)
-                live.insert(live.end(), r, r + words);
+            const std::vector<std::size_t>& of_k = r_of_output_[static_cast<std::size_t>(k)];
+            gathered.insert(gathered.end(), of_k.begin(), of_k.end());
+            ++reachable_outputs;
+        }
+        if (gathered.size() * 8 * words < r_flat_.size()) {
+            if (reachable_outputs > 1) {
+                std::sort(gathered.begin(), gathered.end());
+                gathered.erase(std::unique(gathered.begin(), gathered.end()), gathered.end());
+            }
+            for (std::size_t at : gathered)
+                add_live(&r_flat_[at]);
+        } else {
+            for (std::size_t at = 0; at < r_flat_.size(); at += words)
+                if (ops.share_output(&r_flat_[at], reachable.data()))
+                    add_live(&r_flat_[at]);
         }
         std::size_t kept = 0;
         std::vector<std::size_t> takers;  // open cubes c can take, by their first word
@@ -403,7 +461,7 @@ private:
             }
             drop_blocked();
         }
-        keep_fewest_literals(c, ops, lowered, live, raise_outputs && outputs_compete_);
+        keep_fewest_literals(c, ops, lowered, live, with_outputs);
         live_ = std::move(live);
         open_ = std::move(open);
     }
@@ -837,6 +895,8 @@ private:
         // A prime keeps its inputs while its outputs stay: only lowered cubes can grow.
         expand(f, false, &lowered);
         fewer_literals(f);
+        // A grown cube may now cover another one together with the rest.
+        irredundant(f);
     }
 
     // Each cube in turn is replaced by the prime of fewest literals around the part of it
@@ -884,6 +944,7 @@ private:
     // EXPAND's working copies of the off-set and of the cubes to take, kept for their capacity.
     mutable std::vector<Word> live_;
     mutable std::vector<Word> open_;
+    mutable std::vector<std::size_t> gathered_;
 };
 
 }  // namespace

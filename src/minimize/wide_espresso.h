@@ -5,12 +5,15 @@
 //   then toward those most of the rest need, then dropping the literals no off-set cube
 //   needs and raising every output it can take), IRREDUNDANT by a minimum cover over the
 //   relatively redundant cubes, then REDUCE (in two orders by turns), EXPAND, IRREDUNDANT
-//   while the cost (cubes, literals, output bits) falls, a LAST_GASP when it stops falling,
-//   and one more try with EXPAND's other kind of prime (outputs weighed against literals,
-//   or the fewest literals first) before giving up; finally MAKE_SPARSE (lowering outputs a
-//   cube need not cover, then expanding the inputs again), followed by REDUCE, EXPAND of the
-//   inputs alone, IRREDUNDANT and MAKE_SPARSE while that lowers the cost. The loop keeps the
-//   best expanded, irredundant cover, so every result cube is prime. Small functions are also solved exactly (every prime and a minimum
+//   while the cost (cubes, literals, output bits) falls, a LAST_GASP when it stops falling
+//   (or after two rounds in a row that each take out less than one cube in 200),
+//   and, when the loop has lowered the cost at all, one more try with EXPAND's other kind
+//   of prime (outputs weighed against literals, or the fewest literals first), given up at
+//   its first round that gains nothing; finally
+//   MAKE_SPARSE (lowering outputs a cube need not cover, then expanding the inputs again),
+//   followed by REDUCE, EXPAND of the inputs alone, IRREDUNDANT and MAKE_SPARSE while that
+//   lowers the cost. The loop keeps the best expanded, irredundant cover, so every result
+//   cube is prime. Small functions are also solved exactly (every prime and a minimum
 //   cover, searched only among covers cheaper than the heuristic one), and the cheaper
 //   answer stands.
 

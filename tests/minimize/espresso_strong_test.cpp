@@ -74,24 +74,31 @@ std::string random_pla(std::mt19937& rng, int n, int m, int rows)
 // Random functions with don't-cares (overlapping the on-set too), small enough for the exact
 // path, with it switched off for the heuristic alone, and with no off-set allowed for the
 // expansion by the covering test: every result equals F on the care set, has only prime
-// cubes and no redundant one, and the exact path never needs more cubes.
+// cubes and no redundant one, and the exact path never needs more cubes. The functions of
+// many outputs and rows let EXPAND take the off-set cubes of a few outputs from the lists
+// per output and run the loop long enough for its rules of when to stop.
 TEST(EspressoStrongTest, ResultsAreCorrectPrimeAndIrredundant)
 {
+    struct Shape {
+        int max_inputs, min_outputs, max_outputs, max_rows, trials;
+    };
     std::mt19937 rng(2024);
-    for (int trial = 0; trial < 200; ++trial) {
-        const int n = 1 + static_cast<int>(rng() % 7);
-        const int m = 1 + static_cast<int>(rng() % 4);
-        const Pla pla = pla_of(random_pla(rng, n, m, 1 + static_cast<int>(rng() % 14)));
-        const Cubes exact = minimized(pla);
-        const Cubes heuristic = minimized(pla, StrongLimits{0, 0});
-        const Cubes without_off_set = minimized(pla, StrongLimits{0, 0, 1});
-        for (const Cubes* result : {&exact, &heuristic, &without_off_set}) {
-            std::string problem;
-            EXPECT_TRUE(equal_on_care_set(pla, *result, problem)) << "trial " << trial << ": " << problem;
-            EXPECT_EQ(cubes_not_prime(pla, *result), std::vector<std::string>{}) << "trial " << trial;
-            EXPECT_FALSE(has_redundant_cube(pla, *result)) << "trial " << trial;
+    for (const Shape& shape : {Shape{7, 1, 4, 14, 200}, Shape{8, 12, 24, 60, 30}}) {
+        for (int trial = 0; trial < shape.trials; ++trial) {
+            const int n = 1 + static_cast<int>(rng() % static_cast<unsigned>(shape.max_inputs));
+            const int m = shape.min_outputs + static_cast<int>(rng() % static_cast<unsigned>(shape.max_outputs - shape.min_outputs + 1));
+            const Pla pla = pla_of(random_pla(rng, n, m, 1 + static_cast<int>(rng() % static_cast<unsigned>(shape.max_rows))));
+            const Cubes exact = minimized(pla);
+            const Cubes heuristic = minimized(pla, StrongLimits{0, 0});
+            const Cubes without_off_set = minimized(pla, StrongLimits{0, 0, 1});
+            for (const Cubes* result : {&exact, &heuristic, &without_off_set}) {
+                std::string problem;
+                EXPECT_TRUE(equal_on_care_set(pla, *result, problem)) << "trial " << trial << ": " << problem;
+                EXPECT_EQ(cubes_not_prime(pla, *result), std::vector<std::string>{}) << "trial " << trial;
+                EXPECT_FALSE(has_redundant_cube(pla, *result)) << "trial " << trial << (result == &exact ? " exact" : result == &heuristic ? " heuristic" : " covering");
+            }
+            EXPECT_LE(exact.size(), heuristic.size()) << "trial " << trial;
         }
-        EXPECT_LE(exact.size(), heuristic.size()) << "trial " << trial;
     }
 }
 
