@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <functional>
+#include <unordered_set>
 
 #include "minimize/minimum_cover.h"
 #include "minimize/wide_unate.h"
@@ -9,6 +11,16 @@
 namespace vrx::wide {
 
 namespace {
+
+struct CubeHash {
+    std::size_t operator()(const Cube& c) const
+    {
+        std::size_t h = 0;
+        for (std::size_t w = 0; w < c.size(); ++w)
+            h = (h ^ std::hash<Word>{}(c[w])) * 0x9E3779B97F4A7C15ULL;
+        return h;
+    }
+};
 
 Cubes cofactor(const Layout& layout, const Cubes& cubes, int j, unsigned value)
 {
@@ -71,25 +83,32 @@ bool primes(const Layout& layout, const Cubes& cubes, std::size_t limit, Cubes& 
     if (!primes(layout, cofactor(layout, cubes, j, 1), limit, low) ||
         !primes(layout, cofactor(layout, cubes, j, 2), limit, high))
         return false;
-    // Past `limit * 8` different intersections the primes are too many in any case: stop
-    // making them. A symmetric function makes the same intersections over and over (9sym's
-    // 1,680 primes come from more than 24,000 of them): repeats go before giving up.
+    // Past `limit * 8` intersections kept the primes are too many in any case: stop making
+    // them. A symmetric function makes the same intersections over and over (9sym's 1,680
+    // primes come from more than 24,000 of them), so the repeats are dropped each time the
+    // kept ones reach that number, and only when more than half of them differ is it given
+    // up. A hash set keeps the different ones as they come; `kept` counts what the list of
+    // intersections would hold, repeats since the last dropping included.
     const std::size_t most = limit * 8;
-    Cubes candidates;
-    candidates.reserve(std::min(low.size() * high.size(), most) + low.size() + high.size());
+    std::unordered_set<Cube, CubeHash> distinct;
+    std::size_t kept = 0;
     for (const Cube& a : low)
         for (const Cube& b : high) {
             Cube both = intersection(a, b);
             if (!layout.inputs_empty(both) && !layout.outputs_empty(both)) {
-                if (candidates.size() == most) {
-                    std::sort(candidates.begin(), candidates.end());
-                    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
-                    if (candidates.size() > most / 2)
+                if (kept == most) {
+                    if (distinct.size() > most / 2)
                         return false;
+                    kept = distinct.size();
                 }
-                candidates.push_back(std::move(both));
+                distinct.insert(std::move(both));
+                ++kept;
             }
         }
+    Cubes candidates;
+    candidates.reserve(distinct.size() + low.size() + high.size());
+    for (auto node = distinct.begin(); node != distinct.end();)
+        candidates.push_back(std::move(distinct.extract(node++).value()));
     for (Cube& a : low) {
         layout.set_field(a, j, 1);
         candidates.push_back(std::move(a));
@@ -98,10 +117,10 @@ bool primes(const Layout& layout, const Cubes& cubes, std::size_t limit, Cubes& 
         layout.set_field(b, j, 2);
         candidates.push_back(std::move(b));
     }
-    std::optional<Cubes> kept = maximal(layout, std::move(candidates), limit);
-    if (!kept)
+    std::optional<Cubes> maximal_cubes = maximal(layout, std::move(candidates), limit);
+    if (!maximal_cubes)
         return false;
-    out = std::move(*kept);
+    out = std::move(*maximal_cubes);
     return true;
 }
 
