@@ -675,21 +675,33 @@ private:
     // one of its outputs: the only ones any cofactor with respect to f[i] takes.
     std::vector<const Cube*> near(const Cubes& f, std::size_t i, const std::vector<bool>* gone = nullptr) const
     {
+        // Called for every cube in each REDUCE and IRREDUNDANT: one or two words a cube get
+        // loops the compiler unrolls, as in EXPAND.
+        if (layout_.words() == 1)
+            return near_of<1>(f, i, gone);
+        if (layout_.words() == 2)
+            return near_of<2>(f, i, gone);
+        return near_of<0>(f, i, gone);
+    }
+
+    template <std::size_t Fixed>
+    std::vector<const Cube*> near_of(const Cubes& f, std::size_t i, const std::vector<bool>* gone) const
+    {
+        const std::size_t words = Fixed != 0 ? Fixed : low_.size();
         const Word* c = f[i].data();
-        const std::size_t words = low_.size();
+        const Word* low = low_.data();
         const Word* outputs = layout_.output_mask().data();
         const auto meets = [&](const Word* g) {
             bool output = false;
             for (std::size_t w = 0; w < words; ++w) {
                 const Word x = c[w] & g[w];
-                if (((x | (x >> 1)) & low_[w]) != low_[w])
+                if (((x | (x >> 1)) & low[w]) != low[w])
                     return false;
                 output = output || (x & outputs[w]) != 0;
             }
             return output;
         };
         std::vector<const Cube*> out;
-        out.reserve(f.size() + d_.size());
         for (std::size_t j = 0; j < f.size(); ++j)
             if (j != i && (gone == nullptr || !(*gone)[j]) && meets(f[j].data()))
                 out.push_back(&f[j]);
