@@ -150,6 +150,9 @@ TEST(EspressoStrongTest, ExactCoverOfASymmetricFunction)
     std::string problem;
     EXPECT_TRUE(equal_on_care_set(pla, *exact, problem)) << problem;
     EXPECT_LE(exact->size(), 86U);
+    // Its 1,680 primes are past a limit of 100 (and their many repeated intersections past
+    // 800): the exact path gives up rather than answer from part of them.
+    EXPECT_FALSE(exact_cover(pla.layout(), pla.on, {}, 100, 200000).has_value());
 }
 
 // The (point, output) pairs of a row "01- 10" (at most 64 of them), bit
