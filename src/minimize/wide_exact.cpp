@@ -45,13 +45,20 @@ std::optional<Cubes> maximal(const Layout& layout, Cubes cubes, std::size_t limi
     for (std::size_t i = 0; i < cubes.size(); ++i)
         order.push_back({{layout.literals(cubes[i]), -layout.output_count(cubes[i])}, i});
     std::sort(order.begin(), order.end());
+    // The kept cubes' first words side by side: most candidates are told apart by them alone.
     std::vector<std::size_t> kept;
+    std::vector<Word> kept_first;
     for (const auto& entry : order) {
         const Cube& c = cubes[entry.second];
-        if (std::none_of(kept.begin(), kept.end(), [&](std::size_t k) { return contains(cubes[k], c); })) {
+        const Word first = c[0];
+        bool inside = false;
+        for (std::size_t k = 0; k < kept.size() && !inside; ++k)
+            inside = (first & ~kept_first[k]) == 0 && contains(cubes[kept[k]], c);
+        if (!inside) {
             if (kept.size() == limit)
                 return std::nullopt;
             kept.push_back(entry.second);
+            kept_first.push_back(first);
         }
     }
     std::sort(kept.begin(), kept.end());
