@@ -1,6 +1,5 @@
 #include "ui/sm/csm_format_dialog.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -13,38 +12,26 @@
 
 namespace vrx {
 
-namespace {
-
-// Two radios in a group box, the second checked when `second` is true and the first otherwise.
-QButtonGroup* radio_pair(QVBoxLayout* into, const QString& caption, const RadioItem& first, const RadioItem& second,
-                         bool secondChecked, QWidget* parent) {
-    const char selected = secondChecked ? second.code : first.code;
-    return add_radio_box(into, caption, {first, second}, selected, parent);
-}
-
-QLineEdit* plain_field(QWidget* parent, int control, int value) {
-    auto* edit = new QLineEdit(QString::number(value), parent);
-    edit->setObjectName(control_name(control));
-    return edit;
-}
-
-}  // namespace
-
 CSmFormatDialog::CSmFormatDialog(const SmFormatDialog& values, Prompter& prompter, QWidget* parent)
     : QDialog(parent), values_(values), prompter_(prompter) {
     setWindowTitle(latin1_text(kSmFormatDialogTitle));
-    inputs_ = plain_field(this, 2504, values.inputCount);
-    outputs_ = plain_field(this, 2506, values.outputCount);
+    inputs_ = count_field(this, 2504, values.inputCount);
+    outputs_ = count_field(this, 2506, values.outputCount);
     auto* counts = new QFormLayout;
     counts->addRow(tr("Number of Input Variables:"), inputs_);
     counts->addRow(tr("Number of Output Variables:"), outputs_);
     auto* main = new QVBoxLayout(this);
     main->addLayout(counts);
-    names_ = radio_pair(main, tr("Input and Output Variable Names:"), {2508, tr("Use Default Names (Do Not Enter)"), '0'},
-                        {2509, tr("Enter Names"), '1'}, values.namesMode == '1', this);
-    format_ = radio_pair(main, tr("Label Format:"), {2516, tr("Binary (0,1)"), label_format::Binary},
-                         {2517, tr("Alphanumeric (T,F)"), label_format::Alphanumeric},
-                         values.labelFormat == label_format::Alphanumeric, this);
+    // A value that matches no radio checks the first, as a new chart would.
+    names_ = add_radio_box(main, tr("Input and Output Variable Names:"),
+                           {{2508, tr("Use Default Names (Do Not Enter)"), '0'}, {2509, tr("Enter Names"), '1'}},
+                           values.namesMode == '1' ? '1' : '0', this);
+    format_ = add_radio_box(main, tr("Label Format:"),
+                            {{2516, tr("Binary (0,1)"), label_format::Binary},
+                             {2517, tr("Alphanumeric (T,F)"), label_format::Alphanumeric}},
+                            values.labelFormat == label_format::Alphanumeric ? label_format::Alphanumeric
+                                                                             : label_format::Binary,
+                            this);
     defaultNames_ = new QCheckBox(tr("Use Default State Names (S0,S1...)"), this);
     defaultNames_->setObjectName(control_name(2510));
     defaultNames_->setChecked(values.defaultStateNames);
