@@ -47,7 +47,7 @@ test-fast: build
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= vlx languages berkeley_pla kiss2 out_report jedec_text options simplify setup_inf \
-                blif csv wide_pla graph sm kmap
+                blif csv wide_pla graph sm kmap json
 FUZZ_FLAGS   ?= -max_len=4096 -timeout=1 -rss_limit_mb=512 -malloc_limit_mb=512
 FUZZ_SEEDS_vlx          := tests/data/app/*.vlx
 FUZZ_SEEDS_languages    := tests/data/cli/*.txt

@@ -37,5 +37,6 @@ Finding minimize_wide_pla(std::string_view data);
 Finding read_sm_chart_round_trip(std::string_view data);
 Finding read_state_graph_round_trip(std::string_view data);
 Finding read_kmap_round_trip(std::string_view data);
+Finding read_json_document_round_trip(std::string_view data);
 
 }  // namespace vrx::fuzz

@@ -23,6 +23,7 @@ constexpr std::array kTargets{
     Target{"graph", read_state_graph_round_trip},
     Target{"sm", read_sm_chart_round_trip},
     Target{"kmap", read_kmap_round_trip},
+    Target{"json", read_json_document_round_trip},
 };
 
 }  // namespace
