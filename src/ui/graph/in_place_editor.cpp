@@ -8,35 +8,14 @@
 namespace vrx {
 
 CInPlaceEdit::CInPlaceEdit(Kind kind, const QRectF& area, QSizeF charSize, QWidget* parent)
-    : QPlainTextEdit(parent), kind_(kind), area_(area), charSize_(charSize) {
+    : CStorableEdit(parent), kind_(kind), area_(area), charSize_(charSize) {
     setFrameShape(QFrame::Box);
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
     document()->setDocumentMargin(1);
-    connect(this, &QPlainTextEdit::textChanged, this, &CInPlaceEdit::take_out_unstorable);
     connect(this, &QPlainTextEdit::textChanged, this, &CInPlaceEdit::fit_text);
-}
-
-void CInPlaceEdit::take_out_unstorable() {
-    const QString text = toPlainText();
-    const auto unstorable = [](QChar c) { return c.unicode() > 0xFF; };
-    // Even an empty edit block tells of a change: only a text to mend is touched.
-    if (std::none_of(text.begin(), text.end(), unstorable)) return;
-    QString removed;
-    QTextCursor cursor(document());
-    cursor.beginEditBlock();
-    // From the end, so the positions still to visit stay where they are.
-    for (qsizetype i = text.size() - 1; i >= 0; --i) {
-        if (!unstorable(text[i])) continue;
-        removed.prepend(text[i]);
-        cursor.setPosition(static_cast<int>(i));
-        cursor.setPosition(static_cast<int>(i + 1), QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
-    }
-    cursor.endEditBlock();
-    emit unstorable_typed(removed);
 }
 
 void CInPlaceEdit::set_text(const QString& text) {
@@ -59,7 +38,7 @@ bool CInPlaceEdit::event(QEvent* event) {
             return true;
         }
     }
-    return QPlainTextEdit::event(event);
+    return CStorableEdit::event(event);
 }
 
 void CInPlaceEdit::keyPressEvent(QKeyEvent* event) {
@@ -72,7 +51,7 @@ void CInPlaceEdit::keyPressEvent(QKeyEvent* event) {
         emit commit_requested();
         return;
     }
-    QPlainTextEdit::keyPressEvent(event);
+    CStorableEdit::keyPressEvent(event);
 }
 
 void CInPlaceEdit::fit_text() {

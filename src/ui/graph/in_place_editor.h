@@ -7,13 +7,13 @@
 // Ctrl+period; the comment editor is multi-line and Esc, Ctrl+period and F12 commit it. On every
 // key the box takes the size of its text, its top-left corner staying put.
 
-#include <QPlainTextEdit>
+#include "ui/shell/storable_edit.h"
 #include <QRectF>
 #include <QSizeF>
 
 namespace vrx {
 
-class CInPlaceEdit : public QPlainTextEdit {
+class CInPlaceEdit : public CStorableEdit {
     Q_OBJECT
 public:
     enum class Kind { OneLine, Comment };
@@ -30,10 +30,6 @@ public:
     void set_text(const QString& text);
 
 signals:
-    // Typed or pasted characters a document cannot hold (beyond U+00FF); they were taken out
-    // of the text again.
-    void unstorable_typed(const QString& characters);
-
     // Enter in a one-line editor.
     void commit_requested();
     // Esc or Ctrl+period (one-line editors cancel; the comment editor commits), F12.
@@ -47,7 +43,6 @@ protected:
 
 private:
     void fit_text();
-    void take_out_unstorable();
     static bool is_escape(const QKeyEvent& event);
 
     Kind kind_;

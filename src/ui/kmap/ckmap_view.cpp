@@ -17,6 +17,7 @@
 #include "ui/kmap/kmap_dialogs_qt.h"
 #include "ui/kmap/kmap_painter.h"
 #include "ui/shell/command_ids.h"
+#include "ui/shell/storable_edit.h"
 #include "ui/shell/text_convert.h"
 #include "ui/shell/wait_cursor.h"
 #include "ui/text/names_dialog.h"
@@ -76,7 +77,7 @@ void CKMapPrompt::paintEvent(QPaintEvent*)
 
 // ---------------------------------------------------------------------------------------------
 
-CKMapEquationPane::CKMapEquationPane(CKMapView& view, QWidget* parent) : QPlainTextEdit(parent), view_(view)
+CKMapEquationPane::CKMapEquationPane(CKMapView& view, QWidget* parent) : CStorableEdit(parent), view_(view)
 {
     setReadOnly(true);
     setTabChangesFocus(true);
@@ -92,8 +93,9 @@ void CKMapEquationPane::keyPressEvent(QKeyEvent* event)
     }
     const QString typed = event->text();
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (!model.tutorial_on() || (!enter && typed.size() != 1)) {
-        QPlainTextEdit::keyPressEvent(event);
+    // A character a document cannot hold goes to the edit, which refuses it and says so.
+    if (!model.tutorial_on() || (!enter && typed.size() != 1) || has_unstorable(typed)) {
+        CStorableEdit::keyPressEvent(event);
         return;
     }
     view_.pull_pane();
@@ -106,7 +108,7 @@ void CKMapEquationPane::keyPressEvent(QKeyEvent* event)
         outcome = model.tutor_key(key, caret, view_.window().prompter());
     }
     if (outcome == KeyOutcome::Pass) {
-        QPlainTextEdit::keyPressEvent(event);
+        CStorableEdit::keyPressEvent(event);
         view_.prompt_area()->update();
         return;
     }
@@ -141,6 +143,10 @@ CKMapView::CKMapView(Cgraph& window, CKMap model) : CGraphView(window), model_(s
     static_cast<QSplitter*>(panes_.data())->addWidget(top);
     static_cast<QSplitter*>(panes_.data())->addWidget(pane_);
     static_cast<QSplitter*>(panes_.data())->setSizes({400, 110});
+    // Said at once: saving would otherwise store '?' in their place.
+    QObject::connect(pane_, &CStorableEdit::unstorable_typed, pane_, [this](const QString& characters) {
+        window_.prompter().show(unstorable_message(characters), Icon::Warning);
+    });
     QObject::connect(pane_, &QPlainTextEdit::textChanged, pane_, [this] {
         if (!pane_->isReadOnly() && pane_->toPlainText() != view_text(model_.pane_text()))
             window_.mark_modified();

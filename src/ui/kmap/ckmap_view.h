@@ -3,13 +3,13 @@
 // tutorial's prompt area beside it and the equation pane below. The core CKMap holds every
 // rule; this view turns the palette, mouse, keys and commands into calls on it and repaints.
 
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QWidget>
 
 #include <optional>
 
 #include "base/stop_flag.h"
+#include "ui/shell/storable_edit.h"
 #include "kmap/ckmap.h"
 #include "kmap/kmap_geometry.h"
 #include "ui/graph/graph_view.h"
@@ -32,7 +32,7 @@ private:
 };
 
 // The equation pane: an Equations edit view whose typed keys pass the tutorial's filter.
-class CKMapEquationPane : public QPlainTextEdit {
+class CKMapEquationPane : public CStorableEdit {
 public:
     explicit CKMapEquationPane(CKMapView& view, QWidget* parent);
 

@@ -36,6 +36,10 @@ QString CDocWindow::path() const { return QString::fromStdString(document_.path(
 void CDocWindow::refresh_title() { setWindowTitle(title() + QStringLiteral("[*]")); }
 
 void CDocWindow::watch_view(CEditView* view) {
+    // Said at once: saving would otherwise store '?' in their place.
+    connect(view, &CStorableEdit::unstorable_typed, this, [this](const QString& characters) {
+        app_.prompter().show(unstorable_message(characters), Icon::Warning);
+    });
     connect(view->document(), &QTextDocument::modificationChanged, this, &QWidget::setWindowModified);
     auto refresh = [this] {
         if (CMainFrame* frame = app_.mainFrame()) frame->update_command_ui();

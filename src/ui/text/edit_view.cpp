@@ -24,7 +24,7 @@ bool is_editing_key(int key) {
 
 }  // namespace
 
-CEditView::CEditView(const QFont& font, QWidget* parent) : QPlainTextEdit(parent) {
+CEditView::CEditView(const QFont& font, QWidget* parent) : CStorableEdit(parent) {
     setFont(font);
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setTabStopDistance(QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')) * 8);
@@ -53,7 +53,7 @@ bool CEditView::event(QEvent* event) {
             return false;
         }
     }
-    return QPlainTextEdit::event(event);
+    return CStorableEdit::event(event);
 }
 
 }  // namespace vrx

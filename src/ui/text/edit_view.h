@@ -3,13 +3,13 @@
 // text is the document's body. Ctrl+letter keys that are not editing keys reach the menus'
 // accelerators instead of the edit's own bindings.
 
-#include <QPlainTextEdit>
+#include "ui/shell/storable_edit.h"
 
 #include "input/check_result.h"
 
 namespace vrx {
 
-class CEditView : public QPlainTextEdit {
+class CEditView : public CStorableEdit {
     Q_OBJECT
 public:
     explicit CEditView(const QFont& font, QWidget* parent = nullptr);

@@ -5,6 +5,7 @@
 
 #include "input/equations_language.h"
 #include "input/terms_language.h"
+#include "ui/shell/storable_edit.h"
 #include "ui/shell/text_convert.h"
 #include "ui/shell/vrx_app.h"
 #include "ui/state/state_view.h"
@@ -159,7 +160,8 @@ void CTruth::saved(const VlxDocument& doc) {
 void CTruth::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const QString typed = event->text();
-    const bool character = enter || (!typed.isEmpty() && typed.at(0).isPrint());
+    // A character a document cannot hold goes to the edit, which refuses it and says so.
+    const bool character = enter || (!typed.isEmpty() && typed.at(0).isPrint() && !has_unstorable(typed));
     if (!auto_entry_active() || !character || isReadOnly()) {
         CInputView::keyPressEvent(event);
         return;

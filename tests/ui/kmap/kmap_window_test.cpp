@@ -225,6 +225,14 @@ private slots:
         QCOMPARE(gui.prompter.texts().back(), std::string(kmap_text::kModifySelected));
         // Undo takes the last plot back.
         QVERIFY(window->undo_stack().canUndo());
+        // The equation pane refuses a character a document cannot hold, naming it.
+        d.tool(KMapTool::Text);
+        QVERIFY(!d.view().pane()->isReadOnly());
+        const QString before = d.view().pane()->toPlainText();
+        d.type(QStringLiteral("F = A"));
+        QTest::sendKeyEvent(QTest::Click, d.view().pane(), Qt::Key_unknown, QStringLiteral("\u2032"), Qt::NoModifier);
+        QCOMPARE(gui.prompter.texts().back(), std::string("U+2032 cannot be stored: a document holds characters up to U+00FF only."));
+        QVERIFY(d.view().pane()->toPlainText().endsWith(QStringLiteral("F = A")));
     }
 
     void enteredNamesLabelTheMapAndItsEquations()

@@ -1,6 +1,7 @@
 // Text input windows driven through their commands, keys and dialogs: creating, typing,
 // checking, changing parameters, names, saving, reopening, closing and the window limit.
 
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -357,6 +358,38 @@ private slots:
         QCOMPARE(gui.prompter.only_text(), std::string("End of Auto-input"));
         QCOMPARE(window->params().format, '1');
         QVERIFY(window->check_syntax());
+    }
+
+    void charactersADocumentCannotHoldAreTakenOutAsTheyArrive() {
+        GuiFixture gui;
+        vrx::Cin* window = newTerms(gui);
+        QVERIFY(window);
+        QTest::keyClicks(window->body(), "1 3");
+        // Typed: the Latin-1 character stays, the other goes and is named at once.
+        for (const QString& key : {QStringLiteral("\u00E9"), QStringLiteral("\u20AC")})
+            QTest::sendKeyEvent(QTest::Click, window->body(), Qt::Key_unknown, key, Qt::NoModifier);
+        QCOMPARE(gui.prompter.only_text(), "U+20AC cannot be stored: a document holds characters up to U+00FF only.");
+        QCOMPARE(window->body()->toPlainText(), QStringLiteral("1 3\u00E9"));
+        // Pasted: a character beyond the basic plane is named once, by its code point.
+        gui.prompter.prompts.clear();
+        QApplication::clipboard()->setText(QStringLiteral(" 4\u2192 5\U0001F600."));
+        window->body()->paste();
+        QCOMPARE(gui.prompter.only_text(), "U+2192, U+1F600 cannot be stored: a document holds characters up to U+00FF only.");
+        QCOMPARE(window->body()->toPlainText(), QStringLiteral("1 3\u00E9 4 5."));
+        // The refused characters never entered the text: undo and redo do not bring them back.
+        window->body()->undo();
+        QVERIFY(!window->body()->toPlainText().contains(QStringLiteral("\u2192")));
+        window->body()->redo();
+        QCOMPARE(window->body()->toPlainText(), QStringLiteral("1 3\u00E9 4 5."));
+    }
+
+    void automaticEntryIgnoresACharacterADocumentCannotHold() {
+        GuiFixture gui;
+        vrx::Cin* window = newAutoEntryTable(gui);
+        QVERIFY(window);
+        QTest::sendKeyEvent(QTest::Click, window->body(), Qt::Key_unknown, QStringLiteral("\u20AC"), Qt::NoModifier);
+        QCOMPARE(window->body()->toPlainText(), QStringLiteral("00  "));
+        QCOMPARE(gui.prompter.only_text(), "U+20AC cannot be stored: a document holds characters up to U+00FF only.");
     }
 
     void f12InTheMiddleOfARowDropsTheUnfinishedLabel() {
