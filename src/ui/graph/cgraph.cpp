@@ -6,6 +6,9 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QSplitter>
+#include <QtMath>
+
+#include <algorithm>
 
 #include "base/prompter.h"
 #include "graph/graph_messages.h"
@@ -303,6 +306,16 @@ QRectF Cgraph::drawing_bounds() const {
 }
 
 void Cgraph::refresh() const { canvas_->viewport()->update(); }
+
+QSize Cgraph::missing_room() const {
+    const QRectF bounds = drawing_bounds();
+    if (bounds.isEmpty()) return {0, 0};
+    // The drawing starts at the canvas's origin; a small margin keeps its last line off the edge.
+    const int margin = 8;
+    const QSize needed(qCeil(bounds.right() * canvas_->scale()) + margin, qCeil(bounds.bottom() * canvas_->scale()) + margin);
+    const QSize page = canvas_->viewport()->size();
+    return {std::max(0, needed.width() - page.width()), std::max(0, needed.height() - page.height())};
+}
 
 // --- Edits ---------------------------------------------------------------------------------------
 

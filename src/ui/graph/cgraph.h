@@ -44,6 +44,7 @@ public:
     CGridSel* palette() const { return palette_; }
     CGraphCanvas* canvas() const { return canvas_; }
     CEditView* edit_view() const override { return nullptr; }
+    QSize missing_room() const override;
     bool is_input_window() const override { return true; }
 
     // The graph parameters and comments: the window's part of the document.

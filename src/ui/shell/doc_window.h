@@ -51,6 +51,10 @@ public:
     // Copies the view's edit-modified state into the document's modified flag and answers it.
     bool is_modified();
 
+    // How much larger the window must be to show its drawing whole at its present size (a
+    // Karnaugh map beside its prompt area); zero for windows that any size suits.
+    virtual QSize missing_room() const { return {0, 0}; }
+
 protected:
     void set_group_colour(const QColor& colour) { colour_ = colour; }
     // Follows the text view's modified state in the title; call once the view exists.

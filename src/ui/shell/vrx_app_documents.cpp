@@ -102,6 +102,13 @@ void CVrxApp::add_document_window(CDocWindow* window) {
     const int shift = 24 * (static_cast<int>(area->subWindowList().size()) - 1) % 240;
     window->setGeometry(shift, shift, area->width() * 3 / 5, area->height() * 3 / 5);
     window->show();
+    // A drawing that does not fit (a Karnaugh map on a small or scaled screen) grows its window
+    // as far as the area allows (twice: panes that share the growth may leave some missing).
+    for (int pass = 0; pass < 2; ++pass) {
+        const QSize missing = window->missing_room();
+        if (missing.isNull()) break;
+        window->resize((window->size() + missing).boundedTo(area->size() - QSize(shift, shift)));
+    }
     mainFrame_->activate_document_window(window);
     window->setFocus();
     CMainFrame* frame = mainFrame_.get();

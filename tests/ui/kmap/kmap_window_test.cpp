@@ -1,6 +1,7 @@
 // The Karnaugh-map window driven as a user does: Ctrl+K and dialog 110, the palette, clicks on
 // the cells, Enter for a loop, F12 for a tutorial step, typing into the equation pane.
 
+#include <QMdiArea>
 #include <QSpinBox>
 
 #include "kmap/kmap_messages.h"
@@ -233,6 +234,22 @@ private slots:
         QTest::sendKeyEvent(QTest::Click, d.view().pane(), Qt::Key_unknown, QStringLiteral("\u2032"), Qt::NoModifier);
         QCOMPARE(gui.prompter.texts().back(), std::string("U+2032 cannot be stored: a document holds characters up to U+00FF only."));
         QVERIFY(d.view().pane()->toPlainText().endsWith(QStringLiteral("F = A")));
+    }
+
+    void aNewMapWindowShowsTheWholeMapWhenTheAreaAllows()
+    {
+        GuiFixture gui;
+        // A small main window (as on a small or scaled screen): three fifths of its area would cut
+        // the five-variable map off.
+        gui.frame()->showNormal();
+        gui.frame()->resize(760, 520);
+        QApplication::processEvents();
+        QMdiArea* area = gui.frame()->mdi_area();
+        Cgraph* window = new_kmap_window(gui, 5, false);
+        QVERIFY(window);
+        QVERIFY(window->width() > area->width() * 3 / 5);
+        QCOMPARE(window->missing_room(), QSize(0, 0));
+        QVERIFY(window->width() <= area->width() && window->height() <= area->height());
     }
 
     void enteredNamesLabelTheMapAndItsEquations()
