@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "minimize/minimum_cover.h"
+#include "minimize/wide_prime_table.h"
 #include "minimize/wide_unate.h"
 
 namespace vrx::wide {
@@ -69,7 +70,7 @@ std::optional<Cubes> maximal(const Layout& layout, Cubes cubes, std::size_t limi
     return out;
 }
 
-// Primes by splitting: a prime of x'F0 + xF1 is x' times a prime of F0, x times a prime of
+// Primes by splitting, for functions too wide for the table: a prime of x'F0 + xF1 is x' times a prime of F0, x times a prime of
 // F1, or free of x and then a maximal intersection of a prime of each. False as soon as a
 // set grows past `limit`.
 bool primes(const Layout& layout, const Cubes& cubes, std::size_t limit, Cubes& out)
@@ -162,48 +163,48 @@ std::optional<Cubes> exact_cover(const Layout& layout, const Cubes& f, const Cub
     Cubes both = f;
     both.insert(both.end(), d.begin(), d.end());
     Cubes prime_cubes;
-    if (!primes(layout, both, max_primes, prime_cubes))
+    if (layout.inputs() <= kPrimeTableInputs) {
+        std::optional<Cubes> found = primes_by_table(layout, both, max_primes);
+        if (!found)
+            return std::nullopt;
+        prime_cubes = std::move(*found);
+    } else if (!primes(layout, both, max_primes, prime_cubes)) {
         return std::nullopt;
+    }
 
-    // Each prime's inputs as a (care, value) pair over the point bits.
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> boxes;
-    for (const Cube& p : prime_cubes) {
-        std::uint32_t care = 0;
-        std::uint32_t value = 0;
-        for (int i = 0; i < layout.inputs(); ++i) {
-            const unsigned field = layout.field(p, i);
-            if (field != 3)
-                care |= std::uint32_t{1} << i;
-            if (field == 2)
-                value |= std::uint32_t{1} << i;
-        }
-        boxes.emplace_back(care, value);
-    }
-    CoverProblem problem;
-    for (const Cube& p : prime_cubes)
-        problem.weights.push_back(kCubeWeight + layout.literals(p));
+    // The (output, point) pairs to cover: on-set points outside D, numbered as rows.
     const std::size_t points = std::size_t{1} << layout.inputs();
-    std::vector<char> care_on(points);
-    for (int k = 0; k < layout.outputs(); ++k) {
-        std::fill(care_on.begin(), care_on.end(), 0);
-        for (const Cube& c : f)
-            if (layout.has_output(c, k))
-                for_each_point(layout, c, [&](std::uint32_t p) { care_on[p] = 1; });
-        for (const Cube& c : d)
-            if (layout.has_output(c, k))
-                for_each_point(layout, c, [&](std::uint32_t p) { care_on[p] = 0; });
-        for (std::uint32_t point = 0; point < points; ++point) {
-            if (care_on[point] == 0)
-                continue;
-            std::vector<int> row;
-            for (std::size_t i = 0; i < boxes.size(); ++i)
-                if ((point & boxes[i].first) == boxes[i].second && layout.has_output(prime_cubes[i], k))
-                    row.push_back(static_cast<int>(i));
-            problem.rows.push_back(std::move(row));
-        }
-    }
-    if (problem.rows.empty())
+    const auto outputs = static_cast<std::size_t>(layout.outputs());
+    constexpr int kNoRow = -1;
+    std::vector<int> row_of(outputs * points, kNoRow);  // at k * points + point
+    for (const Cube& c : f)
+        for (std::size_t k = 0; k < outputs; ++k)
+            if (layout.has_output(c, static_cast<int>(k)))
+                for_each_point(layout, c, [&](std::uint32_t p) { row_of[k * points + p] = 0; });
+    for (const Cube& c : d)
+        for (std::size_t k = 0; k < outputs; ++k)
+            if (layout.has_output(c, static_cast<int>(k)))
+                for_each_point(layout, c, [&](std::uint32_t p) { row_of[k * points + p] = kNoRow; });
+    int rows = 0;
+    for (int& row : row_of)
+        if (row != kNoRow)
+            row = rows++;
+    if (rows == 0)
         return Cubes{};
+
+    // Each row's primes, in ascending order: every prime enters the rows of its pairs.
+    CoverProblem problem;
+    problem.rows.resize(static_cast<std::size_t>(rows));
+    for (std::size_t i = 0; i < prime_cubes.size(); ++i) {
+        const Cube& prime = prime_cubes[i];
+        problem.weights.push_back(kCubeWeight + layout.literals(prime));
+        for (std::size_t k = 0; k < outputs; ++k)
+            if (layout.has_output(prime, static_cast<int>(k)))
+                for_each_point(layout, prime, [&](std::uint32_t p) {
+                    if (const int row = row_of[k * points + p]; row != kNoRow)
+                        problem.rows[static_cast<std::size_t>(row)].push_back(static_cast<int>(i));
+                });
+    }
     // Points covered by the same primes make the same row; the solver needs each once.
     std::sort(problem.rows.begin(), problem.rows.end());
     problem.rows.erase(std::unique(problem.rows.begin(), problem.rows.end()), problem.rows.end());
