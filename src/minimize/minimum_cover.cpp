@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <numeric>
 
 namespace vrx {
 
@@ -15,12 +17,14 @@ class Solver {
 public:
     Solver(const std::vector<long>& weights, std::size_t effort) : weights_(weights), effort_(effort) {}
 
-    CoverSolution solve(Rows rows, std::optional<long> below)
+    CoverSolution solve(const Rows& given, std::optional<long> below)
     {
+        Rows rows = given;
         for (Row& row : rows) {
             std::sort(row.begin(), row.end());
             row.erase(std::unique(row.begin(), row.end()), row.end());
         }
+        const Rows& all = rows_sorted(given) ? given : kept_copy(rows);
         best_ = greedy(rows);
         best_cost_ = cost(best_);
         bool found = true;
@@ -32,13 +36,25 @@ public:
                 return {{}, true, false};
         }
         std::vector<int> chosen;
-        const Rows all = rows;
         search(std::move(rows), chosen, 0);
         if (!found && best_cost_ >= *below)
             return {{}, work_ <= effort_, false};
         drop_needless(all);
         std::sort(best_.begin(), best_.end());
         return {best_, work_ <= effort_, true};
+    }
+
+    // Whether every row is ascending and free of repeats, as the solver keeps them.
+    static bool rows_sorted(const Rows& rows)
+    {
+        return std::all_of(rows.begin(), rows.end(),
+                           [](const Row& row) { return std::adjacent_find(row.begin(), row.end(), std::greater_equal<>()) == row.end(); });
+    }
+
+    const Rows& kept_copy(const Rows& rows)
+    {
+        all_ = rows;
+        return all_;
     }
 
     // A cover cut short by the effort may hold columns the others make needless; they go,
@@ -130,21 +146,24 @@ public:
     }
 
     // Repeatedly the column that covers the most open rows per unit of weight.
-    std::vector<int> greedy(Rows rows)
+    std::vector<int> greedy(const Rows& rows)
     {
         std::vector<int> chosen;
         std::vector<long> hits(weights_.size());
-        while (!rows.empty()) {
+        std::vector<char> covered(rows.size(), 0);
+        std::vector<std::size_t> open(rows.size());
+        std::iota(open.begin(), open.end(), std::size_t{0});
+        while (!open.empty()) {
             std::fill(hits.begin(), hits.end(), 0);
-            for (const Row& row : rows)
-                for (int c : row)
+            for (std::size_t r : open)
+                for (int c : rows[r])
                     ++hits[static_cast<std::size_t>(c)];
             int best = -1;
             for (std::size_t c = 0; c < hits.size(); ++c)
                 if (hits[c] > 0 && (best < 0 || hits[c] * weight(best) > hits[static_cast<std::size_t>(best)] * weights_[c]))
                     best = static_cast<int>(c);
             chosen.push_back(best);
-            drop_rows_of(rows, best);
+            std::erase_if(open, [&](std::size_t r) { return std::binary_search(rows[r].begin(), rows[r].end(), best); });
         }
         return chosen;
     }
@@ -183,12 +202,20 @@ public:
             for (const Row& row : rows)
                 if (row.empty())
                     return false;
-            if (const auto single = std::find_if(rows.begin(), rows.end(), [](const Row& r) { return r.size() == 1; });
-                single != rows.end()) {
-                const int c = single->front();
-                chosen.push_back(c);
-                spent += weight(c);
-                drop_rows_of(rows, c);
+            // Every row of one column makes it essential: all of them are taken at once.
+            essential_.assign(weights_.size(), 0);
+            bool any_essential = false;
+            for (const Row& row : rows)
+                if (row.size() == 1 && essential_[static_cast<std::size_t>(row.front())] == 0) {
+                    essential_[static_cast<std::size_t>(row.front())] = 1;
+                    chosen.push_back(row.front());
+                    spent += weight(row.front());
+                    any_essential = true;
+                }
+            if (any_essential) {
+                keep_rows(rows, [&](const Row& row) {
+                    return std::none_of(row.begin(), row.end(), [&](int c) { return essential_[static_cast<std::size_t>(c)] != 0; });
+                });
                 changed = true;
                 continue;
             }
@@ -366,7 +393,8 @@ public:
 
     const std::vector<long>& weights_;
     std::size_t effort_;
-    std::size_t work_ = 0;  // rows visited so far
+    std::size_t work_ = 0;
+    std::size_t found_at_ = 0;  // rows visited so far
     bool first_descent_ = true;
     std::vector<int> best_;
     long best_cost_ = 0;
@@ -379,6 +407,8 @@ public:
     std::vector<char> dropped_;
     std::vector<const Row*> order_;
     std::vector<char> used_;
+    std::vector<char> essential_;  // per column: taken as essential at this node
+    Rows all_;  // the rows in solver form, when the given ones were not
     Rows spare_;  // dropped rows, kept for their storage (see fresh_row)
 };
 

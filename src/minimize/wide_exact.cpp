@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <functional>
+#include <numeric>
+#include <span>
 #include <unordered_set>
 
 #include "minimize/minimum_cover.h"
@@ -152,6 +154,46 @@ void for_each_point(const Layout& layout, const Cube& c, Visit visit)
     } while (sub != 0);
 }
 
+// The distinct rows of a flat array (row r is columns[start[r], start[r + 1])), each where
+// it first occurs. Points covered by the same primes make the same row, and the solver
+// needs each once: rows are told apart by a hash first, so that only distinct ones are made.
+std::vector<std::vector<int>> distinct_rows(const std::vector<int>& columns, const std::vector<std::size_t>& start)
+{
+    const std::size_t count = start.size() - 1;
+    const auto row = [&](std::size_t r) {
+        return std::span<const int>(columns.data() + start[r], start[r + 1] - start[r]);
+    };
+    std::vector<std::pair<std::uint64_t, std::size_t>> hashed;
+    hashed.reserve(count);
+    for (std::size_t r = 0; r < count; ++r) {
+        std::uint64_t h = row(r).size();
+        for (int c : row(r))
+            h = (h ^ static_cast<std::uint64_t>(c)) * 0x9E3779B97F4A7C15ULL;
+        hashed.emplace_back(h, r);
+    }
+    std::sort(hashed.begin(), hashed.end());
+    std::vector<std::size_t> kept;
+    for (std::size_t group = 0; group < hashed.size();) {
+        std::size_t end = group;
+        while (end < hashed.size() && hashed[end].first == hashed[group].first)
+            ++end;
+        const std::size_t first_new = kept.size();
+        for (std::size_t g = group; g < end; ++g) {
+            const std::span<const int> r = row(hashed[g].second);
+            if (std::none_of(kept.begin() + static_cast<std::ptrdiff_t>(first_new), kept.end(),
+                             [&](std::size_t k) { return std::ranges::equal(row(k), r); }))
+                kept.push_back(hashed[g].second);
+        }
+        group = end;
+    }
+    std::sort(kept.begin(), kept.end());
+    std::vector<std::vector<int>> out;
+    out.reserve(kept.size());
+    for (std::size_t r : kept)
+        out.emplace_back(row(r).begin(), row(r).end());
+    return out;
+}
+
 }  // namespace
 
 std::optional<Cubes> exact_cover(const Layout& layout, const Cubes& f, const Cubes& d, std::size_t max_primes,
@@ -192,22 +234,28 @@ std::optional<Cubes> exact_cover(const Layout& layout, const Cubes& f, const Cub
     if (rows == 0)
         return Cubes{};
 
-    // Each row's primes, in ascending order: every prime enters the rows of its pairs.
-    CoverProblem problem;
-    problem.rows.resize(static_cast<std::size_t>(rows));
-    for (std::size_t i = 0; i < prime_cubes.size(); ++i) {
-        const Cube& prime = prime_cubes[i];
-        problem.weights.push_back(kCubeWeight + layout.literals(prime));
+    // Each row's primes, in ascending order: every prime enters the rows of its pairs. The
+    // rows lie side by side in one array (counted first, then filled).
+    std::vector<std::size_t> start(static_cast<std::size_t>(rows) + 1, 0);
+    const auto for_each_row_of = [&](const Cube& prime, auto visit) {
         for (std::size_t k = 0; k < outputs; ++k)
             if (layout.has_output(prime, static_cast<int>(k)))
                 for_each_point(layout, prime, [&](std::uint32_t p) {
                     if (const int row = row_of[k * points + p]; row != kNoRow)
-                        problem.rows[static_cast<std::size_t>(row)].push_back(static_cast<int>(i));
+                        visit(static_cast<std::size_t>(row));
                 });
-    }
-    // Points covered by the same primes make the same row; the solver needs each once.
-    std::sort(problem.rows.begin(), problem.rows.end());
-    problem.rows.erase(std::unique(problem.rows.begin(), problem.rows.end()), problem.rows.end());
+    };
+    for (const Cube& prime : prime_cubes)
+        for_each_row_of(prime, [&](std::size_t row) { ++start[row + 1]; });
+    std::partial_sum(start.begin(), start.end(), start.begin());
+    std::vector<int> columns(start.back());
+    std::vector<std::size_t> filled(start.begin(), start.end() - 1);
+    for (std::size_t i = 0; i < prime_cubes.size(); ++i)
+        for_each_row_of(prime_cubes[i], [&](std::size_t row) { columns[filled[row]++] = static_cast<int>(i); });
+    CoverProblem problem;
+    for (const Cube& prime : prime_cubes)
+        problem.weights.push_back(kCubeWeight + layout.literals(prime));
+    problem.rows = distinct_rows(columns, start);
     std::optional<long> below;
     if (rival)
         below = static_cast<long>(rival->cubes) * kCubeWeight + rival->literals + 1;
