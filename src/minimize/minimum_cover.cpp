@@ -150,7 +150,6 @@ public:
     {
         std::vector<int> chosen;
         std::vector<long> hits(weights_.size());
-        std::vector<char> covered(rows.size(), 0);
         std::vector<std::size_t> open(rows.size());
         std::iota(open.begin(), open.end(), std::size_t{0});
         while (!open.empty()) {
@@ -393,8 +392,7 @@ public:
 
     const std::vector<long>& weights_;
     std::size_t effort_;
-    std::size_t work_ = 0;
-    std::size_t found_at_ = 0;  // rows visited so far
+    std::size_t work_ = 0;  // rows visited so far
     bool first_descent_ = true;
     std::vector<int> best_;
     long best_cost_ = 0;
