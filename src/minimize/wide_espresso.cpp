@@ -90,7 +90,7 @@ public:
             return heuristic;
         // The exact search need only look at covers that may beat the heuristic one.
         const Cost to_beat = cost_of(layout_, heuristic);
-        std::optional<Cubes> exact = exact_cover(layout_, on_, d_, limits.exact_primes, limits.exact_effort, to_beat);
+        std::optional<Cubes> exact = exact_cover(layout_, on_, d_, limits.exact_primes, limits.exact_effort, &heuristic);
         if (!exact)
             return heuristic;
         make_sparse(*exact);

@@ -194,10 +194,26 @@ std::vector<std::vector<int>> distinct_rows(const std::vector<int>& columns, con
     return out;
 }
 
+// Each cube's lightest prime containing it, or nothing when a cube lies in none.
+std::optional<std::vector<int>> columns_of(const Cubes& cubes, const Cubes& primes, const std::vector<long>& weights)
+{
+    std::vector<int> out;
+    for (const Cube& c : cubes) {
+        int lightest = -1;
+        for (std::size_t i = 0; i < primes.size(); ++i)
+            if (contains(primes[i], c) && (lightest < 0 || weights[i] < weights[static_cast<std::size_t>(lightest)]))
+                lightest = static_cast<int>(i);
+        if (lightest < 0)
+            return std::nullopt;
+        out.push_back(lightest);
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<Cubes> exact_cover(const Layout& layout, const Cubes& f, const Cubes& d, std::size_t max_primes,
-                                 std::size_t effort, std::optional<Cost> rival)
+                                 std::size_t effort, const Cubes* rival)
 {
     constexpr long kCubeWeight = 4096;  // above any cube's literals: cubes count first
     if (layout.inputs() > 20)
@@ -248,22 +264,42 @@ std::optional<Cubes> exact_cover(const Layout& layout, const Cubes& f, const Cub
     for (const Cube& prime : prime_cubes)
         for_each_row_of(prime, [&](std::size_t row) { ++start[row + 1]; });
     std::partial_sum(start.begin(), start.end(), start.begin());
-    std::vector<int> columns(start.back());
+    std::vector<int> row_columns(start.back());
     std::vector<std::size_t> filled(start.begin(), start.end() - 1);
     for (std::size_t i = 0; i < prime_cubes.size(); ++i)
-        for_each_row_of(prime_cubes[i], [&](std::size_t row) { columns[filled[row]++] = static_cast<int>(i); });
+        for_each_row_of(prime_cubes[i], [&](std::size_t row) { row_columns[filled[row]++] = static_cast<int>(i); });
     CoverProblem problem;
     for (const Cube& prime : prime_cubes)
         problem.weights.push_back(kCubeWeight + layout.literals(prime));
-    problem.rows = distinct_rows(columns, start);
+    problem.rows = distinct_rows(row_columns, start);
     std::optional<long> below;
-    if (rival)
-        below = static_cast<long>(rival->cubes) * kCubeWeight + rival->literals + 1;
+    if (rival) {
+        const Cost cost = cost_of(layout, *rival);
+        below = static_cast<long>(cost.cubes) * kCubeWeight + cost.literals + 1;
+    }
     const CoverSolution solution = minimum_cover(problem, effort, below);
-    if (!solution.found)
+    const auto weight_of = [&](const std::vector<int>& chosen) {
+        long total = 0;
+        for (int c : chosen)
+            total += problem.weights[static_cast<std::size_t>(c)];
+        return total;
+    };
+    std::vector<int> columns = solution.found ? solution.columns : std::vector<int>{};
+    if (!solution.exact) {
+        // The search stopped short: exchanges may still lighten its cover, or the rival's
+        // (each cube replaced by the lightest prime that contains it).
+        if (!columns.empty())
+            columns = lighter_cover(problem, std::move(columns));
+        if (std::optional<std::vector<int>> start = rival ? columns_of(*rival, prime_cubes, problem.weights) : std::nullopt) {
+            std::vector<int> exchanged = lighter_cover(problem, std::move(*start));
+            if (columns.empty() || weight_of(exchanged) < weight_of(columns))
+                columns = std::move(exchanged);
+        }
+    }
+    if (columns.empty() || (below && weight_of(columns) >= *below))
         return std::nullopt;
     Cubes cover;
-    for (int column : solution.columns)
+    for (int column : columns)
         cover.push_back(prime_cubes[static_cast<std::size_t>(column)]);
     return cover;
 }

@@ -260,6 +260,35 @@ TEST(EspressoStrongTest, ExactCoverMatchesExhaustiveSearch)
     }
 }
 
+// The exact path with a rival cover and a search cut short at once: whatever it answers is
+// a cover of primes, correct on the care set, costing no more than the rival.
+TEST(EspressoStrongTest, ExactCoverWithARivalNeverCostsMore)
+{
+    std::mt19937 rng(33);
+    int answered = 0;
+    for (int trial = 0; trial < 150; ++trial) {
+        const int n = 3 + static_cast<int>(rng() % 5);
+        const int m = 1 + static_cast<int>(rng() % 4);
+        const Pla pla = pla_of(random_pla(rng, n, m, 3 + static_cast<int>(rng() % 20)));
+        const Cubes heuristic = minimized(pla, StrongLimits{0, 0});
+        for (const std::size_t effort : {std::size_t{1}, std::size_t{200000}}) {
+            const std::optional<Cubes> exact = exact_cover(pla.layout(), pla.on, dont_cares(pla), 3000, effort, &heuristic);
+            if (!exact)
+                continue;
+            ++answered;
+            std::string problem;
+            EXPECT_TRUE(equal_on_care_set(pla, *exact, problem)) << "trial " << trial << ": " << problem;
+            EXPECT_EQ(cubes_not_prime(pla, *exact), std::vector<std::string>{}) << "trial " << trial;
+            const Cost exact_cost = cost_of(pla.layout(), *exact);
+            const Cost rival_cost = cost_of(pla.layout(), heuristic);
+            EXPECT_TRUE(exact_cost.cubes < rival_cost.cubes ||
+                        (exact_cost.cubes == rival_cost.cubes && exact_cost.literals <= rival_cost.literals))
+                << "trial " << trial;
+        }
+    }
+    EXPECT_GT(answered, 100);  // most rivals are matched or beaten
+}
+
 // The tautology test and the complement's hull against every input point, on covers up to
 // 70 inputs wide where all but six inputs are don't care: six inputs alone, the last six of
 // 70 (in the third word), and six spread over all three words.
