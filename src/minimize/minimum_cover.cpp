@@ -20,11 +20,13 @@ public:
     CoverSolution solve(const Rows& given, std::optional<long> below)
     {
         Rows rows = given;
-        for (Row& row : rows) {
-            std::sort(row.begin(), row.end());
-            row.erase(std::unique(row.begin(), row.end()), row.end());
-        }
-        const Rows& all = rows_sorted(given) ? given : kept_copy(rows);
+        const bool sorted = rows_sorted(given);
+        if (!sorted)
+            for (Row& row : rows) {
+                std::sort(row.begin(), row.end());
+                row.erase(std::unique(row.begin(), row.end()), row.end());
+            }
+        const Rows& all = sorted ? given : kept_copy(rows);
         best_ = greedy(rows);
         best_cost_ = cost(best_);
         bool found = true;
