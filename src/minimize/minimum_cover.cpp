@@ -440,9 +440,13 @@ public:
                 take(c, 1);
     }
 
+    // Large problems have many pairs of columns and long rows: the search stops after this
+    // many row entries looked at (a few milliseconds).
+    static constexpr std::size_t kWork = 1000000;
+
     std::vector<int> run()
     {
-        while (single_exchanges() || pair_exchanges()) {
+        while (work_ <= kWork && (single_exchanges() || pair_exchanges())) {
         }
         std::vector<int> out;
         for (std::size_t c = 0; c < chosen_.size(); ++c)
@@ -502,6 +506,7 @@ private:
         bool changed = false;
         for (int c : chosen_columns()) {
             alone_.clear();
+            work_ += rows_of_[index(c)].size();
             for (std::size_t r : rows_of_[index(c)])
                 if (hits_[r] == 1)
                     alone_.push_back(r);
@@ -516,9 +521,6 @@ private:
         return changed;
     }
 
-    // The pairs are many on large problems: their search stops after this many row tests
-    // (a few milliseconds).
-    static constexpr std::size_t kPairWork = 1000000;
 
     // Two columns that share a row give way to one or two lighter ones together holding
     // the rows only they cover.
@@ -529,14 +531,16 @@ private:
         for (int a : chosen_columns()) {
             // Each chosen column sharing a row with a, once, and each pair once.
             partners.clear();
-            for (std::size_t shared : rows_of_[index(a)])
+            for (std::size_t shared : rows_of_[index(a)]) {
+                work_ += rows_[shared].size();
                 for (int b : rows_[shared])
                     if (b > a && chosen_[index(b)] != 0)
                         partners.push_back(b);
+            }
             std::sort(partners.begin(), partners.end());
             partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
             for (int b : partners) {
-                if (work_ > kPairWork)
+                if (work_ > kWork)
                     return changed;
                 if (chosen_[index(a)] != 0 && chosen_[index(b)] != 0 && exchange_pair(a, b))
                     changed = true;

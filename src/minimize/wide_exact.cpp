@@ -72,10 +72,11 @@ std::optional<Cubes> maximal(const Layout& layout, Cubes cubes, std::size_t limi
     return out;
 }
 
-// Primes by splitting, for functions too wide for the table: a prime of x'F0 + xF1 is x' times a prime of F0, x times a prime of
+// Primes by splitting: a prime of x'F0 + xF1 is x' times a prime of F0, x times a prime of
 // F1, or free of x and then a maximal intersection of a prime of each. False as soon as a
-// set grows past `limit`.
-bool primes(const Layout& layout, const Cubes& cubes, std::size_t limit, Cubes& out)
+// set grows past `limit`, or once the intersections made would pass `work` (which is then
+// left at zero).
+bool primes(const Layout& layout, const Cubes& cubes, std::size_t limit, Cubes& out, std::size_t& work)
 {
     out.clear();
     if (cubes.empty())
@@ -90,9 +91,14 @@ bool primes(const Layout& layout, const Cubes& cubes, std::size_t limit, Cubes& 
     }
     Cubes low;
     Cubes high;
-    if (!primes(layout, cofactor(layout, cubes, j, 1), limit, low) ||
-        !primes(layout, cofactor(layout, cubes, j, 2), limit, high))
+    if (!primes(layout, cofactor(layout, cubes, j, 1), limit, low, work) ||
+        !primes(layout, cofactor(layout, cubes, j, 2), limit, high, work))
         return false;
+    if (low.size() * high.size() > work) {
+        work = 0;
+        return false;
+    }
+    work -= low.size() * high.size();
     // Past `limit * 8` intersections kept the primes are too many in any case: stop making
     // them. A symmetric function makes the same intersections over and over (9sym's 1,680
     // primes come from more than 24,000 of them), so the repeats are dropped each time the
@@ -220,14 +226,27 @@ std::optional<Cubes> exact_cover(const Layout& layout, const Cubes& f, const Cub
         return std::nullopt;
     Cubes both = f;
     both.insert(both.end(), d.begin(), d.end());
+    // Splitting is fast while the primes and the intersections they come from are few; the
+    // table costs the same whatever the function. Splitting is tried first, for as many
+    // intersections as cost a fair part of what the table does (its n 3^(n-1) steps are each
+    // far cheaper than an intersection, which is hashed and compared), and past that the
+    // table is made.
     Cubes prime_cubes;
-    if (layout.inputs() <= kPrimeTableInputs) {
+    const bool table_fits = layout.inputs() <= kPrimeTableInputs;
+    std::size_t work = SIZE_MAX;
+    if (table_fits) {
+        work = static_cast<std::size_t>(layout.inputs());
+        for (int i = 1; i < layout.inputs(); ++i)
+            work *= 3;
+        work /= 256;
+    }
+    if (!primes(layout, both, max_primes, prime_cubes, work)) {
+        if (!table_fits || work != 0)
+            return std::nullopt;  // more primes than the limit
         std::optional<Cubes> found = primes_by_table(layout, both, max_primes);
         if (!found)
             return std::nullopt;
         prime_cubes = std::move(*found);
-    } else if (!primes(layout, both, max_primes, prime_cubes)) {
-        return std::nullopt;
     }
 
     // The (output, point) pairs to cover: on-set points outside D, numbered as rows.
