@@ -83,7 +83,9 @@ TEST(EspressoStrongTest, ResultsAreCorrectPrimeAndIrredundant)
         int max_inputs, min_outputs, max_outputs, max_rows, trials;
     };
     std::mt19937 rng(2024);
-    for (const Shape& shape : {Shape{7, 1, 4, 14, 200}, Shape{8, 12, 24, 60, 30}}) {
+    // The third shape: up to 16 inputs and a few rows, whose tiny covers are solved exactly
+    // past the usual input limit, their primes found by the table or by splitting.
+    for (const Shape& shape : {Shape{7, 1, 4, 14, 200}, Shape{8, 12, 24, 60, 30}, Shape{16, 1, 3, 6, 30}}) {
         for (int trial = 0; trial < shape.trials; ++trial) {
             const int n = 1 + static_cast<int>(rng() % static_cast<unsigned>(shape.max_inputs));
             const int m = shape.min_outputs + static_cast<int>(rng() % static_cast<unsigned>(shape.max_outputs - shape.min_outputs + 1));
