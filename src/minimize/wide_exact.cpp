@@ -162,41 +162,31 @@ void for_each_point(const Layout& layout, const Cube& c, Visit visit)
 
 // The distinct rows of a flat array (row r is columns[start[r], start[r + 1])), each where
 // it first occurs. Points covered by the same primes make the same row, and the solver
-// needs each once: rows are told apart by a hash first, so that only distinct ones are made.
+// needs each once: an open-addressed hash table of the rows kept tells the repeats apart,
+// so that only distinct rows are made.
 std::vector<std::vector<int>> distinct_rows(const std::vector<int>& columns, const std::vector<std::size_t>& start)
 {
     const std::size_t count = start.size() - 1;
     const auto row = [&](std::size_t r) {
         return std::span<const int>(columns.data() + start[r], start[r + 1] - start[r]);
     };
-    std::vector<std::pair<std::uint64_t, std::size_t>> hashed;
-    hashed.reserve(count);
+    const std::size_t slots = std::bit_ceil(2 * count + 1);
+    constexpr std::size_t kEmpty = SIZE_MAX;
+    std::vector<std::pair<std::uint64_t, std::size_t>> table(slots, {0, kEmpty});  // hash, row
+    std::vector<std::vector<int>> out;
     for (std::size_t r = 0; r < count; ++r) {
         std::uint64_t h = row(r).size();
         for (int c : row(r))
             h = (h ^ static_cast<std::uint64_t>(c)) * 0x9E3779B97F4A7C15ULL;
-        hashed.emplace_back(h, r);
-    }
-    std::sort(hashed.begin(), hashed.end());
-    std::vector<std::size_t> kept;
-    for (std::size_t group = 0; group < hashed.size();) {
-        std::size_t end = group;
-        while (end < hashed.size() && hashed[end].first == hashed[group].first)
-            ++end;
-        const std::size_t first_new = kept.size();
-        for (std::size_t g = group; g < end; ++g) {
-            const std::span<const int> r = row(hashed[g].second);
-            if (std::none_of(kept.begin() + static_cast<std::ptrdiff_t>(first_new), kept.end(),
-                             [&](std::size_t k) { return std::ranges::equal(row(k), r); }))
-                kept.push_back(hashed[g].second);
+        std::size_t slot = (h >> 20) & (slots - 1);
+        while (table[slot].second != kEmpty &&
+               (table[slot].first != h || !std::ranges::equal(row(table[slot].second), row(r))))
+            slot = (slot + 1) & (slots - 1);
+        if (table[slot].second == kEmpty) {
+            table[slot] = {h, r};
+            out.emplace_back(row(r).begin(), row(r).end());
         }
-        group = end;
     }
-    std::sort(kept.begin(), kept.end());
-    std::vector<std::vector<int>> out;
-    out.reserve(kept.size());
-    for (std::size_t r : kept)
-        out.emplace_back(row(r).begin(), row(r).end());
     return out;
 }
 
