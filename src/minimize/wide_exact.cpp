@@ -28,6 +28,7 @@ struct CubeHash {
 Cubes cofactor(const Layout& layout, const Cubes& cubes, int j, unsigned value)
 {
     Cubes out;
+    out.reserve(cubes.size());
     for (const Cube& c : cubes)
         if ((layout.field(c, j) & value) != 0) {
             out.push_back(c);
@@ -190,6 +191,30 @@ std::vector<std::vector<int>> distinct_rows(const std::vector<int>& columns, con
     return out;
 }
 
+// The rows as lists of the primes that hold their (output, point) pairs, every prime
+// entering the rows of its pairs: counted first, then filled. row_of gives the row of a pair
+// at output * points + point, or -1 for none.
+void build_rows(const Layout& layout, const Cubes& prime_cubes, const std::vector<int>& row_of, std::size_t points,
+                std::vector<std::size_t>& start, std::vector<int>& row_columns)
+{
+    const auto outputs = static_cast<std::size_t>(layout.outputs());
+    const auto for_each_row_of = [&](const Cube& prime, auto visit) {
+        for (std::size_t k = 0; k < outputs; ++k)
+            if (layout.has_output(prime, static_cast<int>(k)))
+                for_each_point(layout, prime, [&](std::uint32_t p) {
+                    if (const int row = row_of[k * points + p]; row >= 0)
+                        visit(static_cast<std::size_t>(row));
+                });
+    };
+    for (const Cube& prime : prime_cubes)
+        for_each_row_of(prime, [&](std::size_t row) { ++start[row + 1]; });
+    std::partial_sum(start.begin(), start.end(), start.begin());
+    row_columns.assign(start.back(), 0);
+    std::vector<std::size_t> filled(start.begin(), start.end() - 1);
+    for (std::size_t i = 0; i < prime_cubes.size(); ++i)
+        for_each_row_of(prime_cubes[i], [&](std::size_t row) { row_columns[filled[row]++] = static_cast<int>(i); });
+}
+
 // Each cube's lightest prime containing it, or nothing when a cube lies in none.
 std::optional<std::vector<int>> columns_of(const Cubes& cubes, const Cubes& primes, const std::vector<long>& weights)
 {
@@ -244,14 +269,20 @@ std::optional<Cubes> exact_cover(const Layout& layout, const Cubes& f, const Cub
     const auto outputs = static_cast<std::size_t>(layout.outputs());
     constexpr int kNoRow = -1;
     std::vector<int> row_of(outputs * points, kNoRow);  // at k * points + point
+    const auto mark = [&](const Cube& c, int value) {
+        std::vector<std::size_t> offsets;  // k * points for each output k of c
+        for (std::size_t k = 0; k < outputs; ++k)
+            if (layout.has_output(c, static_cast<int>(k)))
+                offsets.push_back(k * points);
+        for_each_point(layout, c, [&](std::uint32_t p) {
+            for (std::size_t offset : offsets)
+                row_of[offset + p] = value;
+        });
+    };
     for (const Cube& c : f)
-        for (std::size_t k = 0; k < outputs; ++k)
-            if (layout.has_output(c, static_cast<int>(k)))
-                for_each_point(layout, c, [&](std::uint32_t p) { row_of[k * points + p] = 0; });
+        mark(c, 0);
     for (const Cube& c : d)
-        for (std::size_t k = 0; k < outputs; ++k)
-            if (layout.has_output(c, static_cast<int>(k)))
-                for_each_point(layout, c, [&](std::uint32_t p) { row_of[k * points + p] = kNoRow; });
+        mark(c, kNoRow);
     int rows = 0;
     for (int& row : row_of)
         if (row != kNoRow)
@@ -259,24 +290,55 @@ std::optional<Cubes> exact_cover(const Layout& layout, const Cubes& f, const Cub
     if (rows == 0)
         return Cubes{};
 
-    // Each row's primes, in ascending order: every prime enters the rows of its pairs. The
-    // rows lie side by side in one array (counted first, then filled).
+    // Each row's primes, in ascending order, the rows side by side in one array. Either every
+    // prime enters the rows of its pairs (counted first, then filled), or, where the primes
+    // hold far more pairs than there are rows (most of them don't-care pairs), each row
+    // takes the primes that hold it.
     std::vector<std::size_t> start(static_cast<std::size_t>(rows) + 1, 0);
-    const auto for_each_row_of = [&](const Cube& prime, auto visit) {
-        for (std::size_t k = 0; k < outputs; ++k)
-            if (layout.has_output(prime, static_cast<int>(k)))
-                for_each_point(layout, prime, [&](std::uint32_t p) {
-                    if (const int row = row_of[k * points + p]; row != kNoRow)
-                        visit(static_cast<std::size_t>(row));
-                });
-    };
+    std::vector<int> row_columns;
+    std::vector<std::size_t> rows_of_output(outputs, 0);
+    for (std::size_t k = 0; k < outputs; ++k)
+        rows_of_output[k] = static_cast<std::size_t>(
+            std::count_if(row_of.begin() + static_cast<std::ptrdiff_t>(k * points),
+                          row_of.begin() + static_cast<std::ptrdiff_t>((k + 1) * points), [](int r) { return r != kNoRow; }));
+    std::size_t prime_pairs = 0;  // the first way's steps
+    std::size_t row_tests = 0;    // the second way's
     for (const Cube& prime : prime_cubes)
-        for_each_row_of(prime, [&](std::size_t row) { ++start[row + 1]; });
-    std::partial_sum(start.begin(), start.end(), start.begin());
-    std::vector<int> row_columns(start.back());
-    std::vector<std::size_t> filled(start.begin(), start.end() - 1);
-    for (std::size_t i = 0; i < prime_cubes.size(); ++i)
-        for_each_row_of(prime_cubes[i], [&](std::size_t row) { row_columns[filled[row]++] = static_cast<int>(i); });
+        for (std::size_t k = 0; k < outputs; ++k)
+            if (layout.has_output(prime, static_cast<int>(k))) {
+                prime_pairs += std::size_t{1} << (layout.inputs() - layout.literals(prime));
+                row_tests += rows_of_output[k];
+            }
+    if (row_tests < prime_pairs) {
+        std::vector<std::vector<std::size_t>> primes_of_output(outputs);
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> boxes;  // care and value bits
+        for (std::size_t i = 0; i < prime_cubes.size(); ++i) {
+            const Cube& prime = prime_cubes[i];
+            std::uint32_t care = 0;
+            std::uint32_t value = 0;
+            for (int v = 0; v < layout.inputs(); ++v) {
+                const unsigned field = layout.field(prime, v);
+                care |= field != 3 ? std::uint32_t{1} << v : 0;
+                value |= field == 2 ? std::uint32_t{1} << v : 0;
+            }
+            boxes.emplace_back(care, value);
+            for (std::size_t k = 0; k < outputs; ++k)
+                if (layout.has_output(prime, static_cast<int>(k)))
+                    primes_of_output[k].push_back(i);
+        }
+        std::size_t row = 0;
+        for (std::size_t k = 0; k < outputs; ++k)
+            for (std::uint32_t p = 0; p < points; ++p)
+                if (row_of[k * points + p] != kNoRow) {
+                    for (std::size_t i : primes_of_output[k])
+                        if ((p & boxes[i].first) == boxes[i].second)
+                            row_columns.push_back(static_cast<int>(i));
+                    start[++row] = row_columns.size();
+                }
+    } else {
+        build_rows(layout, prime_cubes, row_of, points, start, row_columns);
+    }
+
     CoverProblem problem;
     for (const Cube& prime : prime_cubes)
         problem.weights.push_back(kCubeWeight + layout.literals(prime));
