@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <numeric>
 
 namespace vrx {
 
@@ -15,12 +17,16 @@ class Solver {
 public:
     Solver(const std::vector<long>& weights, std::size_t effort) : weights_(weights), effort_(effort) {}
 
-    CoverSolution solve(Rows rows, std::optional<long> below)
+    CoverSolution solve(const Rows& given, std::optional<long> below)
     {
-        for (Row& row : rows) {
-            std::sort(row.begin(), row.end());
-            row.erase(std::unique(row.begin(), row.end()), row.end());
-        }
+        Rows rows = given;
+        const bool sorted = rows_sorted(given);
+        if (!sorted)
+            for (Row& row : rows) {
+                std::sort(row.begin(), row.end());
+                row.erase(std::unique(row.begin(), row.end()), row.end());
+            }
+        const Rows& all = sorted ? given : kept_copy(rows);
         best_ = greedy(rows);
         best_cost_ = cost(best_);
         bool found = true;
@@ -32,13 +38,25 @@ public:
                 return {{}, true, false};
         }
         std::vector<int> chosen;
-        const Rows all = rows;
         search(std::move(rows), chosen, 0);
         if (!found && best_cost_ >= *below)
             return {{}, work_ <= effort_, false};
         drop_needless(all);
         std::sort(best_.begin(), best_.end());
         return {best_, work_ <= effort_, true};
+    }
+
+    // Whether every row is ascending and free of repeats, as the solver keeps them.
+    static bool rows_sorted(const Rows& rows)
+    {
+        return std::all_of(rows.begin(), rows.end(),
+                           [](const Row& row) { return std::adjacent_find(row.begin(), row.end(), std::greater_equal<>()) == row.end(); });
+    }
+
+    const Rows& kept_copy(const Rows& rows)
+    {
+        all_ = rows;
+        return all_;
     }
 
     // A cover cut short by the effort may hold columns the others make needless; they go,
@@ -130,21 +148,23 @@ public:
     }
 
     // Repeatedly the column that covers the most open rows per unit of weight.
-    std::vector<int> greedy(Rows rows)
+    std::vector<int> greedy(const Rows& rows)
     {
         std::vector<int> chosen;
         std::vector<long> hits(weights_.size());
-        while (!rows.empty()) {
+        std::vector<std::size_t> open(rows.size());
+        std::iota(open.begin(), open.end(), std::size_t{0});
+        while (!open.empty()) {
             std::fill(hits.begin(), hits.end(), 0);
-            for (const Row& row : rows)
-                for (int c : row)
+            for (std::size_t r : open)
+                for (int c : rows[r])
                     ++hits[static_cast<std::size_t>(c)];
             int best = -1;
             for (std::size_t c = 0; c < hits.size(); ++c)
                 if (hits[c] > 0 && (best < 0 || hits[c] * weight(best) > hits[static_cast<std::size_t>(best)] * weights_[c]))
                     best = static_cast<int>(c);
             chosen.push_back(best);
-            drop_rows_of(rows, best);
+            std::erase_if(open, [&](std::size_t r) { return std::binary_search(rows[r].begin(), rows[r].end(), best); });
         }
         return chosen;
     }
@@ -183,12 +203,20 @@ public:
             for (const Row& row : rows)
                 if (row.empty())
                     return false;
-            if (const auto single = std::find_if(rows.begin(), rows.end(), [](const Row& r) { return r.size() == 1; });
-                single != rows.end()) {
-                const int c = single->front();
-                chosen.push_back(c);
-                spent += weight(c);
-                drop_rows_of(rows, c);
+            // Every row of one column makes it essential: all of them are taken at once.
+            essential_.assign(weights_.size(), 0);
+            bool any_essential = false;
+            for (const Row& row : rows)
+                if (row.size() == 1 && essential_[static_cast<std::size_t>(row.front())] == 0) {
+                    essential_[static_cast<std::size_t>(row.front())] = 1;
+                    chosen.push_back(row.front());
+                    spent += weight(row.front());
+                    any_essential = true;
+                }
+            if (any_essential) {
+                keep_rows(rows, [&](const Row& row) {
+                    return std::none_of(row.begin(), row.end(), [&](int c) { return essential_[static_cast<std::size_t>(c)] != 0; });
+                });
                 changed = true;
                 continue;
             }
@@ -379,6 +407,8 @@ public:
     std::vector<char> dropped_;
     std::vector<const Row*> order_;
     std::vector<char> used_;
+    std::vector<char> essential_;  // per column: taken as essential at this node
+    Rows all_;  // the rows in solver form, when the given ones were not
     Rows spare_;  // dropped rows, kept for their storage (see fresh_row)
 };
 
@@ -387,6 +417,200 @@ public:
 CoverSolution minimum_cover(const CoverProblem& problem, std::size_t effort, std::optional<long> below)
 {
     return Solver(problem.weights, effort).solve(problem.rows, below);
+}
+
+namespace {
+
+// The local search of lighter_cover over one problem: the chosen columns, how many of them
+// cover each row, and each column's rows.
+class Exchanges {
+public:
+    Exchanges(const CoverProblem& problem, std::vector<int> columns)
+        : weights_(problem.weights), rows_(problem.rows), rows_of_(weights_.size()), chosen_(weights_.size(), 0)
+    {
+        for (std::size_t r = 0; r < rows_.size(); ++r) {
+            std::sort(rows_[r].begin(), rows_[r].end());
+            rows_[r].erase(std::unique(rows_[r].begin(), rows_[r].end()), rows_[r].end());
+            for (int c : rows_[r])
+                rows_of_[index(c)].push_back(r);
+        }
+        hits_.assign(rows_.size(), 0);
+        for (int c : columns)
+            if (chosen_[index(c)] == 0)
+                take(c, 1);
+    }
+
+    // Large problems have many pairs of columns and long rows: the search stops after this
+    // many row entries looked at (a few milliseconds).
+    static constexpr std::size_t kWork = 1000000;
+
+    std::vector<int> run()
+    {
+        while (work_ <= kWork && (single_exchanges() || pair_exchanges())) {
+        }
+        std::vector<int> out;
+        for (std::size_t c = 0; c < chosen_.size(); ++c)
+            if (chosen_[c] != 0)
+                out.push_back(static_cast<int>(c));
+        return out;
+    }
+
+private:
+    static std::size_t index(int c) { return static_cast<std::size_t>(c); }
+    long weight(int c) const { return weights_[index(c)]; }
+    bool holds(std::size_t r, int c)
+    {
+        ++work_;
+        return std::binary_search(rows_[r].begin(), rows_[r].end(), c);
+    }
+
+    void take(int c, int sign)
+    {
+        chosen_[index(c)] = sign > 0 ? 1 : 0;
+        for (std::size_t r : rows_of_[index(c)])
+            hits_[r] += sign;
+    }
+
+    std::vector<int> chosen_columns() const
+    {
+        std::vector<int> out;
+        for (std::size_t c = 0; c < chosen_.size(); ++c)
+            if (chosen_[c] != 0)
+                out.push_back(static_cast<int>(c));
+        // The heaviest first: they have the most to gain.
+        std::stable_sort(out.begin(), out.end(), [&](int a, int b) { return weight(a) > weight(b); });
+        return out;
+    }
+
+    // The lightest column outside the cover that holds every row of `rows` and weighs less
+    // than `limit`, or -1.
+    int lightest_holding(const std::vector<std::size_t>& rows, long limit)
+    {
+        const std::size_t shortest = *std::min_element(rows.begin(), rows.end(), [&](std::size_t a, std::size_t b) {
+            return rows_[a].size() < rows_[b].size();
+        });
+        int best = -1;
+        for (int p : rows_[shortest]) {
+            if (chosen_[index(p)] != 0 || weight(p) >= limit || (best >= 0 && weight(p) >= weight(best)))
+                continue;
+            if (std::all_of(rows.begin(), rows.end(), [&](std::size_t r) { return holds(r, p); }))
+                best = p;
+        }
+        return best;
+    }
+
+    // A column whose rows the others cover leaves; one whose rows of its own a lighter
+    // column holds gives way to it.
+    bool single_exchanges()
+    {
+        bool changed = false;
+        for (int c : chosen_columns()) {
+            alone_.clear();
+            work_ += rows_of_[index(c)].size();
+            for (std::size_t r : rows_of_[index(c)])
+                if (hits_[r] == 1)
+                    alone_.push_back(r);
+            const int other = alone_.empty() ? -1 : lightest_holding(alone_, weight(c));
+            if (!alone_.empty() && other < 0)
+                continue;
+            take(c, -1);
+            if (other >= 0)
+                take(other, 1);
+            changed = true;
+        }
+        return changed;
+    }
+
+
+    // Two columns that share a row give way to one or two lighter ones together holding
+    // the rows only they cover.
+    bool pair_exchanges()
+    {
+        bool changed = false;
+        std::vector<int> partners;
+        for (int a : chosen_columns()) {
+            // Each chosen column sharing a row with a, once, and each pair once.
+            partners.clear();
+            for (std::size_t shared : rows_of_[index(a)]) {
+                work_ += rows_[shared].size();
+                for (int b : rows_[shared])
+                    if (b > a && chosen_[index(b)] != 0)
+                        partners.push_back(b);
+            }
+            std::sort(partners.begin(), partners.end());
+            partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
+            for (int b : partners) {
+                if (work_ > kWork)
+                    return changed;
+                if (chosen_[index(a)] != 0 && chosen_[index(b)] != 0 && exchange_pair(a, b))
+                    changed = true;
+            }
+        }
+        return changed;
+    }
+
+    bool exchange_pair(int a, int b)
+    {
+        alone_.clear();
+        for (int c : {a, b})
+            for (std::size_t r : rows_of_[index(c)])
+                if (hits_[r] == static_cast<int>(holds(r, a)) + static_cast<int>(holds(r, b)))
+                    alone_.push_back(r);
+        std::sort(alone_.begin(), alone_.end());
+        alone_.erase(std::unique(alone_.begin(), alone_.end()), alone_.end());
+        const long budget = weight(a) + weight(b);
+        if (alone_.empty())
+            return false;  // single_exchanges drops one of them first
+        const std::size_t shortest = *std::min_element(alone_.begin(), alone_.end(), [&](std::size_t x, std::size_t y) {
+            return rows_[x].size() < rows_[y].size();
+        });
+        int best_first = -1;
+        int best_second = -1;
+        long best_weight = budget;
+        for (int p : rows_[shortest]) {
+            if (chosen_[index(p)] != 0 || weight(p) >= best_weight)
+                continue;
+            rest_.clear();
+            for (std::size_t r : alone_)
+                if (!holds(r, p))
+                    rest_.push_back(r);
+            if (rest_.empty()) {
+                best_first = p;
+                best_second = -1;
+                best_weight = weight(p);
+                continue;
+            }
+            if (const int q = lightest_holding(rest_, best_weight - weight(p)); q >= 0 && q != p) {
+                best_first = p;
+                best_second = q;
+                best_weight = weight(p) + weight(q);
+            }
+        }
+        if (best_first < 0)
+            return false;
+        take(a, -1);
+        take(b, -1);
+        take(best_first, 1);
+        if (best_second >= 0)
+            take(best_second, 1);
+        return true;
+    }
+
+    const std::vector<long>& weights_;
+    std::vector<std::vector<int>> rows_;
+    std::vector<std::vector<std::size_t>> rows_of_;
+    std::vector<char> chosen_;
+    std::vector<int> hits_;  // chosen columns per row
+    std::vector<std::size_t> alone_;  // working lists, kept for their capacity
+    std::vector<std::size_t> rest_;
+    std::size_t work_ = 0;  // row tests so far
+};
+
+}  // namespace
+
+std::vector<int> lighter_cover(const CoverProblem& problem, std::vector<int> columns)
+{
+    return Exchanges(problem, std::move(columns)).run();
 }
 
 }  // namespace vrx

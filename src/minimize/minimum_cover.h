@@ -27,4 +27,10 @@ struct CoverSolution {
 CoverSolution minimum_cover(const CoverProblem& problem, std::size_t effort = 2000000,
                             std::optional<long> below = std::nullopt);
 
+// A cover made lighter by exchanges: a column whose rows the others all cover leaves, and a
+// column gives way to a lighter one that covers every row it alone covers, until neither
+// applies. `columns` must cover every row; the answer is ascending. A local search: fast on
+// problems too large for the exact one, and never heavier than the cover it starts from.
+std::vector<int> lighter_cover(const CoverProblem& problem, std::vector<int> columns);
+
 }  // namespace vrx

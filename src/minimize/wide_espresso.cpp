@@ -86,11 +86,13 @@ public:
     {
         irredundant_effort_ = limits.irredundant_effort;
         Cubes heuristic = minimize(std::move(f));
-        if (layout_.inputs() > limits.exact_inputs || heuristic.size() > limits.exact_cubes)
+        const bool small = layout_.inputs() <= limits.exact_inputs && heuristic.size() <= limits.exact_cubes;
+        const bool tiny = layout_.inputs() <= limits.tiny_exact_inputs && heuristic.size() <= limits.tiny_exact_cubes;
+        if (!small && !tiny)
             return heuristic;
         // The exact search need only look at covers that may beat the heuristic one.
         const Cost to_beat = cost_of(layout_, heuristic);
-        std::optional<Cubes> exact = exact_cover(layout_, on_, d_, limits.exact_primes, limits.exact_effort, to_beat);
+        std::optional<Cubes> exact = exact_cover(layout_, on_, d_, limits.exact_primes, limits.exact_effort, &heuristic);
         if (!exact)
             return heuristic;
         make_sparse(*exact);

@@ -26,7 +26,7 @@ namespace vrx::wide {
 
 struct StrongLimits {
     int exact_inputs = 12;           // exact minimization up to this many inputs ...
-    std::size_t exact_primes = 3000;  // ... while F ∪ D has at most this many primes
+    std::size_t exact_primes = 2000;  // ... while F ∪ D has at most this many primes
     // The off-set is computed while it takes at most this many cubes to make; past that
     // (a sum of many products over disjoint inputs has an immense complement) EXPAND asks
     // the covering test of F ∪ D instead, literal by literal, and the REDUCE loop is left out.
@@ -42,6 +42,10 @@ struct StrongLimits {
     // Exact minimization is tried only when the heuristic cover has at most this many cubes:
     // past that the primes are too many or the covering search stops short of beating it.
     std::size_t exact_cubes = 200;
+    // Wider functions are solved exactly too while the heuristic cover is tiny: their primes
+    // are then few enough to find by splitting, and the covering problem is small.
+    int tiny_exact_inputs = 17;
+    std::size_t tiny_exact_cubes = 25;
 };
 
 // F (on-set) and D (don't-care set) over the same layout; answers the minimized cover.

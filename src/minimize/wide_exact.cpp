@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <bit>
 #include <functional>
+#include <numeric>
+#include <span>
 #include <unordered_set>
 
 #include "minimize/minimum_cover.h"
+#include "minimize/wide_prime_table.h"
 #include "minimize/wide_unate.h"
 
 namespace vrx::wide {
@@ -25,6 +28,7 @@ struct CubeHash {
 Cubes cofactor(const Layout& layout, const Cubes& cubes, int j, unsigned value)
 {
     Cubes out;
+    out.reserve(cubes.size());
     for (const Cube& c : cubes)
         if ((layout.field(c, j) & value) != 0) {
             out.push_back(c);
@@ -71,8 +75,9 @@ std::optional<Cubes> maximal(const Layout& layout, Cubes cubes, std::size_t limi
 
 // Primes by splitting: a prime of x'F0 + xF1 is x' times a prime of F0, x times a prime of
 // F1, or free of x and then a maximal intersection of a prime of each. False as soon as a
-// set grows past `limit`.
-bool primes(const Layout& layout, const Cubes& cubes, std::size_t limit, Cubes& out)
+// set grows past `limit`, or once the intersections made would pass `work` (which is then
+// left at zero).
+bool primes(const Layout& layout, const Cubes& cubes, std::size_t limit, Cubes& out, std::size_t& work)
 {
     out.clear();
     if (cubes.empty())
@@ -87,9 +92,14 @@ bool primes(const Layout& layout, const Cubes& cubes, std::size_t limit, Cubes& 
     }
     Cubes low;
     Cubes high;
-    if (!primes(layout, cofactor(layout, cubes, j, 1), limit, low) ||
-        !primes(layout, cofactor(layout, cubes, j, 2), limit, high))
+    if (!primes(layout, cofactor(layout, cubes, j, 1), limit, low, work) ||
+        !primes(layout, cofactor(layout, cubes, j, 2), limit, high, work))
         return false;
+    if (low.size() * high.size() > work) {
+        work = 0;
+        return false;
+    }
+    work -= low.size() * high.size();
     // Past `limit * 8` intersections kept the primes are too many in any case: stop making
     // them. A symmetric function makes the same intersections over and over (9sym's 1,680
     // primes come from more than 24,000 of them), so the repeats are dropped each time the
@@ -151,70 +161,216 @@ void for_each_point(const Layout& layout, const Cube& c, Visit visit)
     } while (sub != 0);
 }
 
+// The distinct rows of a flat array (row r is columns[start[r], start[r + 1])), each where
+// it first occurs. Points covered by the same primes make the same row, and the solver
+// needs each once: an open-addressed hash table of the rows kept tells the repeats apart,
+// so that only distinct rows are made.
+std::vector<std::vector<int>> distinct_rows(const std::vector<int>& columns, const std::vector<std::size_t>& start)
+{
+    const std::size_t count = start.size() - 1;
+    const auto row = [&](std::size_t r) {
+        return std::span<const int>(columns.data() + start[r], start[r + 1] - start[r]);
+    };
+    const std::size_t slots = std::bit_ceil(2 * count + 1);
+    constexpr std::size_t kEmpty = SIZE_MAX;
+    std::vector<std::pair<std::uint64_t, std::size_t>> table(slots, {0, kEmpty});  // hash, row
+    std::vector<std::vector<int>> out;
+    for (std::size_t r = 0; r < count; ++r) {
+        std::uint64_t h = row(r).size();
+        for (int c : row(r))
+            h = (h ^ static_cast<std::uint64_t>(c)) * 0x9E3779B97F4A7C15ULL;
+        std::size_t slot = (h >> 20) & (slots - 1);
+        while (table[slot].second != kEmpty &&
+               (table[slot].first != h || !std::ranges::equal(row(table[slot].second), row(r))))
+            slot = (slot + 1) & (slots - 1);
+        if (table[slot].second == kEmpty) {
+            table[slot] = {h, r};
+            out.emplace_back(row(r).begin(), row(r).end());
+        }
+    }
+    return out;
+}
+
+// The rows as lists of the primes that hold their (output, point) pairs, every prime
+// entering the rows of its pairs: counted first, then filled. row_of gives the row of a pair
+// at output * points + point, or -1 for none.
+void build_rows(const Layout& layout, const Cubes& prime_cubes, const std::vector<int>& row_of, std::size_t points,
+                std::vector<std::size_t>& start, std::vector<int>& row_columns)
+{
+    const auto outputs = static_cast<std::size_t>(layout.outputs());
+    const auto for_each_row_of = [&](const Cube& prime, auto visit) {
+        for (std::size_t k = 0; k < outputs; ++k)
+            if (layout.has_output(prime, static_cast<int>(k)))
+                for_each_point(layout, prime, [&](std::uint32_t p) {
+                    if (const int row = row_of[k * points + p]; row >= 0)
+                        visit(static_cast<std::size_t>(row));
+                });
+    };
+    for (const Cube& prime : prime_cubes)
+        for_each_row_of(prime, [&](std::size_t row) { ++start[row + 1]; });
+    std::partial_sum(start.begin(), start.end(), start.begin());
+    row_columns.assign(start.back(), 0);
+    std::vector<std::size_t> filled(start.begin(), start.end() - 1);
+    for (std::size_t i = 0; i < prime_cubes.size(); ++i)
+        for_each_row_of(prime_cubes[i], [&](std::size_t row) { row_columns[filled[row]++] = static_cast<int>(i); });
+}
+
+// Each cube's lightest prime containing it, or nothing when a cube lies in none.
+std::optional<std::vector<int>> columns_of(const Cubes& cubes, const Cubes& primes, const std::vector<long>& weights)
+{
+    std::vector<int> out;
+    for (const Cube& c : cubes) {
+        int lightest = -1;
+        for (std::size_t i = 0; i < primes.size(); ++i)
+            if (contains(primes[i], c) && (lightest < 0 || weights[i] < weights[static_cast<std::size_t>(lightest)]))
+                lightest = static_cast<int>(i);
+        if (lightest < 0)
+            return std::nullopt;
+        out.push_back(lightest);
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<Cubes> exact_cover(const Layout& layout, const Cubes& f, const Cubes& d, std::size_t max_primes,
-                                 std::size_t effort, std::optional<Cost> rival)
+                                 std::size_t effort, const Cubes* rival)
 {
     constexpr long kCubeWeight = 4096;  // above any cube's literals: cubes count first
     if (layout.inputs() > 20)
         return std::nullopt;
     Cubes both = f;
     both.insert(both.end(), d.begin(), d.end());
+    // Splitting is fast while the primes and the intersections they come from are few; the
+    // table costs the same whatever the function. Splitting is tried first, for as many
+    // intersections as cost a fair part of what the table does (its n 3^(n-1) steps are each
+    // far cheaper than an intersection, which is hashed and compared), and past that the
+    // table is made.
     Cubes prime_cubes;
-    if (!primes(layout, both, max_primes, prime_cubes))
-        return std::nullopt;
+    const bool table_fits = layout.inputs() <= kPrimeTableInputs;
+    std::size_t work = SIZE_MAX;
+    if (table_fits) {
+        work = static_cast<std::size_t>(layout.inputs());
+        for (int i = 1; i < layout.inputs(); ++i)
+            work *= 3;
+        work /= 256;
+    }
+    if (!primes(layout, both, max_primes, prime_cubes, work)) {
+        if (!table_fits || work != 0)
+            return std::nullopt;  // more primes than the limit
+        std::optional<Cubes> found = primes_by_table(layout, both, max_primes);
+        if (!found)
+            return std::nullopt;
+        prime_cubes = std::move(*found);
+    }
 
-    // Each prime's inputs as a (care, value) pair over the point bits.
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> boxes;
-    for (const Cube& p : prime_cubes) {
-        std::uint32_t care = 0;
-        std::uint32_t value = 0;
-        for (int i = 0; i < layout.inputs(); ++i) {
-            const unsigned field = layout.field(p, i);
-            if (field != 3)
-                care |= std::uint32_t{1} << i;
-            if (field == 2)
-                value |= std::uint32_t{1} << i;
-        }
-        boxes.emplace_back(care, value);
-    }
-    CoverProblem problem;
-    for (const Cube& p : prime_cubes)
-        problem.weights.push_back(kCubeWeight + layout.literals(p));
+    // The (output, point) pairs to cover: on-set points outside D, numbered as rows.
     const std::size_t points = std::size_t{1} << layout.inputs();
-    std::vector<char> care_on(points);
-    for (int k = 0; k < layout.outputs(); ++k) {
-        std::fill(care_on.begin(), care_on.end(), 0);
-        for (const Cube& c : f)
-            if (layout.has_output(c, k))
-                for_each_point(layout, c, [&](std::uint32_t p) { care_on[p] = 1; });
-        for (const Cube& c : d)
-            if (layout.has_output(c, k))
-                for_each_point(layout, c, [&](std::uint32_t p) { care_on[p] = 0; });
-        for (std::uint32_t point = 0; point < points; ++point) {
-            if (care_on[point] == 0)
-                continue;
-            std::vector<int> row;
-            for (std::size_t i = 0; i < boxes.size(); ++i)
-                if ((point & boxes[i].first) == boxes[i].second && layout.has_output(prime_cubes[i], k))
-                    row.push_back(static_cast<int>(i));
-            problem.rows.push_back(std::move(row));
+    const auto outputs = static_cast<std::size_t>(layout.outputs());
+    constexpr int kNoRow = -1;
+    std::vector<int> row_of(outputs * points, kNoRow);  // at k * points + point
+    const auto mark = [&](const Cube& c, int value) {
+        std::vector<std::size_t> offsets;  // k * points for each output k of c
+        for (std::size_t k = 0; k < outputs; ++k)
+            if (layout.has_output(c, static_cast<int>(k)))
+                offsets.push_back(k * points);
+        for_each_point(layout, c, [&](std::uint32_t p) {
+            for (std::size_t offset : offsets)
+                row_of[offset + p] = value;
+        });
+    };
+    for (const Cube& c : f)
+        mark(c, 0);
+    for (const Cube& c : d)
+        mark(c, kNoRow);
+    int rows = 0;
+    for (int& row : row_of)
+        if (row != kNoRow)
+            row = rows++;
+    if (rows == 0)
+        return Cubes{};
+
+    // Each row's primes, in ascending order, the rows side by side in one array. Either every
+    // prime enters the rows of its pairs (counted first, then filled), or, where the primes
+    // hold far more pairs than there are rows (most of them don't-care pairs), each row
+    // takes the primes that hold it.
+    std::vector<std::size_t> start(static_cast<std::size_t>(rows) + 1, 0);
+    std::vector<int> row_columns;
+    std::vector<std::size_t> rows_of_output(outputs, 0);
+    for (std::size_t k = 0; k < outputs; ++k)
+        rows_of_output[k] = static_cast<std::size_t>(
+            std::count_if(row_of.begin() + static_cast<std::ptrdiff_t>(k * points),
+                          row_of.begin() + static_cast<std::ptrdiff_t>((k + 1) * points), [](int r) { return r != kNoRow; }));
+    std::size_t prime_pairs = 0;  // the first way's steps
+    std::size_t row_tests = 0;    // the second way's
+    for (const Cube& prime : prime_cubes)
+        for (std::size_t k = 0; k < outputs; ++k)
+            if (layout.has_output(prime, static_cast<int>(k))) {
+                prime_pairs += std::size_t{1} << (layout.inputs() - layout.literals(prime));
+                row_tests += rows_of_output[k];
+            }
+    if (row_tests < prime_pairs) {
+        std::vector<std::vector<std::size_t>> primes_of_output(outputs);
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> boxes;  // care and value bits
+        for (std::size_t i = 0; i < prime_cubes.size(); ++i) {
+            const Cube& prime = prime_cubes[i];
+            std::uint32_t care = 0;
+            std::uint32_t value = 0;
+            for (int v = 0; v < layout.inputs(); ++v) {
+                const unsigned field = layout.field(prime, v);
+                care |= field != 3 ? std::uint32_t{1} << v : 0;
+                value |= field == 2 ? std::uint32_t{1} << v : 0;
+            }
+            boxes.emplace_back(care, value);
+            for (std::size_t k = 0; k < outputs; ++k)
+                if (layout.has_output(prime, static_cast<int>(k)))
+                    primes_of_output[k].push_back(i);
+        }
+        std::size_t row = 0;
+        for (std::size_t k = 0; k < outputs; ++k)
+            for (std::uint32_t p = 0; p < points; ++p)
+                if (row_of[k * points + p] != kNoRow) {
+                    for (std::size_t i : primes_of_output[k])
+                        if ((p & boxes[i].first) == boxes[i].second)
+                            row_columns.push_back(static_cast<int>(i));
+                    start[++row] = row_columns.size();
+                }
+    } else {
+        build_rows(layout, prime_cubes, row_of, points, start, row_columns);
+    }
+
+    CoverProblem problem;
+    for (const Cube& prime : prime_cubes)
+        problem.weights.push_back(kCubeWeight + layout.literals(prime));
+    problem.rows = distinct_rows(row_columns, start);
+    std::optional<long> below;
+    if (rival) {
+        const Cost cost = cost_of(layout, *rival);
+        below = static_cast<long>(cost.cubes) * kCubeWeight + cost.literals + 1;
+    }
+    const CoverSolution solution = minimum_cover(problem, effort, below);
+    const auto weight_of = [&](const std::vector<int>& chosen) {
+        long total = 0;
+        for (int c : chosen)
+            total += problem.weights[static_cast<std::size_t>(c)];
+        return total;
+    };
+    std::vector<int> columns = solution.found ? solution.columns : std::vector<int>{};
+    if (!solution.exact) {
+        // The search stopped short: exchanges may still lighten its cover, or the rival's
+        // (each cube replaced by the lightest prime that contains it).
+        if (!columns.empty())
+            columns = lighter_cover(problem, std::move(columns));
+        if (std::optional<std::vector<int>> start = rival ? columns_of(*rival, prime_cubes, problem.weights) : std::nullopt) {
+            std::vector<int> exchanged = lighter_cover(problem, std::move(*start));
+            if (columns.empty() || weight_of(exchanged) < weight_of(columns))
+                columns = std::move(exchanged);
         }
     }
-    if (problem.rows.empty())
-        return Cubes{};
-    // Points covered by the same primes make the same row; the solver needs each once.
-    std::sort(problem.rows.begin(), problem.rows.end());
-    problem.rows.erase(std::unique(problem.rows.begin(), problem.rows.end()), problem.rows.end());
-    std::optional<long> below;
-    if (rival)
-        below = static_cast<long>(rival->cubes) * kCubeWeight + rival->literals + 1;
-    const CoverSolution solution = minimum_cover(problem, effort, below);
-    if (!solution.found)
+    if (columns.empty() || (below && weight_of(columns) >= *below))
         return std::nullopt;
     Cubes cover;
-    for (int column : solution.columns)
+    for (int column : columns)
         cover.push_back(prime_cubes[static_cast<std::size_t>(column)]);
     return cover;
 }

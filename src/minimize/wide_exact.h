@@ -13,8 +13,10 @@ namespace vrx::wide {
 // A minimum cover (fewest cubes, then fewest literals; past the search `effort` the best one
 // found), or nothing when the function is too large for it (more than `max_primes` primes)
 // or when no cover of primes costs less than `rival` (fewer cubes, or as many and no more
-// literals).
+// literals). A rival cover (of prime cubes, as a heuristic gives them) is also improved by
+// exchanging its cubes for primes of fewer literals, which keeps its cost when the search
+// stops short of it.
 std::optional<Cubes> exact_cover(const Layout& layout, const Cubes& f, const Cubes& d, std::size_t max_primes,
-                                 std::size_t effort, std::optional<Cost> rival = std::nullopt);
+                                 std::size_t effort, const Cubes* rival = nullptr);
 
 }  // namespace vrx::wide

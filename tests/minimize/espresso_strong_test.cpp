@@ -83,7 +83,9 @@ TEST(EspressoStrongTest, ResultsAreCorrectPrimeAndIrredundant)
         int max_inputs, min_outputs, max_outputs, max_rows, trials;
     };
     std::mt19937 rng(2024);
-    for (const Shape& shape : {Shape{7, 1, 4, 14, 200}, Shape{8, 12, 24, 60, 30}}) {
+    // The third shape: up to 16 inputs and a few rows, whose tiny covers are solved exactly
+    // past the usual input limit, their primes found by the table or by splitting.
+    for (const Shape& shape : {Shape{7, 1, 4, 14, 200}, Shape{8, 12, 24, 60, 30}, Shape{16, 1, 3, 6, 30}}) {
         for (int trial = 0; trial < shape.trials; ++trial) {
             const int n = 1 + static_cast<int>(rng() % static_cast<unsigned>(shape.max_inputs));
             const int m = shape.min_outputs + static_cast<int>(rng() % static_cast<unsigned>(shape.max_outputs - shape.min_outputs + 1));
@@ -260,6 +262,35 @@ TEST(EspressoStrongTest, ExactCoverMatchesExhaustiveSearch)
     }
 }
 
+// The exact path with a rival cover and a search cut short at once: whatever it answers is
+// a cover of primes, correct on the care set, costing no more than the rival.
+TEST(EspressoStrongTest, ExactCoverWithARivalNeverCostsMore)
+{
+    std::mt19937 rng(33);
+    int answered = 0;
+    for (int trial = 0; trial < 150; ++trial) {
+        const int n = 3 + static_cast<int>(rng() % 5);
+        const int m = 1 + static_cast<int>(rng() % 4);
+        const Pla pla = pla_of(random_pla(rng, n, m, 3 + static_cast<int>(rng() % 20)));
+        const Cubes heuristic = minimized(pla, StrongLimits{0, 0});
+        for (const std::size_t effort : {std::size_t{1}, std::size_t{200000}}) {
+            const std::optional<Cubes> exact = exact_cover(pla.layout(), pla.on, dont_cares(pla), 3000, effort, &heuristic);
+            if (!exact)
+                continue;
+            ++answered;
+            std::string problem;
+            EXPECT_TRUE(equal_on_care_set(pla, *exact, problem)) << "trial " << trial << ": " << problem;
+            EXPECT_EQ(cubes_not_prime(pla, *exact), std::vector<std::string>{}) << "trial " << trial;
+            const Cost exact_cost = cost_of(pla.layout(), *exact);
+            const Cost rival_cost = cost_of(pla.layout(), heuristic);
+            EXPECT_TRUE(exact_cost.cubes < rival_cost.cubes ||
+                        (exact_cost.cubes == rival_cost.cubes && exact_cost.literals <= rival_cost.literals))
+                << "trial " << trial;
+        }
+    }
+    EXPECT_GT(answered, 100);  // most rivals are matched or beaten
+}
+
 // The tautology test and the complement's hull against every input point, on covers up to
 // 70 inputs wide where all but six inputs are don't care: six inputs alone, the last six of
 // 70 (in the third word), and six spread over all three words.
@@ -358,6 +389,30 @@ TEST(EspressoStrongTest, CareSetCheckFindsADifference)
     EXPECT_EQ(problem, "the result's cube is not in F or D: -1 1");
 }
 
+// The covering problem made by random_cover_problem: every column weighs 100 plus less than
+// `weight_spread`; `min_rows` plus less than `row_spread` rows, each holding a column with a
+// chance of one in `one_in` (and one column at least).
+struct RandomCoverShape {
+    int columns, weight_spread, min_rows, row_spread, one_in;
+};
+
+CoverProblem random_cover_problem(std::mt19937& rng, const RandomCoverShape& shape)
+{
+    CoverProblem problem;
+    for (int c = 0; c < shape.columns; ++c)
+        problem.weights.push_back(100 + static_cast<long>(rng() % static_cast<unsigned>(shape.weight_spread)));
+    for (int r = 0, rows = shape.min_rows + static_cast<int>(rng() % static_cast<unsigned>(shape.row_spread)); r < rows; ++r) {
+        std::vector<int> row;
+        for (int c = 0; c < shape.columns; ++c)
+            if (rng() % static_cast<unsigned>(shape.one_in) == 0)
+                row.push_back(c);
+        if (row.empty())
+            row.push_back(static_cast<int>(rng() % static_cast<unsigned>(shape.columns)));
+        problem.rows.push_back(row);
+    }
+    return problem;
+}
+
 // The covering solver against every subset of columns, with and without a bound to beat.
 TEST(MinimumCoverTest, MatchesExhaustiveSearch)
 {
@@ -414,18 +469,7 @@ TEST(MinimumCoverTest, LargeProblemsGiveIrredundantCovers)
     std::mt19937 rng(5);
     for (int trial = 0; trial < 40; ++trial) {
         const int columns = 20 + static_cast<int>(rng() % 30);
-        CoverProblem problem;
-        for (int c = 0; c < columns; ++c)
-            problem.weights.push_back(100 + static_cast<long>(rng() % 7));
-        for (int r = 0, rows = 30 + static_cast<int>(rng() % 60); r < rows; ++r) {
-            std::vector<int> row;
-            for (int c = 0; c < columns; ++c)
-                if (rng() % 8 == 0)
-                    row.push_back(c);
-            if (row.empty())
-                row.push_back(static_cast<int>(rng() % static_cast<unsigned>(columns)));
-            problem.rows.push_back(row);
-        }
+        const CoverProblem problem = random_cover_problem(rng, {columns, 7, 30, 60, 8});
         const auto weight_of = [&](const CoverSolution& solution) {
             long weight = 0;
             for (int c : solution.columns)
@@ -451,6 +495,76 @@ TEST(MinimumCoverTest, LargeProblemsGiveIrredundantCovers)
             }
         }
         EXPECT_TRUE(covering(full.columns, -1)) << "trial " << trial;
+    }
+}
+
+// The exchanges that lighten a cover of a covering problem.
+long weight_of_columns(const CoverProblem& problem, const std::vector<int>& columns)
+{
+    long weight = 0;
+    for (int c : columns)
+        weight += problem.weights[static_cast<std::size_t>(c)];
+    return weight;
+}
+
+// Whether the columns, `without` left out, hold a column of every row.
+bool covers_rows(const CoverProblem& problem, const std::vector<int>& columns, int without = -1)
+{
+    return std::all_of(problem.rows.begin(), problem.rows.end(), [&](const std::vector<int>& row) {
+        return std::any_of(row.begin(), row.end(), [&](int c) {
+            return c != without && std::find(columns.begin(), columns.end(), c) != columns.end();
+        });
+    });
+}
+
+// Exchanges that need one, two or no columns given up at a time (columns A..D are 0..3).
+TEST(LighterCoverTest, ExchangesOneOrTwoColumns)
+{
+    struct Case {
+        const char* name;
+        std::vector<long> weights;
+        std::vector<std::vector<int>> rows;
+        std::vector<int> start;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        // B alone covers what A and C cover: they leave, the heavier first.
+        {"redundant", {5, 4, 5}, {{0, 1}, {1, 2}}, {0, 1, 2}, {1}},
+        // C, lighter, holds the one row A alone covers.
+        {"single", {5, 5, 3}, {{0, 2}, {0, 1}, {1}}, {0, 1}, {1, 2}},
+        // A and B (sharing a row) each cover two rows no single lighter column holds; C and D
+        // together are lighter than both.
+        {"pair", {5, 5, 4, 4}, {{0, 2}, {1, 2}, {0, 3}, {1, 3}, {0, 1, 2}}, {0, 1}, {2, 3}},
+        // As above but C and D weigh as much as A and B: nothing changes.
+        {"no gain", {4, 4, 4, 4}, {{0, 2}, {1, 2}, {0, 3}, {1, 3}, {0, 1, 2}}, {0, 1}, {0, 1}},
+        // A and B give way to C alone.
+        {"pair for one", {5, 5, 6}, {{0, 2}, {1, 2}, {0, 1, 2}}, {0, 1}, {2}},
+    };
+    for (const Case& c : cases) {
+        CoverProblem problem{c.weights, c.rows};
+        EXPECT_EQ(lighter_cover(problem, c.start), c.expected) << c.name;
+    }
+}
+
+// Random problems from a random cover: the answer still covers every row, is no heavier, is
+// ascending, and no column of it can leave.
+TEST(LighterCoverTest, RandomCoversStayCoversAndGetNoHeavier)
+{
+    std::mt19937 rng(11);
+    for (int trial = 0; trial < 200; ++trial) {
+        const int columns = 5 + static_cast<int>(rng() % 30);
+        const CoverProblem problem = random_cover_problem(rng, {columns, 9, 5, 40, 5});
+        std::vector<int> start;
+        for (const std::vector<int>& row : problem.rows)
+            start.push_back(row[rng() % row.size()]);
+        const std::vector<int> lighter = lighter_cover(problem, start);
+        std::sort(start.begin(), start.end());
+        start.erase(std::unique(start.begin(), start.end()), start.end());
+        EXPECT_TRUE(std::is_sorted(lighter.begin(), lighter.end())) << "trial " << trial;
+        EXPECT_TRUE(covers_rows(problem, lighter)) << "trial " << trial;
+        EXPECT_LE(weight_of_columns(problem, lighter), weight_of_columns(problem, start)) << "trial " << trial;
+        for (int c : lighter)
+            EXPECT_FALSE(covers_rows(problem, lighter, c)) << "trial " << trial << " column " << c;
     }
 }
 
