@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 #include <limits>
 #include <numeric>
 #include <optional>
 
 #include "minimize/minimum_cover.h"
 #include "minimize/wide_exact.h"
+#include "minimize/wide_gasp.h"
 #include "minimize/wide_unate.h"
 
 namespace vrx::wide {
@@ -178,7 +180,39 @@ private:
         if (small)
             while (fewer_literals_with_shared_outputs(best)) {
             }
+        if (small)
+            while (fewer_cubes_by_pairs(best)) {
+            }
         return best;
+    }
+
+    // A last gasp over pairs: each cube reduced on its own against the rest, the primes around
+    // two such cores (see pair_primes) join the cover, and IRREDUNDANT chooses. Kept (after
+    // MAKE_SPARSE) only when that leaves fewer cubes; answers whether it did.
+    bool fewer_cubes_by_pairs(Cubes& best) const
+    {
+        Cubes cores;
+        for (std::size_t i = 0; i < best.size(); ++i)
+            if (std::optional<Cube> c = reduced(best[i], near(best, i)))
+                cores.push_back(std::move(*c));
+        const auto fits = [&](const Cube& c) {
+            for (int k : outputs_of(layout_, c))
+                for (std::size_t at : r_of_output_[static_cast<std::size_t>(k)])
+                    if (meets_inputs(&r_flat_[at], c.data()))
+                        return false;
+            return true;
+        };
+        Cubes found = pair_primes(layout_, cores, best, fits, [&](Cube& c) { expand_cube(c, {}, true); });
+        if (found.empty())
+            return false;
+        Cubes trial = best;
+        std::move(found.begin(), found.end(), std::back_inserter(trial));
+        irredundant(trial);
+        if (!(trial.size() < best.size()))
+            return false;
+        make_sparse(trial);
+        best = std::move(trial);
+        return true;
     }
 
     // The passes after the main loop that cost a few times a REDUCE run only on covers of at
