@@ -177,12 +177,12 @@ private:
                 break;
             best = std::move(trial);
         }
-        if (small)
+        if (small) {
             while (fewer_literals_with_shared_outputs(best)) {
             }
-        if (small)
             while (fewer_cubes_by_pairs(best)) {
             }
+        }
         return best;
     }
 
