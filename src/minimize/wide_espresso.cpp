@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 #include <limits>
 #include <numeric>
 #include <optional>
 
 #include "minimize/minimum_cover.h"
 #include "minimize/wide_exact.h"
+#include "minimize/wide_gasp.h"
 #include "minimize/wide_unate.h"
 
 namespace vrx::wide {
@@ -160,10 +162,15 @@ private:
             switched = true;
         }
         make_sparse(best);
-        // Once more from the sparse cover, whose cubes carry only the outputs they need:
-        // REDUCE, EXPAND of the inputs alone, IRREDUNDANT and MAKE_SPARSE, while the cost falls.
+        // Once more from the sparse cover: REDUCE, EXPAND of the inputs alone, IRREDUNDANT and
+        // MAKE_SPARSE, while the cost falls. A small cover first gets back every output its
+        // cubes can carry, so that REDUCE takes from each cube what the others then cover.
+        const bool small = best.size() <= kSmallCover;
         for (;;) {
             Cubes trial = best;
+            if (small)
+                for (Cube& c : trial)
+                    raise_free_outputs(c);
             const std::vector<bool> shrunk = reduce(trial);
             expand(trial, false, &shrunk);
             irredundant(trial);
@@ -172,7 +179,93 @@ private:
                 break;
             best = std::move(trial);
         }
+        if (small) {
+            while (fewer_literals_with_shared_outputs(best)) {
+            }
+            while (fewer_cubes_by_pairs(best)) {
+            }
+        }
         return best;
+    }
+
+    // A last gasp over pairs: each cube reduced on its own against the rest, the primes around
+    // two such cores (see pair_primes) join the cover, and IRREDUNDANT chooses. Kept (after
+    // MAKE_SPARSE) only when that leaves fewer cubes; answers whether it did.
+    bool fewer_cubes_by_pairs(Cubes& best) const
+    {
+        Cubes cores;
+        for (std::size_t i = 0; i < best.size(); ++i)
+            if (std::optional<Cube> c = reduced(best[i], near(best, i)))
+                cores.push_back(std::move(*c));
+        const auto fits = [&](const Cube& c) {
+            for (int k : outputs_of(layout_, c))
+                for (std::size_t at : r_of_output_[static_cast<std::size_t>(k)])
+                    if (meets_inputs(&r_flat_[at], c.data()))
+                        return false;
+            return true;
+        };
+        Cubes found = pair_primes(layout_, cores, best, fits, [&](Cube& c) { expand_cube(c, {}, true); });
+        if (found.empty())
+            return false;
+        Cubes trial = best;
+        std::move(found.begin(), found.end(), std::back_inserter(trial));
+        irredundant(trial);
+        if (!(trial.size() < best.size()))
+            return false;
+        make_sparse(trial);
+        best = std::move(trial);
+        return true;
+    }
+
+    // The passes after the main loop that cost a few times a REDUCE run only on covers of at
+    // most this many cubes, where that takes milliseconds.
+    static constexpr std::size_t kSmallCover = 200;
+
+    // A cover of fewest cubes may still spend literals where one cube covers alone what
+    // another, given an output more, would share: with every cube carrying all the outputs it
+    // can, each cube the raised outputs reach is replaced by the prime of fewest literals
+    // around what the others leave it; MAKE_SPARSE then takes back the outputs no cube
+    // needs. Answers whether the cover got cheaper (then it is replaced).
+    bool fewer_literals_with_shared_outputs(Cubes& best) const
+    {
+        Cubes trial = best;
+        Cubes gained;  // per cube, the outputs it took
+        bool raised = false;
+        for (Cube& c : trial) {
+            const Cube before = c;
+            raise_free_outputs(c);
+            Cube more(c.size());
+            for (std::size_t w = 0; w < c.size(); ++w)
+                more[w] = c[w] & ~before[w];
+            raised = raised || !layout_.outputs_empty(more);
+            gained.push_back(std::move(more));
+        }
+        if (!raised)
+            return false;
+        bool fewer = false;
+        for (std::size_t i = 0; i < trial.size(); ++i) {
+            // Only a cube met by another one's new outputs can have less left to cover.
+            bool reached = false;
+            for (std::size_t j = 0; j < trial.size() && !reached; ++j)
+                reached = j != i && layout_.share_output(gained[j], best[i]) && !layout_.disjoint_inputs(trial[j], best[i]);
+            if (!reached)
+                continue;
+            std::optional<Cube> core = reduced(trial[i], near(trial, i));
+            if (!core || *core == trial[i])
+                continue;
+            expand_cube(*core, {}, false);
+            if (layout_.literals(*core) < layout_.literals(trial[i])) {
+                trial[i] = std::move(*core);
+                fewer = true;
+            }
+        }
+        if (!fewer)
+            return false;
+        make_sparse(trial);
+        if (!(cost_of(layout_, trial) < cost_of(layout_, best)))
+            return false;
+        best = std::move(trial);
+        return true;
     }
 
     // Raises c to a prime. First c grows, one other cube at a time, to the smallest cube

@@ -12,8 +12,12 @@
 //   its first round that gains nothing; finally
 //   MAKE_SPARSE (lowering outputs a cube need not cover, then expanding the inputs again),
 //   followed by REDUCE, EXPAND of the inputs alone, IRREDUNDANT and MAKE_SPARSE while that
-//   lowers the cost. The loop keeps the best expanded, irredundant cover, so every result
-//   cube is prime. Small functions are also solved exactly (every prime and a minimum
+//   lowers the cost (a cover of at most 200 cubes first getting back every output its cubes
+//   can carry). Such a small cover then has each cube the raised outputs reach replaced by
+//   the prime of fewest literals around what the others leave it, and a last gasp over
+//   pairs (the primes around two cubes reduced on their own join the cover when IRREDUNDANT
+//   then drops more cubes). The loop keeps the best expanded, irredundant cover, so every
+//   result cube is prime. Small functions are also solved exactly (every prime and a minimum
 //   cover, searched only among covers cheaper than the heuristic one), and the cheaper
 //   answer stands.
 

@@ -351,6 +351,35 @@ TEST(EspressoStrongTest, KnownMinimalCovers)
     EXPECT_TRUE(minimized(pla_of(".i 2\n.o 1\n11 0\n")).empty());
 }
 
+// The heuristic alone (no exact step) on a function where the cover of fewest cubes it first
+// reaches spends a literal on --111 for output 1, which -111- covers when it carries output 0
+// as well: giving the cubes back every output they can carry lets that cube shrink to --1-1.
+TEST(EspressoStrongTest, SharedOutputsLowerTheLiteralsOfAMinimalCover)
+{
+    const Pla pla = pla_of(".i 5\n.o 4\n.type fd\n0--10 10-0\n0---- 10--\n-111- 0100\n-0--- 1010\n"
+                           "--111 1100\n1---0 1000\n---01 0101\n0--0- 1-00\n");
+    const Cubes result = minimized(pla, StrongLimits{0, 0});
+    std::string problem;
+    EXPECT_TRUE(equal_on_care_set(pla, result, problem)) << problem;
+    EXPECT_EQ(cubes_not_prime(pla, result), std::vector<std::string>{});
+    EXPECT_EQ(cost_of(pla.layout(), result).cubes, 6U);
+    EXPECT_EQ(cost_of(pla.layout(), result).literals, 10);
+}
+
+// The heuristic alone on a function whose loop stops at nine cubes: two cubes reduced on their
+// own against the rest lie in one prime that, joined to the cover, lets IRREDUNDANT drop two.
+TEST(EspressoStrongTest, LastGaspOverPairsSavesACube)
+{
+    const Pla pla = pla_of(".i 5\n.o 4\n.type fd\n0--00 --01\n---0- 1000\n-1-1- 0011\n10--1 0-01\n-10-- 1000\n"
+                           "0-1-1 -111\n100-1 0100\n----1 10-0\n--00- 110-\n-10-- 100-\n11-0- 1-01\n"
+                           "--1-0 0110\n111-1 10-0\n00--- 1000\n");
+    const Cubes result = minimized(pla, StrongLimits{0, 0});
+    std::string problem;
+    EXPECT_TRUE(equal_on_care_set(pla, result, problem)) << problem;
+    EXPECT_EQ(cubes_not_prime(pla, result), std::vector<std::string>{});
+    EXPECT_EQ(result.size(), 8U);
+}
+
 // Far beyond one machine word: 100 inputs and 70 outputs.
 TEST(EspressoStrongTest, AnyWidth)
 {
