@@ -812,14 +812,13 @@ private:
         Cube inputs(layout_.words());
         Cube result = intersection(c, layout_.input_mask());
         bool any = false;
-        for (int k : outputs_of(layout_, c)) {
-            const std::optional<Cube> hull = complement_hull(layout_, Cofactors{c, k, near});
-            if (!hull)
-                continue;
-            unite(inputs, *hull);
-            layout_.set_output(result, k, true);
-            any = true;
-        }
+        // One hull for all outputs: what an output's complement adds to the earlier ones' is
+        // all that is computed of it.
+        for (int k : outputs_of(layout_, c))
+            if (widen_by_complement_hull(layout_, Cofactors{c, k, near}, inputs)) {
+                layout_.set_output(result, k, true);
+                any = true;
+            }
         if (!any)
             return std::nullopt;
         for (std::size_t w = 0; w < result.size(); ++w)

@@ -198,6 +198,9 @@ public:
             inputs_.push_back(layout.input_mask()[w]);
             low_.push_back(layout.input_mask()[w] & 0x5555555555555555ULL);
         }
+        prefixes_.resize(levels_.size() * words_);
+        common_.resize(words_);
+        std::copy(inputs_.begin(), inputs_.end(), prefixes_.begin());  // the top level fixes nothing
     }
 
     bool fits(const Layout& layout) const { return layout.inputs() == inputs_count_ && layout.words() == words_; }
@@ -280,38 +283,68 @@ public:
         }
     }
 
-    // The smallest cube containing the complement of the cubes of `level`, written to
-    // `out`; false when they are a tautology. The level's buffer is used up.
-    bool complement_hull(std::size_t level, Word* out)
+    // Widens `acc` to hold the smallest cube containing the part of the complement of the
+    // cubes of `level` that lies in the cube prefix(level) (the literals the splits above
+    // fixed); `found` becomes true when that part is not empty. Parts whose whole cube `acc`
+    // holds already add nothing, so they are skipped, or only tested for being empty while
+    // `found` is still false; parts whose cube `acc` lacks only in the fixed literals add
+    // their whole cube or nothing, which a tautology test decides. The level's buffer is
+    // used up.
+    void add_hull(std::size_t level, Word* acc, bool& found)
     {
         std::vector<Word>& cubes = levels_[level];
+        const Word* p = prefix(level);
+        bool lacks = false;       // acc lacks some bit of the prefix's cube
+        bool lacks_free = false;  // ... in a field no split fixed
+        for (std::size_t w = 0; w < words_; ++w) {
+            const Word missing = p[w] & ~acc[w];
+            const Word free = p[w] & (p[w] >> 1) & low_[w];
+            lacks = lacks || missing != 0;
+            lacks_free = lacks_free || (missing & (free | free << 1)) != 0;
+        }
+        if (!lacks_free) {
+            if ((lacks || !found) && !tautology(level)) {
+                unite(acc, p);
+                found = true;
+            }
+            return;
+        }
         if (cubes.empty()) {
-            std::copy(inputs_.begin(), inputs_.end(), out);
-            return true;
+            unite(acc, p);
+            found = true;
+            return;
         }
         if (has_universal(cubes))
-            return false;
+            return;
         // Literals common to every cube: F = l·F_l, so F' = l' + l·(F_l)'. Two or more make
-        // the hull universal; one gives its half-space alone when F_l is a tautology.
-        std::copy(inputs_.begin(), inputs_.end(), out);
-        Cube common(words_);
+        // the hull the whole prefix cube; one gives its half-space, and the other half adds
+        // the literal l alone unless F_l is a tautology.
+        Word* const common = common_.data();
+        std::fill_n(common, words_, Word{0});
         for (std::size_t at = 0; at < cubes.size(); at += words_)
             for (std::size_t w = 0; w < words_; ++w)
                 common[w] |= cubes[at + w];
-        const int common_literals = literals(common.data());
-        if (common_literals >= 2)
-            return true;
+        const int common_literals = literals(common);
+        if (common_literals >= 2) {
+            unite(acc, p);
+            found = true;
+            return;
+        }
         if (common_literals == 1) {
             int j = 0;
             for (std::size_t w = 0; w < words_; ++w)
                 if (const Word lit = ~(common[w] & (common[w] >> 1)) & low_[w]; lit != 0)
                     j = static_cast<int>(w * 32 + static_cast<std::size_t>(std::countr_zero(lit)) / 2);
-            const unsigned field = Layout::field(common.data(), j);
-            for (std::size_t at = 0; at < cubes.size(); at += words_)
-                Layout::set_field(&cubes[at], j, 3);
-            if (tautology(level))
-                Layout::set_field(out, j, 3U & ~field);
-            return true;
+            const unsigned literal = Layout::field(common, j);
+            add_with_field(acc, p, j, 3U & ~literal);
+            found = true;
+            if ((Layout::field(acc, j) & literal) == 0) {
+                for (std::size_t at = 0; at < cubes.size(); at += words_)
+                    Layout::set_field(&cubes[at], j, 3);
+                if (!tautology(level))
+                    Layout::set_field(acc, j, Layout::field(acc, j) | literal);
+            }
+            return;
         }
         count(cubes);
         const Split split = choose_split(zeros_, ones_);
@@ -319,39 +352,26 @@ public:
         std::vector<Word>& next = levels_[level + 1];
         if (!split.binate) {
             // A unate cover: the half its literals avoid holds the other half's complement,
-            // so the hull is that half's hull, reaching into the other half unless the whole
+            // so that half gives the hull; the other half adds the literal alone, unless the
             // cover is a tautology there.
             const unsigned literal = ones_[static_cast<std::size_t>(j)] > 0 ? 2U : 1U;
             cofactor_into(cubes, j, 3U & ~literal, next);
-            if (!complement_hull(level + 1, out))
-                return false;
-            cofactor_into(cubes, j, literal, next);
-            Layout::set_field(out, j, tautology(level + 1) ? 3U & ~literal : 3U);
-            return true;
+            set_prefix(level + 1, j, 3U & ~literal);
+            add_hull(level + 1, acc, found);
+            if ((Layout::field(acc, j) & literal) == 0) {
+                cofactor_into(cubes, j, literal, next);
+                if (!tautology(level + 1)) {
+                    Layout::set_field(acc, j, Layout::field(acc, j) | literal);
+                    found = true;
+                }
+            }
+            return;
         }
-        Cube low(words_);
-        Cube high(words_);
-        cofactor_into(cubes, j, 1, next);
-        const bool has_low = complement_hull(level + 1, low.data());
-        if (has_low && universal(low.data())) {
-            // Any point of the other half makes the hull universal: a tautology test decides.
-            cofactor_into(cubes, j, 2, next);
-            std::copy_n(low.data(), words_, out);
-            if (tautology(level + 1))
-                Layout::set_field(out, j, 1);
-            return true;
+        for (unsigned value : {1U, 2U}) {
+            cofactor_into(cubes, j, value, next);
+            set_prefix(level + 1, j, value);
+            add_hull(level + 1, acc, found);
         }
-        cofactor_into(cubes, j, 2, next);
-        const bool has_high = complement_hull(level + 1, high.data());
-        if (!has_low && !has_high)
-            return false;
-        if (has_low)
-            Layout::set_field(low.data(), j, 1);
-        if (has_high)
-            Layout::set_field(high.data(), j, 2);
-        for (std::size_t w = 0; w < words_; ++w)
-            out[w] = (has_low ? low[w] : 0) | (has_high ? high[w] : 0);
-        return true;
     }
 
 private:
@@ -370,6 +390,26 @@ private:
         return false;
     }
     int literals(const Word* c) const { return literals_of(c, low_.data(), words_); }
+
+    Word* prefix(std::size_t level) { return &prefixes_[level * words_]; }
+    // The prefix of `level`: the one above with input j fixed to `value`.
+    void set_prefix(std::size_t level, int j, unsigned value)
+    {
+        std::copy_n(prefix(level - 1), words_, prefix(level));
+        Layout::set_field(prefix(level), j, value);
+    }
+    // acc := acc ∪ (p with input j set to `value`).
+    void add_with_field(Word* acc, const Word* p, int j, unsigned value) const
+    {
+        const auto bit = static_cast<std::size_t>(2 * j);
+        for (std::size_t w = 0; w < words_; ++w)
+            acc[w] |= w == bit / 64 ? (p[w] & ~(Word{3} << (bit % 64))) | (Word{value & 3U} << (bit % 64)) : p[w];
+    }
+    void unite(Word* acc, const Word* p) const
+    {
+        for (std::size_t w = 0; w < words_; ++w)
+            acc[w] |= p[w];
+    }
 
     // How often each input appears as a 0-literal and as a 1-literal.
     // As add_literals on every cube, in one loop (the levels hold input bits only).
@@ -442,6 +482,8 @@ private:
     std::vector<int> ones_;
     std::vector<Word> unate_;
     std::vector<Word> binate_;
+    std::vector<Word> prefixes_;  // per level, the cube of the literals the splits above fixed
+    std::vector<Word> common_;    // the union of the cubes of one level
 };
 
 // The working buffers of the last layout, kept for their capacity: the minimizer asks for
@@ -457,7 +499,9 @@ FlatUnate& flat_unate(const Layout& layout)
 std::optional<Cube> hull_of_loaded(const Layout& layout, FlatUnate& flat)
 {
     Cube hull(layout.words());
-    if (!flat.complement_hull(0, hull.data()))
+    bool found = false;
+    flat.add_hull(0, hull.data(), found);
+    if (!found)
         return std::nullopt;
     return hull;
 }
@@ -490,6 +534,15 @@ std::optional<Cube> complement_hull(const Layout& layout, const Cofactors& cofac
     FlatUnate& flat = flat_unate(layout);
     flat.load(layout, cofactors);
     return hull_of_loaded(layout, flat);
+}
+
+bool widen_by_complement_hull(const Layout& layout, const Cofactors& cofactors, Cube& hull)
+{
+    FlatUnate& flat = flat_unate(layout);
+    flat.load(layout, cofactors);
+    bool found = false;
+    flat.add_hull(0, hull.data(), found);
+    return found;
 }
 
 }  // namespace vrx::wide

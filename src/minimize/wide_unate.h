@@ -34,5 +34,9 @@ struct Cofactors {
 };
 bool is_tautology(const Layout& layout, const Cofactors& cofactors);
 std::optional<Cube> complement_hull(const Layout& layout, const Cofactors& cofactors);
+// `hull` widened to hold the cofactors' complement as well (its input part: the other bits
+// stay as they are); answers whether that complement has a point. Cheaper than the hull
+// alone, since parts of the complement that `hull` holds already are not looked into.
+bool widen_by_complement_hull(const Layout& layout, const Cofactors& cofactors, Cube& hull);
 
 }  // namespace vrx::wide
