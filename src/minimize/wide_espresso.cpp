@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "minimize/minimum_cover.h"
+#include "minimize/wide_columns.h"
 #include "minimize/wide_exact.h"
 #include "minimize/wide_unate.h"
 
@@ -79,7 +80,9 @@ public:
             for (int k : outputs_of(layout_, c))
                 r_of_output_[static_cast<std::size_t>(k)].push_back(r_flat_.size());
             r_flat_.insert(r_flat_.end(), c.data(), c.data() + layout_.words());
+            some_off_input_empty_ = some_off_input_empty_ || layout_.inputs_empty(c);
         }
+        r_columns_ = CubeColumns(r_flat_, layout_.words());
     }
 
     Cubes run(Cubes f, const StrongLimits& limits)
@@ -280,16 +283,7 @@ private:
         // be seen more than once, which changes nothing), so that only the off-set cubes they
         // leave open are copied.
         std::vector<Word> lowered(words, 0);
-        for (int k = 0; k < layout_.outputs(); ++k) {
-            if (!layout_.has_output(c, k))
-                continue;
-            for (std::size_t at : r_of_output_[static_cast<std::size_t>(k)]) {
-                const Word* r = &r_flat_[at];
-                if (ops.distance_one(cw, r))
-                    for (std::size_t w = 0; w < words; ++w)
-                        lowered[w] |= ops.conflict(cw, r, w);
-            }
-        }
+        lower_distance_one(cw, ops, lowered);
         // Cubes that need a lowered input raised can never be taken. Unless outputs compete
         // with literals (then the off-set of every output a cube to take has counts), they
         // leave at once, so that their outputs do not widen the off-set looked at below.
@@ -308,37 +302,7 @@ private:
                 reachable[w] |= open[at + w];
         std::vector<Word> live = std::move(live_);
         live.clear();
-        const auto add_live = [&](const Word* r) {
-            for (std::size_t w = 0; w < words; ++w)
-                if ((ops.conflict(cw, r, w) & lowered[w]) != 0)
-                    return;
-            live.insert(live.end(), r, r + words);
-        };
-        // When few outputs are reachable their off-set cubes are gathered from the lists per
-        // output (in the off-set's order, each once); otherwise the whole off-set is scanned.
-        std::vector<std::size_t>& gathered = gathered_;
-        gathered.clear();
-        int reachable_outputs = 0;
-        for (int k = 0; k < layout_.outputs(); ++k) {
-            const auto bit = static_cast<std::size_t>(2 * layout_.inputs() + k);
-            if (((reachable[bit / 64] >> (bit % 64)) & 1U) == 0)
-                continue;
-            const std::vector<std::size_t>& of_k = r_of_output_[static_cast<std::size_t>(k)];
-            gathered.insert(gathered.end(), of_k.begin(), of_k.end());
-            ++reachable_outputs;
-        }
-        if (gathered.size() * 8 * words < r_flat_.size()) {
-            if (reachable_outputs > 1) {
-                std::sort(gathered.begin(), gathered.end());
-                gathered.erase(std::unique(gathered.begin(), gathered.end()), gathered.end());
-            }
-            for (std::size_t at : gathered)
-                add_live(&r_flat_[at]);
-        } else {
-            for (std::size_t at = 0; at < r_flat_.size(); at += words)
-                if (ops.share_output(&r_flat_[at], reachable.data()))
-                    add_live(&r_flat_[at]);
-        }
+        gather_live(cw, reachable.data(), lowered, live);
         std::size_t kept = 0;
         std::vector<std::size_t> takers;  // open cubes c can take, by their first word
         std::vector<Word> u(words);
@@ -464,6 +428,72 @@ private:
         keep_fewest_literals(c, ops, lowered, live, with_outputs);
         live_ = std::move(live);
         open_ = std::move(open);
+    }
+
+    // The off-set cubes sharing an output with c (its words): their positions' set in
+    // selected_, the blocks of it that hold any in selected_blocks_ (ascending).
+    void select_off_set_of_outputs(const Word* c) const
+    {
+        const std::size_t blocks = r_columns_.blocks();
+        selected_.assign(blocks, 0);
+        for (int k = 0; k < layout_.outputs(); ++k) {
+            const auto bit = static_cast<std::size_t>(2 * layout_.inputs() + k);
+            if (((c[bit / 64] >> (bit % 64)) & 1U) == 0)
+                continue;
+            const Word* of_k = r_columns_.having(bit);
+            for (std::size_t b = 0; b < blocks; ++b)
+                selected_[b] |= of_k[b];
+        }
+        selected_blocks_.clear();
+        for (std::size_t b = 0; b < blocks; ++b)
+            if (selected_[b] != 0)
+                selected_blocks_.push_back(b);
+    }
+
+    // Lowers for good (adds to `lowered`) each input where an off-set cube of c's outputs
+    // conflicts with c alone. The off-set cubes conflicting once and more than once are
+    // counted column by column, over the inputs where c has a literal: elsewhere no off-set
+    // cube conflicts with it (unless one has an empty input).
+    void lower_distance_one(const Word* c, const Words& ops, std::vector<Word>& lowered) const
+    {
+        select_off_set_of_outputs(c);
+        std::vector<Word>& once = once_;
+        std::vector<Word>& twice = twice_;
+        once.assign(r_columns_.blocks(), 0);
+        twice.assign(r_columns_.blocks(), 0);
+        for (int i = 0; i < layout_.inputs(); ++i) {
+            const unsigned field = Layout::field(c, i);
+            if (field == 3 && !some_off_input_empty_)
+                continue;
+            for (std::size_t b : selected_blocks_) {
+                const Word conflicting = selected_[b] & ~r_columns_.meeting(i, field, b);
+                twice[b] |= once[b] & conflicting;
+                once[b] |= conflicting;
+            }
+        }
+        for (std::size_t b : selected_blocks_)
+            once[b] &= ~twice[b];
+        CubeColumns::for_each(once.data(), selected_blocks_, [&](std::size_t at) {
+            const Word* r = &r_flat_[at * ops.words];
+            for (std::size_t w = 0; w < ops.words; ++w)
+                lowered[w] |= ops.conflict(c, r, w);
+        });
+    }
+
+    // Copies into `live`, in the off-set's order, the off-set cubes that share an output with
+    // `reachable` and meet c in every `lowered` input: those a growing c could still meet.
+    void gather_live(const Word* c, const Word* reachable, const std::vector<Word>& lowered, std::vector<Word>& live) const
+    {
+        select_off_set_of_outputs(reachable);
+        for_each_field(lowered, [&](int i) {
+            const unsigned field = Layout::field(c, i);
+            for (std::size_t b : selected_blocks_)
+                selected_[b] &= r_columns_.meeting(i, field, b);
+        });
+        const std::size_t words = layout_.words();
+        CubeColumns::for_each(selected_.data(), selected_blocks_, [&](std::size_t at) {
+            live.insert(live.end(), &r_flat_[at * words], &r_flat_[at * words] + words);
+        });
     }
 
     // Without an off-set: each literal in turn is dropped when the wider cube still lies in
@@ -955,7 +985,13 @@ private:
     // EXPAND's working copies of the off-set and of the cubes to take, kept for their capacity.
     mutable std::vector<Word> live_;
     mutable std::vector<Word> open_;
-    mutable std::vector<std::size_t> gathered_;
+    CubeColumns r_columns_;             // the off-set column by column
+    bool some_off_input_empty_ = false;  // an off-set cube has an empty input (then it meets nothing)
+    // The working sets of lower_distance_one and gather_live over the off-set's positions.
+    mutable std::vector<Word> selected_;
+    mutable std::vector<std::size_t> selected_blocks_;
+    mutable std::vector<Word> once_;
+    mutable std::vector<Word> twice_;
 };
 
 }  // namespace

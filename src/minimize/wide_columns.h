@@ -1,0 +1,57 @@
+#pragma once
+// A fixed list of cubes seen column by column: for every bit of the cubes' words, the set of
+// cubes that have it, as a bit set over their positions in the list. Which cubes meet or
+// miss a given cube in a given input then takes a word operation per 64 cubes instead of a
+// test per cube: EXPAND asks that of the whole off-set for every cube it raises.
+
+#include <bit>
+#include <cstddef>
+#include <vector>
+
+#include "minimize/wide_cube.h"
+
+namespace vrx::wide {
+
+class CubeColumns {
+public:
+    CubeColumns() = default;
+    // `flat` holds the cubes one after another, `words` words each.
+    CubeColumns(const std::vector<Word>& flat, std::size_t words)
+        : blocks_(words == 0 ? 0 : (flat.size() / words + 63) / 64), sets_(words * 64 * blocks_, 0)
+    {
+        for (std::size_t at = 0; at * words < flat.size(); ++at)
+            for (std::size_t w = 0; w < words; ++w)
+                for (Word x = flat[at * words + w]; x != 0; x &= x - 1) {
+                    const std::size_t bit = w * 64 + static_cast<std::size_t>(std::countr_zero(x));
+                    sets_[bit * blocks_ + at / 64] |= Word{1} << (at % 64);
+                }
+    }
+
+    std::size_t blocks() const { return blocks_; }  // words of one set
+    // The cubes having bit `bit` of their words.
+    const Word* having(std::size_t bit) const { return &sets_[bit * blocks_]; }
+
+    // Word b of the set of cubes whose input field i meets `value` (a field: bit 0 the
+    // input may be 0, bit 1 it may be 1).
+    Word meeting(int i, unsigned value, std::size_t b) const
+    {
+        const auto low = static_cast<std::size_t>(2 * i);
+        return ((value & 1U) != 0 ? having(low)[b] : 0) | ((value & 2U) != 0 ? having(low + 1)[b] : 0);
+    }
+
+    // Calls visit(position) for every cube of `set` in the given blocks, in ascending order
+    // when the blocks ascend.
+    template <class Visit>
+    static void for_each(const Word* set, const std::vector<std::size_t>& blocks, Visit visit)
+    {
+        for (std::size_t b : blocks)
+            for (Word x = set[b]; x != 0; x &= x - 1)
+                visit(b * 64 + static_cast<std::size_t>(std::countr_zero(x)));
+    }
+
+private:
+    std::size_t blocks_ = 0;
+    std::vector<Word> sets_;  // bit b's set at b * blocks_
+};
+
+}  // namespace vrx::wide
