@@ -198,9 +198,7 @@ public:
             inputs_.push_back(layout.input_mask()[w]);
             low_.push_back(layout.input_mask()[w] & 0x5555555555555555ULL);
         }
-        prefixes_.resize(levels_.size() * words_);
-        common_.resize(words_);
-        std::copy(inputs_.begin(), inputs_.end(), prefixes_.begin());  // the top level fixes nothing
+        regions_.resize(levels_.size() * words_);
     }
 
     bool fits(const Layout& layout) const { return layout.inputs() == inputs_count_ && layout.words() == words_; }
@@ -235,35 +233,12 @@ public:
             if (has_universal(cubes))
                 return true;
             // A unate variable can be set to the value its literals avoid: only the cubes
-            // without a literal there remain, and they must cover everything. Which inputs
-            // are unate and which binate shows in the union of the cubes' 0- and 1-literals.
-            std::vector<Word>& unate = unate_;
-            std::vector<Word>& binate = binate_;
-            unate.assign(words_, 0);  // first every input with a 0-literal
-            binate.assign(words_, 0);  // first every input with a 1-literal
-            for (std::size_t at = 0; at < cubes.size(); at += words_)
-                for (std::size_t w = 0; w < words_; ++w) {
-                    const Word x = cubes[at + w];
-                    unate[w] |= x & ~(x >> 1) & low_[w];
-                    binate[w] |= ~x & (x >> 1) & low_[w];
-                }
-            int active = 0;
-            for (std::size_t w = 0; w < words_; ++w) {
-                const Word zeros = unate[w];
-                const Word ones = binate[w];
-                unate[w] = zeros ^ ones;
-                binate[w] = zeros & ones;
-                active += count_ones(binate[w]);
-            }
+            // without a literal there remain, and they must cover everything.
+            const int active = mark_unate_and_binate(cubes);
             if (active == 0)
                 return false;
-            if (std::any_of(unate.begin(), unate.end(), [](Word u) { return u != 0; })) {
-                keep_flat(cubes, words_, [&](const Word* c) {
-                    for (std::size_t w = 0; w < words_; ++w)
-                        if ((~(c[w] & (c[w] >> 1)) & unate[w]) != 0)
-                            return false;
-                    return true;
-                });
+            if (std::any_of(unate_.begin(), unate_.end(), [](Word u) { return u != 0; })) {
+                drop_cubes_with_unate_literals(cubes);
                 continue;
             }
             // Fewer points than the space holds cannot cover it (exact while the counts fit).
@@ -283,98 +258,106 @@ public:
         }
     }
 
-    // Widens `acc` to hold the smallest cube containing the part of the complement of the
-    // cubes of `level` that lies in the cube prefix(level) (the literals the splits above
-    // fixed); `found` becomes true when that part is not empty. Parts whose whole cube `acc`
-    // holds already add nothing, so they are skipped, or only tested for being empty while
-    // `found` is still false; parts whose cube `acc` lacks only in the fixed literals add
-    // their whole cube or nothing, which a tautology test decides. The level's buffer is
-    // used up.
-    void add_hull(std::size_t level, Word* acc, bool& found)
+    // Widens `acc` to hold the smallest cube containing the complement of the cubes of level
+    // 0; `found` becomes true when the complement is not empty. Each bit the hull may add is
+    // asked for at most once: is there an uncovered point with input i at that value? Each
+    // uncovered cube found on the way adds all its bits, so most bits come with the first
+    // few, and only the literals the hull keeps take a full proof. Level 0 stays as it is.
+    void widen_by_uncovered(Word* acc, bool& found)
+    {
+        levels_[1] = levels_[0];
+        std::copy(inputs_.begin(), inputs_.end(), region_of(1));
+        if (!find_uncovered(1))
+            return;
+        found = true;
+        unite(acc, region_of(1));
+        for (int i = 0; i < inputs_count_; ++i)
+            for (unsigned value : {1U, 2U}) {
+                if ((Layout::field(acc, i) & value) != 0)
+                    continue;
+                cofactor_into(levels_[0], i, value, levels_[1]);
+                std::copy(inputs_.begin(), inputs_.end(), region_of(1));
+                Layout::set_field(region_of(1), i, value);
+                if (find_uncovered(1))
+                    unite(acc, region_of(1));
+            }
+    }
+
+    // Looks for a cube of input points inside region_of(level) that no cube of `level` covers;
+    // when there is one, answers true with such a cube in region_of(level). The unate inputs
+    // are set to the values their literals avoid (an uncovered point exists there if
+    // anywhere), the binate ones split. The level's buffer is used up.
+    bool find_uncovered(std::size_t level)
     {
         std::vector<Word>& cubes = levels_[level];
-        const Word* p = prefix(level);
-        bool lacks = false;       // acc lacks some bit of the prefix's cube
-        bool lacks_free = false;  // ... in a field no split fixed
-        for (std::size_t w = 0; w < words_; ++w) {
-            const Word missing = p[w] & ~acc[w];
-            const Word free = p[w] & (p[w] >> 1) & low_[w];
-            lacks = lacks || missing != 0;
-            lacks_free = lacks_free || (missing & (free | free << 1)) != 0;
-        }
-        if (!lacks_free) {
-            if ((lacks || !found) && !tautology(level)) {
-                unite(acc, p);
-                found = true;
-            }
-            return;
-        }
-        if (cubes.empty()) {
-            unite(acc, p);
-            found = true;
-            return;
-        }
-        if (has_universal(cubes))
-            return;
-        // Literals common to every cube: F = l·F_l, so F' = l' + l·(F_l)'. Two or more make
-        // the hull the whole prefix cube; one gives its half-space, and the other half adds
-        // the literal l alone unless F_l is a tautology.
-        Word* const common = common_.data();
-        std::fill_n(common, words_, Word{0});
-        for (std::size_t at = 0; at < cubes.size(); at += words_)
-            for (std::size_t w = 0; w < words_; ++w)
-                common[w] |= cubes[at + w];
-        const int common_literals = literals(common);
-        if (common_literals >= 2) {
-            unite(acc, p);
-            found = true;
-            return;
-        }
-        if (common_literals == 1) {
-            int j = 0;
-            for (std::size_t w = 0; w < words_; ++w)
-                if (const Word lit = ~(common[w] & (common[w] >> 1)) & low_[w]; lit != 0)
-                    j = static_cast<int>(w * 32 + static_cast<std::size_t>(std::countr_zero(lit)) / 2);
-            const unsigned literal = Layout::field(common, j);
-            add_with_field(acc, p, j, 3U & ~literal);
-            found = true;
-            if ((Layout::field(acc, j) & literal) == 0) {
-                for (std::size_t at = 0; at < cubes.size(); at += words_)
-                    Layout::set_field(&cubes[at], j, 3);
-                if (!tautology(level))
-                    Layout::set_field(acc, j, Layout::field(acc, j) | literal);
-            }
-            return;
-        }
-        count(cubes);
-        const Split split = choose_split(zeros_, ones_);
-        const int j = split.variable;
-        std::vector<Word>& next = levels_[level + 1];
-        if (!split.binate) {
-            // A unate cover: the half its literals avoid holds the other half's complement,
-            // so that half gives the hull; the other half adds the literal alone, unless the
-            // cover is a tautology there.
-            const unsigned literal = ones_[static_cast<std::size_t>(j)] > 0 ? 2U : 1U;
-            cofactor_into(cubes, j, 3U & ~literal, next);
-            set_prefix(level + 1, j, 3U & ~literal);
-            add_hull(level + 1, acc, found);
-            if ((Layout::field(acc, j) & literal) == 0) {
-                cofactor_into(cubes, j, literal, next);
-                if (!tautology(level + 1)) {
-                    Layout::set_field(acc, j, Layout::field(acc, j) | literal);
-                    found = true;
+        Word* const region = region_of(level);
+        for (;;) {
+            if (cubes.empty())
+                return true;
+            if (has_universal(cubes))
+                return false;
+            mark_unate_and_binate(cubes);
+            if (std::any_of(unate_.begin(), unate_.end(), [](Word u) { return u != 0; })) {
+                for (std::size_t w = 0; w < words_; ++w) {
+                    // A unate input's literals are all 0 (field 01) or all 1 (field 10);
+                    // the region takes the other value.
+                    const Word u = unate_[w];
+                    const Word zeros = zeros_seen_[w] & u;
+                    region[w] = (region[w] & ~(u | u << 1)) | (zeros << 1) | (u & ~zeros);
                 }
+                drop_cubes_with_unate_literals(cubes);
+                continue;
             }
-            return;
-        }
-        for (unsigned value : {1U, 2U}) {
-            cofactor_into(cubes, j, value, next);
-            set_prefix(level + 1, j, value);
-            add_hull(level + 1, acc, found);
+            count(cubes);
+            const int j = split_variable();
+            cofactor_into(cubes, j, 1, levels_[level + 1]);
+            std::copy_n(region, words_, region_of(level + 1));
+            Layout::set_field(region_of(level + 1), j, 1);
+            if (find_uncovered(level + 1)) {
+                std::copy_n(region_of(level + 1), words_, region);
+                return true;
+            }
+            keep_cofactor(cubes, j, 2);
+            Layout::set_field(region, j, 2);
         }
     }
 
 private:
+    // Which inputs are unate and which binate in the cubes (bit 2i of unate_ and binate_),
+    // from the union of their 0- and 1-literals (the inputs with a 0-literal in
+    // zeros_seen_); answers the number of binate inputs.
+    int mark_unate_and_binate(const std::vector<Word>& cubes)
+    {
+        std::vector<Word>& zeros = zeros_seen_;
+        std::vector<Word>& ones = binate_;
+        zeros.assign(words_, 0);
+        ones.assign(words_, 0);
+        for (std::size_t at = 0; at < cubes.size(); at += words_)
+            for (std::size_t w = 0; w < words_; ++w) {
+                const Word x = cubes[at + w];
+                zeros[w] |= x & ~(x >> 1) & low_[w];
+                ones[w] |= ~x & (x >> 1) & low_[w];
+            }
+        unate_.resize(words_);
+        int active = 0;
+        for (std::size_t w = 0; w < words_; ++w) {
+            unate_[w] = zeros[w] ^ ones[w];
+            binate_[w] = zeros[w] & ones[w];
+            active += count_ones(binate_[w]);
+        }
+        return active;
+    }
+    // Keeps the cubes without a literal on a unate input (see mark_unate_and_binate).
+    void drop_cubes_with_unate_literals(std::vector<Word>& cubes) const
+    {
+        keep_flat(cubes, words_, [&](const Word* c) {
+            for (std::size_t w = 0; w < words_; ++w)
+                if ((~(c[w] & (c[w] >> 1)) & unate_[w]) != 0)
+                    return false;
+            return true;
+        });
+    }
+
     bool universal(const Word* c) const
     {
         for (std::size_t w = 0; w < words_; ++w)
@@ -391,20 +374,7 @@ private:
     }
     int literals(const Word* c) const { return literals_of(c, low_.data(), words_); }
 
-    Word* prefix(std::size_t level) { return &prefixes_[level * words_]; }
-    // The prefix of `level`: the one above with input j fixed to `value`.
-    void set_prefix(std::size_t level, int j, unsigned value)
-    {
-        std::copy_n(prefix(level - 1), words_, prefix(level));
-        Layout::set_field(prefix(level), j, value);
-    }
-    // acc := acc ∪ (p with input j set to `value`).
-    void add_with_field(Word* acc, const Word* p, int j, unsigned value) const
-    {
-        const auto bit = static_cast<std::size_t>(2 * j);
-        for (std::size_t w = 0; w < words_; ++w)
-            acc[w] |= w == bit / 64 ? (p[w] & ~(Word{3} << (bit % 64))) | (Word{value & 3U} << (bit % 64)) : p[w];
-    }
+    Word* region_of(std::size_t level) { return &regions_[level * words_]; }
     void unite(Word* acc, const Word* p) const
     {
         for (std::size_t w = 0; w < words_; ++w)
@@ -482,8 +452,8 @@ private:
     std::vector<int> ones_;
     std::vector<Word> unate_;
     std::vector<Word> binate_;
-    std::vector<Word> prefixes_;  // per level, the cube of the literals the splits above fixed
-    std::vector<Word> common_;    // the union of the cubes of one level
+    std::vector<Word> zeros_seen_;
+    std::vector<Word> regions_;  // per level, the region find_uncovered searches
 };
 
 // The working buffers of the last layout, kept for their capacity: the minimizer asks for
@@ -500,7 +470,7 @@ std::optional<Cube> hull_of_loaded(const Layout& layout, FlatUnate& flat)
 {
     Cube hull(layout.words());
     bool found = false;
-    flat.add_hull(0, hull.data(), found);
+    flat.widen_by_uncovered(hull.data(), found);
     if (!found)
         return std::nullopt;
     return hull;
@@ -541,7 +511,7 @@ bool widen_by_complement_hull(const Layout& layout, const Cofactors& cofactors, 
     FlatUnate& flat = flat_unate(layout);
     flat.load(layout, cofactors);
     bool found = false;
-    flat.add_hull(0, hull.data(), found);
+    flat.widen_by_uncovered(hull.data(), found);
     return found;
 }
 

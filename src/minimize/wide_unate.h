@@ -35,8 +35,9 @@ struct Cofactors {
 bool is_tautology(const Layout& layout, const Cofactors& cofactors);
 std::optional<Cube> complement_hull(const Layout& layout, const Cofactors& cofactors);
 // `hull` widened to hold the cofactors' complement as well (its input part: the other bits
-// stay as they are); answers whether that complement has a point. Cheaper than the hull
-// alone, since parts of the complement that `hull` holds already are not looked into.
+// stay as they are); answers whether that complement has a point. Bits `hull` has already
+// are not looked for, so that widening one hull by several covers costs less than their
+// hulls one by one.
 bool widen_by_complement_hull(const Layout& layout, const Cofactors& cofactors, Cube& hull);
 
 }  // namespace vrx::wide
