@@ -749,8 +749,10 @@ private:
     {
         const std::size_t words = low_.size();
         const TaggedCubes& cubes = row_levels_[level];
-        std::vector<int> row;
-        for (std::size_t i = 0; i < cubes.tags.size(); ++i)
+        const std::size_t count = cubes.tags.size();
+        std::vector<int>& row = row_;
+        row.clear();
+        for (std::size_t i = 0; i < count; ++i)
             if (inputs_universal(&cubes.words[i * words])) {
                 if (cubes.tags[i] < 0)
                     return;
@@ -758,24 +760,30 @@ private:
             }
         if (!row.empty()) {
             row.push_back(self);
-            rows.push_back(std::move(row));
+            rows.emplace_back(row.begin(), row.end());
             return;
         }
-        const int split = split_input(layout_, cubes.words);
+        const int split = split_input(layout_, cubes.words, row_counts_);
         if (split < 0) {
             rows.push_back({self});
             return;
         }
         TaggedCubes& part = row_levels_[level + 1];
+        const auto bit = static_cast<std::size_t>(2 * split);
+        const std::size_t word = bit / 64;
         for (unsigned value : {1U, 2U}) {
-            part.words.clear();
-            part.tags.clear();
-            for (std::size_t i = 0; i < cubes.tags.size(); ++i)
-                if ((Layout::field(&cubes.words[i * words], split) & value) != 0) {
-                    part.words.insert(part.words.end(), &cubes.words[i * words], &cubes.words[i * words] + words);
-                    Layout::set_field(&part.words[part.words.size() - words], split, 3);
-                    part.tags.push_back(cubes.tags[i]);
+            const Word wanted = Word{value} << (bit % 64);
+            part.words.resize(cubes.words.size());
+            part.tags.resize(count);
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < count; ++i)
+                if ((cubes.words[i * words + word] & wanted) != 0) {
+                    std::copy_n(&cubes.words[i * words], words, &part.words[kept * words]);
+                    part.words[kept * words + word] |= Word{3} << (bit % 64);
+                    part.tags[kept++] = cubes.tags[i];
                 }
+            part.words.resize(kept * words);
+            part.tags.resize(kept);
             covering_rows(level + 1, self, rows);
         }
     }
@@ -813,8 +821,8 @@ private:
                 cubes.tags.clear();
                 const auto add = [&](const Cube& g, int tag) {
                     if (layout_.has_output(g, k) && !layout_.disjoint_inputs(g, p)) {
-                        const Cube cofactor = layout_.cofactor(g, p);
-                        cubes.words.insert(cubes.words.end(), cofactor.data(), cofactor.data() + cofactor.size());
+                        for (std::size_t w = 0; w < layout_.words(); ++w)  // the cofactor's inputs
+                            cubes.words.push_back((g[w] | ~p[w]) & layout_.input_mask()[w]);
                         cubes.tags.push_back(tag);
                     }
                 };
@@ -981,6 +989,8 @@ private:
         std::vector<int> tags;
     };
     mutable std::vector<TaggedCubes> row_levels_;
+    mutable std::vector<int> row_;  // the row covering_rows is making
+    mutable LiteralCounts row_counts_;
     std::vector<std::vector<std::size_t>> r_of_output_;  // per output, where its off-set cubes start in r_flat_
     // EXPAND's working copies of the off-set and of the cubes to take, kept for their capacity.
     mutable std::vector<Word> live_;

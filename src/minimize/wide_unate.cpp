@@ -7,12 +7,6 @@ namespace vrx::wide {
 
 namespace {
 
-// How often each input appears as a 0-literal and as a 1-literal.
-struct LiteralCounts {
-    std::vector<int> zeros;
-    std::vector<int> ones;
-};
-
 // Adds the literals of one cube (its words masked by `inputs`) to the counts.
 void add_literals(const Word* c, const Word* inputs, std::size_t words, std::vector<int>& zeros, std::vector<int>& ones)
 {
@@ -26,10 +20,27 @@ void add_literals(const Word* c, const Word* inputs, std::size_t words, std::vec
     }
 }
 
+// Adds the literals of flat cubes (`words` words each; `low` holds bit 2i of every input, so
+// that other bits are not looked at) to the counts.
+void add_literals_flat(const std::vector<Word>& cubes, std::size_t words, const Word* low, int* zeros, int* ones)
+{
+    for (std::size_t at = 0; at < cubes.size(); at += words)
+        for (std::size_t w = 0; w < words; ++w) {
+            const Word x = cubes[at + w];
+            const std::size_t first = w * 32;  // the input of the word's lowest field
+            for (Word b = x & ~(x >> 1) & low[w]; b != 0; b &= b - 1)  // field 01
+                ++zeros[first + static_cast<std::size_t>(std::countr_zero(b)) / 2];
+            for (Word b = ~x & (x >> 1) & low[w]; b != 0; b &= b - 1)  // field 10
+                ++ones[first + static_cast<std::size_t>(std::countr_zero(b)) / 2];
+        }
+}
+
 LiteralCounts count_literals(const Layout& layout, const Cubes& cubes)
 {
     const auto n = static_cast<std::size_t>(layout.inputs());
-    LiteralCounts counts{std::vector<int>(n), std::vector<int>(n)};
+    LiteralCounts counts;
+    counts.zeros.assign(n, 0);
+    counts.ones.assign(n, 0);
     for (const Cube& c : cubes)
         add_literals(c.data(), layout.input_mask().data(), layout.words(), counts.zeros, counts.ones);
     return counts;
@@ -108,12 +119,18 @@ void append_complement_of_cube(const Layout& layout, const Cube& c, Cubes& out)
 
 int split_input(const Layout& layout, const Cubes& cubes) { return split_of(count_literals(layout, cubes)); }
 
-int split_input(const Layout& layout, const std::vector<Word>& cubes)
+int split_input(const Layout& layout, const std::vector<Word>& cubes, LiteralCounts& counts)
 {
     const auto n = static_cast<std::size_t>(layout.inputs());
-    LiteralCounts counts{std::vector<int>(n), std::vector<int>(n)};
-    for (std::size_t at = 0; at < cubes.size(); at += layout.words())
-        add_literals(&cubes[at], layout.input_mask().data(), layout.words(), counts.zeros, counts.ones);
+    counts.zeros.assign(n, 0);
+    counts.ones.assign(n, 0);
+    std::vector<Word>& low = counts.low;
+    if (low.size() != layout.words()) {
+        low.clear();
+        for (std::size_t w = 0; w < layout.words(); ++w)
+            low.push_back(layout.input_mask()[w] & 0x5555555555555555ULL);
+    }
+    add_literals_flat(cubes, layout.words(), low.data(), counts.zeros.data(), counts.ones.data());
     return split_of(counts);
 }
 
@@ -387,17 +404,7 @@ private:
     {
         std::fill(zeros_.begin(), zeros_.end(), 0);
         std::fill(ones_.begin(), ones_.end(), 0);
-        int* const zeros = zeros_.data();
-        int* const ones = ones_.data();
-        for (std::size_t at = 0; at < cubes.size(); at += words_)
-            for (std::size_t w = 0; w < words_; ++w) {
-                const Word x = cubes[at + w];
-                const std::size_t first = w * 32;  // the input of the word's lowest field
-                for (Word b = x & ~(x >> 1) & low_[w]; b != 0; b &= b - 1)  // field 01
-                    ++zeros[first + static_cast<std::size_t>(std::countr_zero(b)) / 2];
-                for (Word b = ~x & (x >> 1) & low_[w]; b != 0; b &= b - 1)  // field 10
-                    ++ones[first + static_cast<std::size_t>(std::countr_zero(b)) / 2];
-            }
+        add_literals_flat(cubes, words_, low_.data(), zeros_.data(), ones_.data());
     }
 
     // The counted cubes' split variable, as split_input chooses it.
