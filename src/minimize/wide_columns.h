@@ -1,8 +1,9 @@
 #pragma once
-// A fixed list of cubes seen column by column: for every bit of the cubes' words, the set of
-// cubes that have it, as a bit set over their positions in the list. Which cubes meet or
-// miss a given cube in a given input then takes a word operation per 64 cubes instead of a
-// test per cube: EXPAND asks that of the whole off-set for every cube it raises.
+// A list of cubes seen column by column: for every bit of the cubes' words, the set of cubes
+// that have it, as a bit set over their positions in the list. Which cubes meet or miss a
+// given cube in a given input then takes a word operation per 64 cubes instead of a test per
+// cube: EXPAND asks that of the whole off-set for every cube it raises, REDUCE and
+// IRREDUNDANT of the cover for every cube. A cube that changes is taken out and put in again.
 
 #include <bit>
 #include <cstddef>
@@ -15,17 +16,18 @@ namespace vrx::wide {
 class CubeColumns {
 public:
     CubeColumns() = default;
+    // Room for `cubes` cubes of `words` words each, none of them in yet.
+    CubeColumns(std::size_t cubes, std::size_t words) : words_(words), blocks_((cubes + 63) / 64), sets_(words * 64 * blocks_, 0) {}
     // `flat` holds the cubes one after another, `words` words each.
-    CubeColumns(const std::vector<Word>& flat, std::size_t words)
-        : blocks_(words == 0 ? 0 : (flat.size() / words + 63) / 64), sets_(words * 64 * blocks_, 0)
+    CubeColumns(const std::vector<Word>& flat, std::size_t words) : CubeColumns(words == 0 ? 0 : flat.size() / words, words)
     {
         for (std::size_t at = 0; at * words < flat.size(); ++at)
-            for (std::size_t w = 0; w < words; ++w)
-                for (Word x = flat[at * words + w]; x != 0; x &= x - 1) {
-                    const std::size_t bit = w * 64 + static_cast<std::size_t>(std::countr_zero(x));
-                    sets_[bit * blocks_ + at / 64] |= Word{1} << (at % 64);
-                }
+            add(at, &flat[at * words]);
     }
+
+    // Puts cube c in at position `at`, or takes it out (c as it was put in).
+    void add(std::size_t at, const Word* c) { mark(at, c, true); }
+    void remove(std::size_t at, const Word* c) { mark(at, c, false); }
 
     std::size_t blocks() const { return blocks_; }  // words of one set
     // The cubes having bit `bit` of their words.
@@ -50,6 +52,17 @@ public:
     }
 
 private:
+    void mark(std::size_t at, const Word* c, bool in)
+    {
+        const Word position = Word{1} << (at % 64);
+        for (std::size_t w = 0; w < words_; ++w)
+            for (Word x = c[w]; x != 0; x &= x - 1) {
+                Word& set = sets_[(w * 64 + static_cast<std::size_t>(std::countr_zero(x))) * blocks_ + at / 64];
+                set = in ? set | position : set & ~position;
+            }
+    }
+
+    std::size_t words_ = 0;
     std::size_t blocks_ = 0;
     std::vector<Word> sets_;  // bit b's set at b * blocks_
 };

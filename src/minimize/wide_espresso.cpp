@@ -83,6 +83,7 @@ public:
             some_off_input_empty_ = some_off_input_empty_ || layout_.inputs_empty(c);
         }
         r_columns_ = CubeColumns(r_flat_, layout_.words());
+        d_columns_ = columns_of(d_);
     }
 
     Cubes run(Cubes f, const StrongLimits& limits)
@@ -701,44 +702,74 @@ private:
         keep_only(f, gone, false);
     }
 
-    // The cubes of F (but f[i] and the gone ones) and of D that meet f[i]'s inputs and share
-    // one of its outputs: the only ones any cofactor with respect to f[i] takes.
-    std::vector<const Cube*> near(const Cubes& f, std::size_t i, const std::vector<bool>* gone = nullptr) const
+    // A cover column by column, kept in step with it by the passes that change its cubes one
+    // at a time (a cube that leaves is taken out), for near.
+    struct CoverColumns {
+        CubeColumns columns;
+        bool some_input_empty = false;  // a cube has an empty input: then it meets nothing
+    };
+    CoverColumns columns_of(const Cubes& f) const
     {
-        // Called for every cube in each REDUCE and IRREDUNDANT: one or two words a cube get
-        // loops the compiler unrolls, as in EXPAND.
-        if (layout_.words() == 1)
-            return near_of<1>(f, i, gone);
-        if (layout_.words() == 2)
-            return near_of<2>(f, i, gone);
-        return near_of<0>(f, i, gone);
+        CoverColumns index{CubeColumns(f.size(), layout_.words())};
+        for (std::size_t i = 0; i < f.size(); ++i)
+            put(index, i, f[i]);
+        return index;
+    }
+    void put(CoverColumns& index, std::size_t i, const Cube& c) const
+    {
+        index.columns.add(i, c.data());
+        index.some_input_empty = index.some_input_empty || layout_.inputs_empty(c);
+    }
+    // f[i] becomes `c` in the cover and its index.
+    void replace(Cubes& f, CoverColumns& index, std::size_t i, Cube c) const
+    {
+        index.columns.remove(i, f[i].data());
+        f[i] = std::move(c);
+        put(index, i, f[i]);
     }
 
-    template <std::size_t Fixed>
-    std::vector<const Cube*> near_of(const Cubes& f, std::size_t i, const std::vector<bool>* gone) const
+    // The cubes of F (but f[i] and those taken out of `index`, the columns of f) and of D
+    // that meet f[i]'s inputs and share one of its outputs: the only ones any cofactor with
+    // respect to f[i] takes. In the cover's order, then D's.
+    std::vector<const Cube*> near(const Cubes& f, std::size_t i, const CoverColumns& index) const
     {
-        const std::size_t words = Fixed != 0 ? Fixed : low_.size();
-        const Word* c = f[i].data();
-        const Word* low = low_.data();
-        const Word* outputs = layout_.output_mask().data();
-        const auto meets = [&](const Word* g) {
-            bool output = false;
-            for (std::size_t w = 0; w < words; ++w) {
-                const Word x = c[w] & g[w];
-                if (((x | (x >> 1)) & low[w]) != low[w])
-                    return false;
-                output = output || (x & outputs[w]) != 0;
-            }
-            return output;
-        };
         std::vector<const Cube*> out;
-        for (std::size_t j = 0; j < f.size(); ++j)
-            if (j != i && (gone == nullptr || !(*gone)[j]) && meets(f[j].data()))
+        const Word* c = f[i].data();
+        for_each_meeting(index, c, [&](std::size_t j) {
+            if (j != i)
                 out.push_back(&f[j]);
-        for (const Cube& g : d_)
-            if (meets(g.data()))
-                out.push_back(&g);
+        });
+        for_each_meeting(d_columns_, c, [&](std::size_t j) { out.push_back(&d_[j]); });
         return out;
+    }
+
+    // Calls visit(position) for each cube of `index` that meets c's inputs and shares one of
+    // its outputs, in ascending order.
+    template <class Visit>
+    void for_each_meeting(const CoverColumns& index, const Word* c, Visit visit) const
+    {
+        const CubeColumns& columns = index.columns;
+        const std::size_t blocks = columns.blocks();
+        std::vector<Word>& set = meeting_;
+        set.assign(blocks, 0);
+        for (int k = 0; k < layout_.outputs(); ++k) {
+            const auto bit = static_cast<std::size_t>(2 * layout_.inputs() + k);
+            if (((c[bit / 64] >> (bit % 64)) & 1U) == 0)
+                continue;
+            const Word* of_k = columns.having(bit);
+            for (std::size_t b = 0; b < blocks; ++b)
+                set[b] |= of_k[b];
+        }
+        for (int i = 0; i < layout_.inputs(); ++i) {
+            const unsigned field = Layout::field(c, i);
+            if (field == 3 && !index.some_input_empty)
+                continue;
+            for (std::size_t b = 0; b < blocks; ++b)
+                set[b] &= columns.meeting(i, field, b);
+        }
+        for (std::size_t b = 0; b < blocks; ++b)
+            for (Word x = set[b]; x != 0; x &= x - 1)
+                visit(b * 64 + static_cast<std::size_t>(std::countr_zero(x)));
     }
 
     // Rows of the covering problem for one relatively redundant cube `self`: each region of
@@ -802,8 +833,9 @@ private:
     {
         std::vector<std::size_t> essential;
         std::vector<std::size_t> redundant;
+        const CoverColumns index = columns_of(f);
         for (std::size_t i = 0; i < f.size(); ++i)
-            (covered_by_near(layout_, f[i], near(f, i)) ? redundant : essential).push_back(i);
+            (covered_by_near(layout_, f[i], near(f, i, index)) ? redundant : essential).push_back(i);
         std::vector<const Cube*> fixed;
         for (std::size_t i : essential)
             fixed.push_back(&f[i]);
@@ -875,12 +907,14 @@ private:
         std::vector<bool> shrunk(f.size(), false);
         const std::vector<std::size_t> order = reduce_by_sharing_ ? most_shared_first(f) : nearest_largest_first(f);
         reduce_by_sharing_ = !reduce_by_sharing_;
+        CoverColumns index = columns_of(f);
         for (std::size_t i : order) {
-            if (std::optional<Cube> c = reduced(f[i], near(f, i, &gone))) {
+            if (std::optional<Cube> c = reduced(f[i], near(f, i, index))) {
                 shrunk[i] = *c != f[i];
-                f[i] = std::move(*c);
+                replace(f, index, i, std::move(*c));
             } else {
                 gone[i] = true;
+                index.columns.remove(i, f[i].data());
             }
         }
         keep_only(f, gone, false);
@@ -896,8 +930,9 @@ private:
     void last_gasp(Cubes& f) const
     {
         Cubes shrunk;
+        const CoverColumns index = columns_of(f);
         for (std::size_t i = 0; i < f.size(); ++i)
-            if (std::optional<Cube> c = reduced(f[i], near(f, i)); c && *c != f[i])
+            if (std::optional<Cube> c = reduced(f[i], near(f, i, index)); c && *c != f[i])
                 shrunk.push_back(std::move(*c));
         bool added = false;
         for (std::size_t i = 0; i < shrunk.size(); ++i) {
@@ -928,14 +963,16 @@ private:
                          [&](const Cube& a, const Cube& b) { return layout_.literals(a) > layout_.literals(b); });
         std::vector<bool> gone(f.size(), false);
         std::vector<bool> lowered;  // of the cubes that stay
+        CoverColumns index = columns_of(f);
         for (std::size_t i = 0; i < f.size(); ++i) {
-            const std::vector<const Cube*> others = near(f, i, &gone);
-            bool lowered_here = false;
+            const std::vector<const Cube*> others = near(f, i, index);
+            Cube sparse = f[i];
             for (int k : outputs_of(layout_, f[i]))
-                if (covered_by_near(layout_, layout_.with_output(f[i], k), others)) {
-                    layout_.set_output(f[i], k, false);
-                    lowered_here = true;
-                }
+                if (covered_by_near(layout_, layout_.with_output(f[i], k), others))
+                    layout_.set_output(sparse, k, false);
+            const bool lowered_here = sparse != f[i];
+            if (lowered_here)
+                replace(f, index, i, std::move(sparse));
             gone[i] = layout_.outputs_empty(f[i]);
             if (!gone[i])
                 lowered.push_back(lowered_here);
@@ -954,15 +991,16 @@ private:
     {
         if (!have_r_)
             return;
+        CoverColumns index = columns_of(f);
         for (bool better = true; better;) {
             better = false;
             for (std::size_t i = 0; i < f.size(); ++i) {
-                std::optional<Cube> core = reduced(f[i], near(f, i));
+                std::optional<Cube> core = reduced(f[i], near(f, i, index));
                 if (!core || *core == f[i])  // a prime around all of itself is itself
                     continue;
                 expand_cube(*core, {}, false);
                 if (layout_.literals(*core) < layout_.literals(f[i])) {
-                    f[i] = std::move(*core);
+                    replace(f, index, i, std::move(*core));
                     better = true;
                 }
             }
@@ -1001,6 +1039,8 @@ private:
     mutable std::vector<Word> selected_;
     mutable std::vector<std::size_t> selected_blocks_;
     mutable std::vector<Word> once_;
+    mutable std::vector<Word> meeting_;  // for_each_meeting's set
+    CoverColumns d_columns_;             // D column by column
     mutable std::vector<Word> twice_;
 };
 
