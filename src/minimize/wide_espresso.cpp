@@ -269,16 +269,20 @@ private:
         const Words ops{words, low_.data(), layout_.output_mask().data()};
         Word* const cw = c.data();
         std::vector<Word> open = std::move(open_);  // the buffers come back at the end
-        open.clear();
-        for (const Cube* g : targets) {
+        open.resize(targets.size() * words);
+        std::size_t opened = 0;
+        for (const Cube* target : targets) {
+            const Word* g = target->data();
             bool outputs_inside = true;
             for (std::size_t w = 0; w < words; ++w)
-                if (((*g)[w] & ~cw[w] & ops.outputs[w]) != 0)
+                if ((g[w] & ~cw[w] & ops.outputs[w]) != 0)
                     outputs_inside = false;
-            if ((raise_outputs || outputs_inside) && !ops.contains(cw, g->data()))
-                for (std::size_t w = 0; w < words; ++w)
-                    open.push_back((*g)[w]);
+            if ((raise_outputs || outputs_inside) && !ops.contains(cw, g)) {
+                std::copy_n(g, words, &open[opened]);
+                opened += words;
+            }
         }
+        open.resize(opened);
         // The inputs that off-set cubes at distance one hold lowered (see the loop below) are
         // found first, among the off-set cubes of c's own outputs (one of several outputs may
         // be seen more than once, which changes nothing), so that only the off-set cubes they
@@ -674,30 +678,32 @@ private:
     void expand(Cubes& f, bool raise_outputs, const std::vector<bool>* changed = nullptr) const
     {
         std::vector<bool> gone(f.size(), false);
+        // The cubes still in the cover, in order. The one being expanded is among them: it
+        // holds itself, so that EXPAND passes over it.
         std::vector<const Cube*> targets;
         targets.reserve(f.size());
+        for (const Cube& g : f)
+            targets.push_back(&g);
         const std::size_t words = layout_.words();
         for (std::size_t i : largest_first(f)) {
             if (gone[i])
                 continue;
-            if (changed == nullptr || (*changed)[i]) {
-                targets.clear();
-                for (std::size_t j = 0; j < f.size(); ++j)
-                    if (j != i && !gone[j])
-                        targets.push_back(&f[j]);
+            if (changed == nullptr || (*changed)[i])
                 expand_cube(f[i], targets, raise_outputs);
-            }
             const Word* c = f[i].data();
-            for (std::size_t j = 0; j < f.size(); ++j) {
-                if (j == i || gone[j])
-                    continue;
-                const Word* g = f[j].data();
+            bool any_gone = false;
+            for (const Cube* target : targets) {
+                const Word* g = target->data();
                 std::size_t w = 0;
                 while (w < words && (g[w] & ~c[w]) == 0)
                     ++w;
-                if (w == words)  // c contains f[j]
-                    gone[j] = true;
+                if (w == words && g != c) {  // c contains it
+                    gone[static_cast<std::size_t>(target - f.data())] = true;
+                    any_gone = true;
+                }
             }
+            if (any_gone)
+                std::erase_if(targets, [&](const Cube* g) { return gone[static_cast<std::size_t>(g - f.data())]; });
         }
         keep_only(f, gone, false);
     }
