@@ -74,11 +74,8 @@ public:
             function_.push_back(&c);
         for (const Cube& c : d_)
             function_.push_back(&c);
-        r_of_output_.resize(static_cast<std::size_t>(layout_.outputs()));
         row_levels_.resize(static_cast<std::size_t>(layout_.inputs()) + 2);
         for (const Cube& c : r_) {
-            for (int k : outputs_of(layout_, c))
-                r_of_output_[static_cast<std::size_t>(k)].push_back(r_flat_.size());
             r_flat_.insert(r_flat_.end(), c.data(), c.data() + layout_.words());
             some_off_input_empty_ = some_off_input_empty_ || layout_.inputs_empty(c);
         }
@@ -531,15 +528,29 @@ private:
         return true;
     }
 
-    // Sets every output whose off-set c does not meet; the search for an output ends at
-    // the first off-set cube that blocks it.
+    // Sets every output whose off-set c does not meet. The off-set cubes meeting c's inputs
+    // are found column by column, over the inputs where c has a literal (elsewhere every
+    // off-set cube meets it, unless one has an empty input).
     void raise_free_outputs(Cube& c) const
     {
+        const std::size_t blocks = r_columns_.blocks();
+        std::vector<Word>& meets = selected_;
+        meets.assign(blocks, ~Word{0});
+        for (int i = 0; i < layout_.inputs(); ++i) {
+            const unsigned field = layout_.field(c, i);
+            if (field == 3 && !some_off_input_empty_)
+                continue;
+            for (std::size_t b = 0; b < blocks; ++b)
+                meets[b] &= r_columns_.meeting(i, field, b);
+        }
         for (int k = 0; k < layout_.outputs(); ++k) {
             if (layout_.has_output(c, k))
                 continue;
-            const std::vector<std::size_t>& off = r_of_output_[static_cast<std::size_t>(k)];
-            if (std::none_of(off.begin(), off.end(), [&](std::size_t at) { return meets_inputs(&r_flat_[at], c.data()); }))
+            const Word* of_k = r_columns_.having(static_cast<std::size_t>(2 * layout_.inputs() + k));
+            std::size_t b = 0;
+            while (b < blocks && (meets[b] & of_k[b]) == 0)
+                ++b;
+            if (b == blocks)
                 layout_.set_output(c, k, true);
         }
     }
@@ -1035,7 +1046,6 @@ private:
     mutable std::vector<TaggedCubes> row_levels_;
     mutable std::vector<int> row_;  // the row covering_rows is making
     mutable LiteralCounts row_counts_;
-    std::vector<std::vector<std::size_t>> r_of_output_;  // per output, where its off-set cubes start in r_flat_
     // EXPAND's working copies of the off-set and of the cubes to take, kept for their capacity.
     mutable std::vector<Word> live_;
     mutable std::vector<Word> open_;
