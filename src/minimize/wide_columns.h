@@ -41,6 +41,34 @@ public:
         return ((value & 1U) != 0 ? having(low)[b] : 0) | ((value & 2U) != 0 ? having(low + 1)[b] : 0);
     }
 
+    // set := the cubes having one of the bits first .. first + count - 1 that c has (as the
+    // outputs of a cube).
+    void with_any_of(const Word* c, std::size_t first, std::size_t count, std::vector<Word>& set) const
+    {
+        set.assign(blocks_, 0);
+        for (std::size_t bit = first; bit < first + count; ++bit) {
+            if (((c[bit / 64] >> (bit % 64)) & 1U) == 0)
+                continue;
+            const Word* with_bit = having(bit);
+            for (std::size_t b = 0; b < blocks_; ++b)
+                set[b] |= with_bit[b];
+        }
+    }
+    // Keeps in `set` the cubes that meet c in each of the first `inputs` input fields. The
+    // fields where c is don't care are passed over unless `every_field` (a cube with an
+    // empty field meets nothing).
+    void keep_meeting(const Word* c, int inputs, bool every_field, std::vector<Word>& set) const
+    {
+        for (int i = 0; i < inputs; ++i) {
+            const auto bit = static_cast<std::size_t>(2 * i);
+            const auto field = static_cast<unsigned>((c[bit / 64] >> (bit % 64)) & 3U);
+            if (field == 3 && !every_field)
+                continue;
+            for (std::size_t b = 0; b < blocks_; ++b)
+                set[b] &= meeting(i, field, b);
+        }
+    }
+
     // Calls visit(position) for every cube of `set` in the given blocks, in ascending order
     // when the blocks ascend.
     template <class Visit>

@@ -5,6 +5,7 @@
 #include <limits>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 #include "minimize/minimum_cover.h"
 #include "minimize/wide_columns.h"
@@ -432,20 +433,14 @@ private:
         open_ = std::move(open);
     }
 
+    std::size_t first_output_bit() const { return static_cast<std::size_t>(2 * layout_.inputs()); }
+
     // The off-set cubes sharing an output with c (its words): their positions' set in
     // selected_, the blocks of it that hold any in selected_blocks_ (ascending).
     void select_off_set_of_outputs(const Word* c) const
     {
         const std::size_t blocks = r_columns_.blocks();
-        selected_.assign(blocks, 0);
-        for (int k = 0; k < layout_.outputs(); ++k) {
-            const auto bit = static_cast<std::size_t>(2 * layout_.inputs() + k);
-            if (((c[bit / 64] >> (bit % 64)) & 1U) == 0)
-                continue;
-            const Word* of_k = r_columns_.having(bit);
-            for (std::size_t b = 0; b < blocks; ++b)
-                selected_[b] |= of_k[b];
-        }
+        r_columns_.with_any_of(c, first_output_bit(), static_cast<std::size_t>(layout_.outputs()), selected_);
         selected_blocks_.clear();
         for (std::size_t b = 0; b < blocks; ++b)
             if (selected_[b] != 0)
@@ -528,29 +523,29 @@ private:
         return true;
     }
 
-    // Sets every output whose off-set c does not meet. The off-set cubes meeting c's inputs
-    // are found column by column, over the inputs where c has a literal (elsewhere every
-    // off-set cube meets it, unless one has an empty input).
+    // Sets every output whose off-set c does not meet. The off-set cubes of an output are
+    // looked at 64 at a time, column by column over the inputs where c has a literal
+    // (elsewhere every off-set cube meets it, unless one has an empty input), up to the
+    // first that meets c.
     void raise_free_outputs(Cube& c) const
     {
-        const std::size_t blocks = r_columns_.blocks();
-        std::vector<Word>& meets = selected_;
-        meets.assign(blocks, ~Word{0});
-        for (int i = 0; i < layout_.inputs(); ++i) {
-            const unsigned field = layout_.field(c, i);
-            if (field == 3 && !some_off_input_empty_)
-                continue;
-            for (std::size_t b = 0; b < blocks; ++b)
-                meets[b] &= r_columns_.meeting(i, field, b);
-        }
+        std::vector<std::pair<int, unsigned>>& fields = literal_fields_;
+        fields.clear();
+        for (int i = 0; i < layout_.inputs(); ++i)
+            if (const unsigned field = layout_.field(c, i); field != 3 || some_off_input_empty_)
+                fields.emplace_back(i, field);
         for (int k = 0; k < layout_.outputs(); ++k) {
             if (layout_.has_output(c, k))
                 continue;
-            const Word* of_k = r_columns_.having(static_cast<std::size_t>(2 * layout_.inputs() + k));
-            std::size_t b = 0;
-            while (b < blocks && (meets[b] & of_k[b]) == 0)
-                ++b;
-            if (b == blocks)
+            const Word* of_k = r_columns_.having(first_output_bit() + static_cast<std::size_t>(k));
+            bool met = false;
+            for (std::size_t b = 0; b < r_columns_.blocks() && !met; ++b) {
+                Word meeting = of_k[b];
+                for (std::size_t f = 0; f < fields.size() && meeting != 0; ++f)
+                    meeting &= r_columns_.meeting(fields[f].first, fields[f].second, b);
+                met = meeting != 0;
+            }
+            if (!met)
                 layout_.set_output(c, k, true);
         }
     }
@@ -766,25 +761,10 @@ private:
     void for_each_meeting(const CoverColumns& index, const Word* c, Visit visit) const
     {
         const CubeColumns& columns = index.columns;
-        const std::size_t blocks = columns.blocks();
         std::vector<Word>& set = meeting_;
-        set.assign(blocks, 0);
-        for (int k = 0; k < layout_.outputs(); ++k) {
-            const auto bit = static_cast<std::size_t>(2 * layout_.inputs() + k);
-            if (((c[bit / 64] >> (bit % 64)) & 1U) == 0)
-                continue;
-            const Word* of_k = columns.having(bit);
-            for (std::size_t b = 0; b < blocks; ++b)
-                set[b] |= of_k[b];
-        }
-        for (int i = 0; i < layout_.inputs(); ++i) {
-            const unsigned field = Layout::field(c, i);
-            if (field == 3 && !index.some_input_empty)
-                continue;
-            for (std::size_t b = 0; b < blocks; ++b)
-                set[b] &= columns.meeting(i, field, b);
-        }
-        for (std::size_t b = 0; b < blocks; ++b)
+        columns.with_any_of(c, first_output_bit(), static_cast<std::size_t>(layout_.outputs()), set);
+        columns.keep_meeting(c, layout_.inputs(), index.some_input_empty, set);
+        for (std::size_t b = 0; b < columns.blocks(); ++b)
             for (Word x = set[b]; x != 0; x &= x - 1)
                 visit(b * 64 + static_cast<std::size_t>(std::countr_zero(x)));
     }
@@ -1055,6 +1035,7 @@ private:
     mutable std::vector<Word> selected_;
     mutable std::vector<std::size_t> selected_blocks_;
     mutable std::vector<Word> once_;
+    mutable std::vector<std::pair<int, unsigned>> literal_fields_;  // raise_free_outputs' inputs
     mutable std::vector<Word> meeting_;  // for_each_meeting's set
     CoverColumns d_columns_;             // D column by column
     mutable std::vector<Word> twice_;
