@@ -830,7 +830,7 @@ private:
     {
         std::vector<std::size_t> essential;
         std::vector<std::size_t> redundant;
-        const CoverColumns index = columns_of(f);
+        CoverColumns index = columns_of(f);
         for (std::size_t i = 0; i < f.size(); ++i)
             (covered_by_near(layout_, f[i], near(f, i, index)) ? redundant : essential).push_back(i);
         std::vector<const Cube*> fixed;
@@ -838,7 +838,11 @@ private:
             fixed.push_back(&f[i]);
         for (const Cube& c : d_)
             fixed.push_back(&c);
-        std::erase_if(redundant, [&](std::size_t i) { return is_covered(layout_, f[i], fixed); });
+        // Redundant cubes that the essential ones and D cover alone: the index, left with
+        // the essential cubes, gives the ones near each.
+        for (std::size_t i : redundant)
+            index.columns.remove(i, f[i].data());
+        std::erase_if(redundant, [&](std::size_t i) { return covered_by_near(layout_, f[i], near(f, i, index)); });
 
         CoverProblem problem;
         for (std::size_t t = 0; t < redundant.size(); ++t) {
