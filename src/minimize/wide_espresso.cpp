@@ -6,8 +6,10 @@
 #include <limits>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 #include "minimize/minimum_cover.h"
+#include "minimize/wide_columns.h"
 #include "minimize/wide_exact.h"
 #include "minimize/wide_gasp.h"
 #include "minimize/wide_unate.h"
@@ -75,13 +77,13 @@ public:
             function_.push_back(&c);
         for (const Cube& c : d_)
             function_.push_back(&c);
-        r_of_output_.resize(static_cast<std::size_t>(layout_.outputs()));
         row_levels_.resize(static_cast<std::size_t>(layout_.inputs()) + 2);
         for (const Cube& c : r_) {
-            for (int k : outputs_of(layout_, c))
-                r_of_output_[static_cast<std::size_t>(k)].push_back(r_flat_.size());
             r_flat_.insert(r_flat_.end(), c.data(), c.data() + layout_.words());
+            some_off_input_empty_ = some_off_input_empty_ || layout_.inputs_empty(c);
         }
+        r_columns_ = CubeColumns(r_flat_, layout_.words());
+        d_columns_ = columns_of(d_);
     }
 
     Cubes run(Cubes f, const StrongLimits& limits)
@@ -360,31 +362,26 @@ private:
         const Words ops{words, low_.data(), layout_.output_mask().data()};
         Word* const cw = c.data();
         std::vector<Word> open = std::move(open_);  // the buffers come back at the end
-        open.clear();
-        for (const Cube* g : targets) {
+        open.resize(targets.size() * words);
+        std::size_t opened = 0;
+        for (const Cube* target : targets) {
+            const Word* g = target->data();
             bool outputs_inside = true;
             for (std::size_t w = 0; w < words; ++w)
-                if (((*g)[w] & ~cw[w] & ops.outputs[w]) != 0)
+                if ((g[w] & ~cw[w] & ops.outputs[w]) != 0)
                     outputs_inside = false;
-            if ((raise_outputs || outputs_inside) && !ops.contains(cw, g->data()))
-                for (std::size_t w = 0; w < words; ++w)
-                    open.push_back((*g)[w]);
+            if ((raise_outputs || outputs_inside) && !ops.contains(cw, g)) {
+                std::copy_n(g, words, &open[opened]);
+                opened += words;
+            }
         }
+        open.resize(opened);
         // The inputs that off-set cubes at distance one hold lowered (see the loop below) are
         // found first, among the off-set cubes of c's own outputs (one of several outputs may
         // be seen more than once, which changes nothing), so that only the off-set cubes they
         // leave open are copied.
         std::vector<Word> lowered(words, 0);
-        for (int k = 0; k < layout_.outputs(); ++k) {
-            if (!layout_.has_output(c, k))
-                continue;
-            for (std::size_t at : r_of_output_[static_cast<std::size_t>(k)]) {
-                const Word* r = &r_flat_[at];
-                if (ops.distance_one(cw, r))
-                    for (std::size_t w = 0; w < words; ++w)
-                        lowered[w] |= ops.conflict(cw, r, w);
-            }
-        }
+        lower_distance_one(cw, ops, lowered);
         // Cubes that need a lowered input raised can never be taken. Unless outputs compete
         // with literals (then the off-set of every output a cube to take has counts), they
         // leave at once, so that their outputs do not widen the off-set looked at below.
@@ -403,37 +400,7 @@ private:
                 reachable[w] |= open[at + w];
         std::vector<Word> live = std::move(live_);
         live.clear();
-        const auto add_live = [&](const Word* r) {
-            for (std::size_t w = 0; w < words; ++w)
-                if ((ops.conflict(cw, r, w) & lowered[w]) != 0)
-                    return;
-            live.insert(live.end(), r, r + words);
-        };
-        // When few outputs are reachable their off-set cubes are gathered from the lists per
-        // output (in the off-set's order, each once); otherwise the whole off-set is scanned.
-        std::vector<std::size_t>& gathered = gathered_;
-        gathered.clear();
-        int reachable_outputs = 0;
-        for (int k = 0; k < layout_.outputs(); ++k) {
-            const auto bit = static_cast<std::size_t>(2 * layout_.inputs() + k);
-            if (((reachable[bit / 64] >> (bit % 64)) & 1U) == 0)
-                continue;
-            const std::vector<std::size_t>& of_k = r_of_output_[static_cast<std::size_t>(k)];
-            gathered.insert(gathered.end(), of_k.begin(), of_k.end());
-            ++reachable_outputs;
-        }
-        if (gathered.size() * 8 * words < r_flat_.size()) {
-            if (reachable_outputs > 1) {
-                std::sort(gathered.begin(), gathered.end());
-                gathered.erase(std::unique(gathered.begin(), gathered.end()), gathered.end());
-            }
-            for (std::size_t at : gathered)
-                add_live(&r_flat_[at]);
-        } else {
-            for (std::size_t at = 0; at < r_flat_.size(); at += words)
-                if (ops.share_output(&r_flat_[at], reachable.data()))
-                    add_live(&r_flat_[at]);
-        }
+        gather_live(cw, reachable.data(), lowered, live);
         std::size_t kept = 0;
         std::vector<std::size_t> takers;  // open cubes c can take, by their first word
         std::vector<Word> u(words);
@@ -561,6 +528,66 @@ private:
         open_ = std::move(open);
     }
 
+    std::size_t first_output_bit() const { return static_cast<std::size_t>(2 * layout_.inputs()); }
+
+    // The off-set cubes sharing an output with c (its words): their positions' set in
+    // selected_, the blocks of it that hold any in selected_blocks_ (ascending).
+    void select_off_set_of_outputs(const Word* c) const
+    {
+        const std::size_t blocks = r_columns_.blocks();
+        r_columns_.with_any_of(c, first_output_bit(), static_cast<std::size_t>(layout_.outputs()), selected_);
+        selected_blocks_.clear();
+        for (std::size_t b = 0; b < blocks; ++b)
+            if (selected_[b] != 0)
+                selected_blocks_.push_back(b);
+    }
+
+    // Lowers for good (adds to `lowered`) each input where an off-set cube of c's outputs
+    // conflicts with c alone. The off-set cubes conflicting once and more than once are
+    // counted column by column, over the inputs where c has a literal: elsewhere no off-set
+    // cube conflicts with it (unless one has an empty input).
+    void lower_distance_one(const Word* c, const Words& ops, std::vector<Word>& lowered) const
+    {
+        select_off_set_of_outputs(c);
+        std::vector<Word>& once = once_;
+        std::vector<Word>& twice = twice_;
+        once.assign(r_columns_.blocks(), 0);
+        twice.assign(r_columns_.blocks(), 0);
+        for (int i = 0; i < layout_.inputs(); ++i) {
+            const unsigned field = Layout::field(c, i);
+            if (field == 3 && !some_off_input_empty_)
+                continue;
+            for (std::size_t b : selected_blocks_) {
+                const Word conflicting = selected_[b] & ~r_columns_.meeting(i, field, b);
+                twice[b] |= once[b] & conflicting;
+                once[b] |= conflicting;
+            }
+        }
+        for (std::size_t b : selected_blocks_)
+            once[b] &= ~twice[b];
+        CubeColumns::for_each(once.data(), selected_blocks_, [&](std::size_t at) {
+            const Word* r = &r_flat_[at * ops.words];
+            for (std::size_t w = 0; w < ops.words; ++w)
+                lowered[w] |= ops.conflict(c, r, w);
+        });
+    }
+
+    // Copies into `live`, in the off-set's order, the off-set cubes that share an output with
+    // `reachable` and meet c in every `lowered` input: those a growing c could still meet.
+    void gather_live(const Word* c, const Word* reachable, const std::vector<Word>& lowered, std::vector<Word>& live) const
+    {
+        select_off_set_of_outputs(reachable);
+        for_each_field(lowered, [&](int i) {
+            const unsigned field = Layout::field(c, i);
+            for (std::size_t b : selected_blocks_)
+                selected_[b] &= r_columns_.meeting(i, field, b);
+        });
+        const std::size_t words = layout_.words();
+        CubeColumns::for_each(selected_.data(), selected_blocks_, [&](std::size_t at) {
+            live.insert(live.end(), &r_flat_[at * words], &r_flat_[at * words] + words);
+        });
+    }
+
     // Without an off-set: each literal in turn is dropped when the wider cube still lies in
     // F ∪ D, then each output is raised on the same test.
     void expand_by_covering(Cube& c, bool raise_outputs) const
@@ -591,15 +618,29 @@ private:
         return true;
     }
 
-    // Sets every output whose off-set c does not meet; the search for an output ends at
-    // the first off-set cube that blocks it.
+    // Sets every output whose off-set c does not meet. The off-set cubes of an output are
+    // looked at 64 at a time, column by column over the inputs where c has a literal
+    // (elsewhere every off-set cube meets it, unless one has an empty input), up to the
+    // first that meets c.
     void raise_free_outputs(Cube& c) const
     {
+        std::vector<std::pair<int, unsigned>>& fields = literal_fields_;
+        fields.clear();
+        for (int i = 0; i < layout_.inputs(); ++i)
+            if (const unsigned field = layout_.field(c, i); field != 3 || some_off_input_empty_)
+                fields.emplace_back(i, field);
         for (int k = 0; k < layout_.outputs(); ++k) {
             if (layout_.has_output(c, k))
                 continue;
-            const std::vector<std::size_t>& off = r_of_output_[static_cast<std::size_t>(k)];
-            if (std::none_of(off.begin(), off.end(), [&](std::size_t at) { return meets_inputs(&r_flat_[at], c.data()); }))
+            const Word* of_k = r_columns_.having(first_output_bit() + static_cast<std::size_t>(k));
+            bool met = false;
+            for (std::size_t b = 0; b < r_columns_.blocks() && !met; ++b) {
+                Word meeting = of_k[b];
+                for (std::size_t f = 0; f < fields.size() && meeting != 0; ++f)
+                    meeting &= r_columns_.meeting(fields[f].first, fields[f].second, b);
+                met = meeting != 0;
+            }
+            if (!met)
                 layout_.set_output(c, k, true);
         }
     }
@@ -738,72 +779,89 @@ private:
     void expand(Cubes& f, bool raise_outputs, const std::vector<bool>* changed = nullptr) const
     {
         std::vector<bool> gone(f.size(), false);
+        // The cubes still in the cover, in order. The one being expanded is among them: it
+        // holds itself, so that EXPAND passes over it.
         std::vector<const Cube*> targets;
         targets.reserve(f.size());
+        for (const Cube& g : f)
+            targets.push_back(&g);
         const std::size_t words = layout_.words();
         for (std::size_t i : largest_first(f)) {
             if (gone[i])
                 continue;
-            if (changed == nullptr || (*changed)[i]) {
-                targets.clear();
-                for (std::size_t j = 0; j < f.size(); ++j)
-                    if (j != i && !gone[j])
-                        targets.push_back(&f[j]);
+            if (changed == nullptr || (*changed)[i])
                 expand_cube(f[i], targets, raise_outputs);
-            }
             const Word* c = f[i].data();
-            for (std::size_t j = 0; j < f.size(); ++j) {
-                if (j == i || gone[j])
-                    continue;
-                const Word* g = f[j].data();
+            bool any_gone = false;
+            for (const Cube* target : targets) {
+                const Word* g = target->data();
                 std::size_t w = 0;
                 while (w < words && (g[w] & ~c[w]) == 0)
                     ++w;
-                if (w == words)  // c contains f[j]
-                    gone[j] = true;
+                if (w == words && g != c) {  // c contains it
+                    gone[static_cast<std::size_t>(target - f.data())] = true;
+                    any_gone = true;
+                }
             }
+            if (any_gone)
+                std::erase_if(targets, [&](const Cube* g) { return gone[static_cast<std::size_t>(g - f.data())]; });
         }
         keep_only(f, gone, false);
     }
 
-    // The cubes of F (but f[i] and the gone ones) and of D that meet f[i]'s inputs and share
-    // one of its outputs: the only ones any cofactor with respect to f[i] takes.
-    std::vector<const Cube*> near(const Cubes& f, std::size_t i, const std::vector<bool>* gone = nullptr) const
+    // A cover column by column, kept in step with it by the passes that change its cubes one
+    // at a time (a cube that leaves is taken out), for near.
+    struct CoverColumns {
+        CubeColumns columns;
+        bool some_input_empty = false;  // a cube has an empty input: then it meets nothing
+    };
+    CoverColumns columns_of(const Cubes& f) const
     {
-        // Called for every cube in each REDUCE and IRREDUNDANT: one or two words a cube get
-        // loops the compiler unrolls, as in EXPAND.
-        if (layout_.words() == 1)
-            return near_of<1>(f, i, gone);
-        if (layout_.words() == 2)
-            return near_of<2>(f, i, gone);
-        return near_of<0>(f, i, gone);
+        CoverColumns index{CubeColumns(f.size(), layout_.words())};
+        for (std::size_t i = 0; i < f.size(); ++i)
+            put(index, i, f[i]);
+        return index;
+    }
+    void put(CoverColumns& index, std::size_t i, const Cube& c) const
+    {
+        index.columns.add(i, c.data());
+        index.some_input_empty = index.some_input_empty || layout_.inputs_empty(c);
+    }
+    // f[i] becomes `c` in the cover and its index.
+    void replace(Cubes& f, CoverColumns& index, std::size_t i, Cube c) const
+    {
+        index.columns.remove(i, f[i].data());
+        f[i] = std::move(c);
+        put(index, i, f[i]);
     }
 
-    template <std::size_t Fixed>
-    std::vector<const Cube*> near_of(const Cubes& f, std::size_t i, const std::vector<bool>* gone) const
+    // The cubes of F (but f[i] and those taken out of `index`, the columns of f) and of D
+    // that meet f[i]'s inputs and share one of its outputs: the only ones any cofactor with
+    // respect to f[i] takes. In the cover's order, then D's.
+    std::vector<const Cube*> near(const Cubes& f, std::size_t i, const CoverColumns& index) const
     {
-        const std::size_t words = Fixed != 0 ? Fixed : low_.size();
-        const Word* c = f[i].data();
-        const Word* low = low_.data();
-        const Word* outputs = layout_.output_mask().data();
-        const auto meets = [&](const Word* g) {
-            bool output = false;
-            for (std::size_t w = 0; w < words; ++w) {
-                const Word x = c[w] & g[w];
-                if (((x | (x >> 1)) & low[w]) != low[w])
-                    return false;
-                output = output || (x & outputs[w]) != 0;
-            }
-            return output;
-        };
         std::vector<const Cube*> out;
-        for (std::size_t j = 0; j < f.size(); ++j)
-            if (j != i && (gone == nullptr || !(*gone)[j]) && meets(f[j].data()))
+        const Word* c = f[i].data();
+        for_each_meeting(index, c, [&](std::size_t j) {
+            if (j != i)
                 out.push_back(&f[j]);
-        for (const Cube& g : d_)
-            if (meets(g.data()))
-                out.push_back(&g);
+        });
+        for_each_meeting(d_columns_, c, [&](std::size_t j) { out.push_back(&d_[j]); });
         return out;
+    }
+
+    // Calls visit(position) for each cube of `index` that meets c's inputs and shares one of
+    // its outputs, in ascending order.
+    template <class Visit>
+    void for_each_meeting(const CoverColumns& index, const Word* c, Visit visit) const
+    {
+        const CubeColumns& columns = index.columns;
+        std::vector<Word>& set = meeting_;
+        columns.with_any_of(c, first_output_bit(), static_cast<std::size_t>(layout_.outputs()), set);
+        columns.keep_meeting(c, layout_.inputs(), index.some_input_empty, set);
+        for (std::size_t b = 0; b < columns.blocks(); ++b)
+            for (Word x = set[b]; x != 0; x &= x - 1)
+                visit(b * 64 + static_cast<std::size_t>(std::countr_zero(x)));
     }
 
     // Rows of the covering problem for one relatively redundant cube `self`: each region of
@@ -814,8 +872,10 @@ private:
     {
         const std::size_t words = low_.size();
         const TaggedCubes& cubes = row_levels_[level];
-        std::vector<int> row;
-        for (std::size_t i = 0; i < cubes.tags.size(); ++i)
+        const std::size_t count = cubes.tags.size();
+        std::vector<int>& row = row_;
+        row.clear();
+        for (std::size_t i = 0; i < count; ++i)
             if (inputs_universal(&cubes.words[i * words])) {
                 if (cubes.tags[i] < 0)
                     return;
@@ -823,24 +883,30 @@ private:
             }
         if (!row.empty()) {
             row.push_back(self);
-            rows.push_back(std::move(row));
+            rows.emplace_back(row.begin(), row.end());
             return;
         }
-        const int split = split_input(layout_, cubes.words);
+        const int split = split_input(layout_, cubes.words, row_counts_);
         if (split < 0) {
             rows.push_back({self});
             return;
         }
         TaggedCubes& part = row_levels_[level + 1];
+        const auto bit = static_cast<std::size_t>(2 * split);
+        const std::size_t word = bit / 64;
         for (unsigned value : {1U, 2U}) {
-            part.words.clear();
-            part.tags.clear();
-            for (std::size_t i = 0; i < cubes.tags.size(); ++i)
-                if ((Layout::field(&cubes.words[i * words], split) & value) != 0) {
-                    part.words.insert(part.words.end(), &cubes.words[i * words], &cubes.words[i * words] + words);
-                    Layout::set_field(&part.words[part.words.size() - words], split, 3);
-                    part.tags.push_back(cubes.tags[i]);
+            const Word wanted = Word{value} << (bit % 64);
+            part.words.resize(cubes.words.size());
+            part.tags.resize(count);
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < count; ++i)
+                if ((cubes.words[i * words + word] & wanted) != 0) {
+                    std::copy_n(&cubes.words[i * words], words, &part.words[kept * words]);
+                    part.words[kept * words + word] |= Word{3} << (bit % 64);
+                    part.tags[kept++] = cubes.tags[i];
                 }
+            part.words.resize(kept * words);
+            part.tags.resize(kept);
             covering_rows(level + 1, self, rows);
         }
     }
@@ -859,14 +925,19 @@ private:
     {
         std::vector<std::size_t> essential;
         std::vector<std::size_t> redundant;
+        CoverColumns index = columns_of(f);
         for (std::size_t i = 0; i < f.size(); ++i)
-            (covered_by_near(layout_, f[i], near(f, i)) ? redundant : essential).push_back(i);
+            (covered_by_near(layout_, f[i], near(f, i, index)) ? redundant : essential).push_back(i);
         std::vector<const Cube*> fixed;
         for (std::size_t i : essential)
             fixed.push_back(&f[i]);
         for (const Cube& c : d_)
             fixed.push_back(&c);
-        std::erase_if(redundant, [&](std::size_t i) { return is_covered(layout_, f[i], fixed); });
+        // Redundant cubes that the essential ones and D cover alone: the index, left with
+        // the essential cubes, gives the ones near each.
+        for (std::size_t i : redundant)
+            index.columns.remove(i, f[i].data());
+        std::erase_if(redundant, [&](std::size_t i) { return covered_by_near(layout_, f[i], near(f, i, index)); });
 
         CoverProblem problem;
         for (std::size_t t = 0; t < redundant.size(); ++t) {
@@ -878,8 +949,8 @@ private:
                 cubes.tags.clear();
                 const auto add = [&](const Cube& g, int tag) {
                     if (layout_.has_output(g, k) && !layout_.disjoint_inputs(g, p)) {
-                        const Cube cofactor = layout_.cofactor(g, p);
-                        cubes.words.insert(cubes.words.end(), cofactor.data(), cofactor.data() + cofactor.size());
+                        for (std::size_t w = 0; w < layout_.words(); ++w)  // the cofactor's inputs
+                            cubes.words.push_back((g[w] | ~p[w]) & layout_.input_mask()[w]);
                         cubes.tags.push_back(tag);
                     }
                 };
@@ -907,14 +978,13 @@ private:
         Cube inputs(layout_.words());
         Cube result = intersection(c, layout_.input_mask());
         bool any = false;
-        for (int k : outputs_of(layout_, c)) {
-            const std::optional<Cube> hull = complement_hull(layout_, Cofactors{c, k, near});
-            if (!hull)
-                continue;
-            unite(inputs, *hull);
-            layout_.set_output(result, k, true);
-            any = true;
-        }
+        // One hull for all outputs: what an output's complement adds to the earlier ones' is
+        // all that is computed of it.
+        for (int k : outputs_of(layout_, c))
+            if (widen_by_complement_hull(layout_, Cofactors{c, k, near}, inputs)) {
+                layout_.set_output(result, k, true);
+                any = true;
+            }
         if (!any)
             return std::nullopt;
         for (std::size_t w = 0; w < result.size(); ++w)
@@ -933,12 +1003,14 @@ private:
         std::vector<bool> shrunk(f.size(), false);
         const std::vector<std::size_t> order = reduce_by_sharing_ ? most_shared_first(f) : nearest_largest_first(f);
         reduce_by_sharing_ = !reduce_by_sharing_;
+        CoverColumns index = columns_of(f);
         for (std::size_t i : order) {
-            if (std::optional<Cube> c = reduced(f[i], near(f, i, &gone))) {
+            if (std::optional<Cube> c = reduced(f[i], near(f, i, index))) {
                 shrunk[i] = *c != f[i];
-                f[i] = std::move(*c);
+                replace(f, index, i, std::move(*c));
             } else {
                 gone[i] = true;
+                index.columns.remove(i, f[i].data());
             }
         }
         keep_only(f, gone, false);
@@ -954,8 +1026,9 @@ private:
     void last_gasp(Cubes& f) const
     {
         Cubes shrunk;
+        const CoverColumns index = columns_of(f);
         for (std::size_t i = 0; i < f.size(); ++i)
-            if (std::optional<Cube> c = reduced(f[i], near(f, i)); c && *c != f[i])
+            if (std::optional<Cube> c = reduced(f[i], near(f, i, index)); c && *c != f[i])
                 shrunk.push_back(std::move(*c));
         bool added = false;
         for (std::size_t i = 0; i < shrunk.size(); ++i) {
@@ -986,14 +1059,16 @@ private:
                          [&](const Cube& a, const Cube& b) { return layout_.literals(a) > layout_.literals(b); });
         std::vector<bool> gone(f.size(), false);
         std::vector<bool> lowered;  // of the cubes that stay
+        CoverColumns index = columns_of(f);
         for (std::size_t i = 0; i < f.size(); ++i) {
-            const std::vector<const Cube*> others = near(f, i, &gone);
-            bool lowered_here = false;
+            const std::vector<const Cube*> others = near(f, i, index);
+            Cube sparse = f[i];
             for (int k : outputs_of(layout_, f[i]))
-                if (covered_by_near(layout_, layout_.with_output(f[i], k), others)) {
-                    layout_.set_output(f[i], k, false);
-                    lowered_here = true;
-                }
+                if (covered_by_near(layout_, layout_.with_output(f[i], k), others))
+                    layout_.set_output(sparse, k, false);
+            const bool lowered_here = sparse != f[i];
+            if (lowered_here)
+                replace(f, index, i, std::move(sparse));
             gone[i] = layout_.outputs_empty(f[i]);
             if (!gone[i])
                 lowered.push_back(lowered_here);
@@ -1012,15 +1087,16 @@ private:
     {
         if (!have_r_)
             return;
+        CoverColumns index = columns_of(f);
         for (bool better = true; better;) {
             better = false;
             for (std::size_t i = 0; i < f.size(); ++i) {
-                std::optional<Cube> core = reduced(f[i], near(f, i));
+                std::optional<Cube> core = reduced(f[i], near(f, i, index));
                 if (!core || *core == f[i])  // a prime around all of itself is itself
                     continue;
                 expand_cube(*core, {}, false);
                 if (layout_.literals(*core) < layout_.literals(f[i])) {
-                    f[i] = std::move(*core);
+                    replace(f, index, i, std::move(*core));
                     better = true;
                 }
             }
@@ -1047,11 +1123,21 @@ private:
         std::vector<int> tags;
     };
     mutable std::vector<TaggedCubes> row_levels_;
-    std::vector<std::vector<std::size_t>> r_of_output_;  // per output, where its off-set cubes start in r_flat_
+    mutable std::vector<int> row_;  // the row covering_rows is making
+    mutable LiteralCounts row_counts_;
     // EXPAND's working copies of the off-set and of the cubes to take, kept for their capacity.
     mutable std::vector<Word> live_;
     mutable std::vector<Word> open_;
-    mutable std::vector<std::size_t> gathered_;
+    CubeColumns r_columns_;             // the off-set column by column
+    bool some_off_input_empty_ = false;  // an off-set cube has an empty input (then it meets nothing)
+    // The working sets of lower_distance_one and gather_live over the off-set's positions.
+    mutable std::vector<Word> selected_;
+    mutable std::vector<std::size_t> selected_blocks_;
+    mutable std::vector<Word> once_;
+    mutable std::vector<std::pair<int, unsigned>> literal_fields_;  // raise_free_outputs' inputs
+    mutable std::vector<Word> meeting_;  // for_each_meeting's set
+    CoverColumns d_columns_;             // D column by column
+    mutable std::vector<Word> twice_;
 };
 
 }  // namespace

@@ -7,12 +7,6 @@ namespace vrx::wide {
 
 namespace {
 
-// How often each input appears as a 0-literal and as a 1-literal.
-struct LiteralCounts {
-    std::vector<int> zeros;
-    std::vector<int> ones;
-};
-
 // Adds the literals of one cube (its words masked by `inputs`) to the counts.
 void add_literals(const Word* c, const Word* inputs, std::size_t words, std::vector<int>& zeros, std::vector<int>& ones)
 {
@@ -26,10 +20,27 @@ void add_literals(const Word* c, const Word* inputs, std::size_t words, std::vec
     }
 }
 
+// Adds the literals of flat cubes (`words` words each; `low` holds bit 2i of every input, so
+// that other bits are not looked at) to the counts.
+void add_literals_flat(const std::vector<Word>& cubes, std::size_t words, const Word* low, int* zeros, int* ones)
+{
+    for (std::size_t at = 0; at < cubes.size(); at += words)
+        for (std::size_t w = 0; w < words; ++w) {
+            const Word x = cubes[at + w];
+            const std::size_t first = w * 32;  // the input of the word's lowest field
+            for (Word b = x & ~(x >> 1) & low[w]; b != 0; b &= b - 1)  // field 01
+                ++zeros[first + static_cast<std::size_t>(std::countr_zero(b)) / 2];
+            for (Word b = ~x & (x >> 1) & low[w]; b != 0; b &= b - 1)  // field 10
+                ++ones[first + static_cast<std::size_t>(std::countr_zero(b)) / 2];
+        }
+}
+
 LiteralCounts count_literals(const Layout& layout, const Cubes& cubes)
 {
     const auto n = static_cast<std::size_t>(layout.inputs());
-    LiteralCounts counts{std::vector<int>(n), std::vector<int>(n)};
+    LiteralCounts counts;
+    counts.zeros.assign(n, 0);
+    counts.ones.assign(n, 0);
     for (const Cube& c : cubes)
         add_literals(c.data(), layout.input_mask().data(), layout.words(), counts.zeros, counts.ones);
     return counts;
@@ -108,12 +119,18 @@ void append_complement_of_cube(const Layout& layout, const Cube& c, Cubes& out)
 
 int split_input(const Layout& layout, const Cubes& cubes) { return split_of(count_literals(layout, cubes)); }
 
-int split_input(const Layout& layout, const std::vector<Word>& cubes)
+int split_input(const Layout& layout, const std::vector<Word>& cubes, LiteralCounts& counts)
 {
     const auto n = static_cast<std::size_t>(layout.inputs());
-    LiteralCounts counts{std::vector<int>(n), std::vector<int>(n)};
-    for (std::size_t at = 0; at < cubes.size(); at += layout.words())
-        add_literals(&cubes[at], layout.input_mask().data(), layout.words(), counts.zeros, counts.ones);
+    counts.zeros.assign(n, 0);
+    counts.ones.assign(n, 0);
+    std::vector<Word>& low = counts.low;
+    if (low.size() != layout.words()) {
+        low.clear();
+        for (std::size_t w = 0; w < layout.words(); ++w)
+            low.push_back(layout.input_mask()[w] & 0x5555555555555555ULL);
+    }
+    add_literals_flat(cubes, layout.words(), low.data(), counts.zeros.data(), counts.ones.data());
     return split_of(counts);
 }
 
@@ -198,6 +215,7 @@ public:
             inputs_.push_back(layout.input_mask()[w]);
             low_.push_back(layout.input_mask()[w] & 0x5555555555555555ULL);
         }
+        regions_.resize(levels_.size() * words_);
     }
 
     bool fits(const Layout& layout) const { return layout.inputs() == inputs_count_ && layout.words() == words_; }
@@ -232,35 +250,12 @@ public:
             if (has_universal(cubes))
                 return true;
             // A unate variable can be set to the value its literals avoid: only the cubes
-            // without a literal there remain, and they must cover everything. Which inputs
-            // are unate and which binate shows in the union of the cubes' 0- and 1-literals.
-            std::vector<Word>& unate = unate_;
-            std::vector<Word>& binate = binate_;
-            unate.assign(words_, 0);  // first every input with a 0-literal
-            binate.assign(words_, 0);  // first every input with a 1-literal
-            for (std::size_t at = 0; at < cubes.size(); at += words_)
-                for (std::size_t w = 0; w < words_; ++w) {
-                    const Word x = cubes[at + w];
-                    unate[w] |= x & ~(x >> 1) & low_[w];
-                    binate[w] |= ~x & (x >> 1) & low_[w];
-                }
-            int active = 0;
-            for (std::size_t w = 0; w < words_; ++w) {
-                const Word zeros = unate[w];
-                const Word ones = binate[w];
-                unate[w] = zeros ^ ones;
-                binate[w] = zeros & ones;
-                active += count_ones(binate[w]);
-            }
+            // without a literal there remain, and they must cover everything.
+            const int active = mark_unate_and_binate(cubes);
             if (active == 0)
                 return false;
-            if (std::any_of(unate.begin(), unate.end(), [](Word u) { return u != 0; })) {
-                keep_flat(cubes, words_, [&](const Word* c) {
-                    for (std::size_t w = 0; w < words_; ++w)
-                        if ((~(c[w] & (c[w] >> 1)) & unate[w]) != 0)
-                            return false;
-                    return true;
-                });
+            if (std::any_of(unate_.begin(), unate_.end(), [](Word u) { return u != 0; })) {
+                drop_cubes_with_unate_literals(cubes);
                 continue;
             }
             // Fewer points than the space holds cannot cover it (exact while the counts fit).
@@ -280,81 +275,106 @@ public:
         }
     }
 
-    // The smallest cube containing the complement of the cubes of `level`, written to
-    // `out`; false when they are a tautology. The level's buffer is used up.
-    bool complement_hull(std::size_t level, Word* out)
+    // Widens `acc` to hold the smallest cube containing the complement of the cubes of level
+    // 0; `found` becomes true when the complement is not empty. Each bit the hull may add is
+    // asked for at most once: is there an uncovered point with input i at that value? Each
+    // uncovered cube found on the way adds all its bits, so most bits come with the first
+    // few, and only the literals the hull keeps take a full proof. Level 0 stays as it is.
+    void widen_by_uncovered(Word* acc, bool& found)
+    {
+        levels_[1] = levels_[0];
+        std::copy(inputs_.begin(), inputs_.end(), region_of(1));
+        if (!find_uncovered(1))
+            return;
+        found = true;
+        unite(acc, region_of(1));
+        for (int i = 0; i < inputs_count_; ++i)
+            for (unsigned value : {1U, 2U}) {
+                if ((Layout::field(acc, i) & value) != 0)
+                    continue;
+                cofactor_into(levels_[0], i, value, levels_[1]);
+                std::copy(inputs_.begin(), inputs_.end(), region_of(1));
+                Layout::set_field(region_of(1), i, value);
+                if (find_uncovered(1))
+                    unite(acc, region_of(1));
+            }
+    }
+
+    // Looks for a cube of input points inside region_of(level) that no cube of `level` covers;
+    // when there is one, answers true with such a cube in region_of(level). The unate inputs
+    // are set to the values their literals avoid (an uncovered point exists there if
+    // anywhere), the binate ones split. The level's buffer is used up.
+    bool find_uncovered(std::size_t level)
     {
         std::vector<Word>& cubes = levels_[level];
-        if (cubes.empty()) {
-            std::copy(inputs_.begin(), inputs_.end(), out);
-            return true;
-        }
-        if (has_universal(cubes))
-            return false;
-        // Literals common to every cube: F = l·F_l, so F' = l' + l·(F_l)'. Two or more make
-        // the hull universal; one gives its half-space alone when F_l is a tautology.
-        std::copy(inputs_.begin(), inputs_.end(), out);
-        Cube common(words_);
-        for (std::size_t at = 0; at < cubes.size(); at += words_)
-            for (std::size_t w = 0; w < words_; ++w)
-                common[w] |= cubes[at + w];
-        const int common_literals = literals(common.data());
-        if (common_literals >= 2)
-            return true;
-        if (common_literals == 1) {
-            int j = 0;
-            for (std::size_t w = 0; w < words_; ++w)
-                if (const Word lit = ~(common[w] & (common[w] >> 1)) & low_[w]; lit != 0)
-                    j = static_cast<int>(w * 32 + static_cast<std::size_t>(std::countr_zero(lit)) / 2);
-            const unsigned field = Layout::field(common.data(), j);
-            for (std::size_t at = 0; at < cubes.size(); at += words_)
-                Layout::set_field(&cubes[at], j, 3);
-            if (tautology(level))
-                Layout::set_field(out, j, 3U & ~field);
-            return true;
-        }
-        count(cubes);
-        const Split split = choose_split(zeros_, ones_);
-        const int j = split.variable;
-        std::vector<Word>& next = levels_[level + 1];
-        if (!split.binate) {
-            // A unate cover: the half its literals avoid holds the other half's complement,
-            // so the hull is that half's hull, reaching into the other half unless the whole
-            // cover is a tautology there.
-            const unsigned literal = ones_[static_cast<std::size_t>(j)] > 0 ? 2U : 1U;
-            cofactor_into(cubes, j, 3U & ~literal, next);
-            if (!complement_hull(level + 1, out))
+        Word* const region = region_of(level);
+        for (;;) {
+            if (cubes.empty())
+                return true;
+            if (has_universal(cubes))
                 return false;
-            cofactor_into(cubes, j, literal, next);
-            Layout::set_field(out, j, tautology(level + 1) ? 3U & ~literal : 3U);
-            return true;
+            mark_unate_and_binate(cubes);
+            if (std::any_of(unate_.begin(), unate_.end(), [](Word u) { return u != 0; })) {
+                for (std::size_t w = 0; w < words_; ++w) {
+                    // A unate input's literals are all 0 (field 01) or all 1 (field 10);
+                    // the region takes the other value.
+                    const Word u = unate_[w];
+                    const Word zeros = zeros_seen_[w] & u;
+                    region[w] = (region[w] & ~(u | u << 1)) | (zeros << 1) | (u & ~zeros);
+                }
+                drop_cubes_with_unate_literals(cubes);
+                continue;
+            }
+            count(cubes);
+            const int j = split_variable();
+            cofactor_into(cubes, j, 1, levels_[level + 1]);
+            std::copy_n(region, words_, region_of(level + 1));
+            Layout::set_field(region_of(level + 1), j, 1);
+            if (find_uncovered(level + 1)) {
+                std::copy_n(region_of(level + 1), words_, region);
+                return true;
+            }
+            keep_cofactor(cubes, j, 2);
+            Layout::set_field(region, j, 2);
         }
-        Cube low(words_);
-        Cube high(words_);
-        cofactor_into(cubes, j, 1, next);
-        const bool has_low = complement_hull(level + 1, low.data());
-        if (has_low && universal(low.data())) {
-            // Any point of the other half makes the hull universal: a tautology test decides.
-            cofactor_into(cubes, j, 2, next);
-            std::copy_n(low.data(), words_, out);
-            if (tautology(level + 1))
-                Layout::set_field(out, j, 1);
-            return true;
-        }
-        cofactor_into(cubes, j, 2, next);
-        const bool has_high = complement_hull(level + 1, high.data());
-        if (!has_low && !has_high)
-            return false;
-        if (has_low)
-            Layout::set_field(low.data(), j, 1);
-        if (has_high)
-            Layout::set_field(high.data(), j, 2);
-        for (std::size_t w = 0; w < words_; ++w)
-            out[w] = (has_low ? low[w] : 0) | (has_high ? high[w] : 0);
-        return true;
     }
 
 private:
+    // Which inputs are unate and which binate in the cubes (bit 2i of unate_ and binate_),
+    // from the union of their 0- and 1-literals (the inputs with a 0-literal in
+    // zeros_seen_); answers the number of binate inputs.
+    int mark_unate_and_binate(const std::vector<Word>& cubes)
+    {
+        std::vector<Word>& zeros = zeros_seen_;
+        std::vector<Word>& ones = binate_;
+        zeros.assign(words_, 0);
+        ones.assign(words_, 0);
+        for (std::size_t at = 0; at < cubes.size(); at += words_)
+            for (std::size_t w = 0; w < words_; ++w) {
+                const Word x = cubes[at + w];
+                zeros[w] |= x & ~(x >> 1) & low_[w];
+                ones[w] |= ~x & (x >> 1) & low_[w];
+            }
+        unate_.resize(words_);
+        int active = 0;
+        for (std::size_t w = 0; w < words_; ++w) {
+            unate_[w] = zeros[w] ^ ones[w];
+            binate_[w] = zeros[w] & ones[w];
+            active += count_ones(binate_[w]);
+        }
+        return active;
+    }
+    // Keeps the cubes without a literal on a unate input (see mark_unate_and_binate).
+    void drop_cubes_with_unate_literals(std::vector<Word>& cubes) const
+    {
+        keep_flat(cubes, words_, [&](const Word* c) {
+            for (std::size_t w = 0; w < words_; ++w)
+                if ((~(c[w] & (c[w] >> 1)) & unate_[w]) != 0)
+                    return false;
+            return true;
+        });
+    }
+
     bool universal(const Word* c) const
     {
         for (std::size_t w = 0; w < words_; ++w)
@@ -371,23 +391,20 @@ private:
     }
     int literals(const Word* c) const { return literals_of(c, low_.data(), words_); }
 
+    Word* region_of(std::size_t level) { return &regions_[level * words_]; }
+    void unite(Word* acc, const Word* p) const
+    {
+        for (std::size_t w = 0; w < words_; ++w)
+            acc[w] |= p[w];
+    }
+
     // How often each input appears as a 0-literal and as a 1-literal.
     // As add_literals on every cube, in one loop (the levels hold input bits only).
     void count(const std::vector<Word>& cubes)
     {
         std::fill(zeros_.begin(), zeros_.end(), 0);
         std::fill(ones_.begin(), ones_.end(), 0);
-        int* const zeros = zeros_.data();
-        int* const ones = ones_.data();
-        for (std::size_t at = 0; at < cubes.size(); at += words_)
-            for (std::size_t w = 0; w < words_; ++w) {
-                const Word x = cubes[at + w];
-                const std::size_t first = w * 32;  // the input of the word's lowest field
-                for (Word b = x & ~(x >> 1) & low_[w]; b != 0; b &= b - 1)  // field 01
-                    ++zeros[first + static_cast<std::size_t>(std::countr_zero(b)) / 2];
-                for (Word b = ~x & (x >> 1) & low_[w]; b != 0; b &= b - 1)  // field 10
-                    ++ones[first + static_cast<std::size_t>(std::countr_zero(b)) / 2];
-            }
+        add_literals_flat(cubes, words_, low_.data(), zeros_.data(), ones_.data());
     }
 
     // The counted cubes' split variable, as split_input chooses it.
@@ -442,6 +459,8 @@ private:
     std::vector<int> ones_;
     std::vector<Word> unate_;
     std::vector<Word> binate_;
+    std::vector<Word> zeros_seen_;
+    std::vector<Word> regions_;  // per level, the region find_uncovered searches
 };
 
 // The working buffers of the last layout, kept for their capacity: the minimizer asks for
@@ -457,7 +476,9 @@ FlatUnate& flat_unate(const Layout& layout)
 std::optional<Cube> hull_of_loaded(const Layout& layout, FlatUnate& flat)
 {
     Cube hull(layout.words());
-    if (!flat.complement_hull(0, hull.data()))
+    bool found = false;
+    flat.widen_by_uncovered(hull.data(), found);
+    if (!found)
         return std::nullopt;
     return hull;
 }
@@ -490,6 +511,15 @@ std::optional<Cube> complement_hull(const Layout& layout, const Cofactors& cofac
     FlatUnate& flat = flat_unate(layout);
     flat.load(layout, cofactors);
     return hull_of_loaded(layout, flat);
+}
+
+bool widen_by_complement_hull(const Layout& layout, const Cofactors& cofactors, Cube& hull)
+{
+    FlatUnate& flat = flat_unate(layout);
+    flat.load(layout, cofactors);
+    bool found = false;
+    flat.widen_by_uncovered(hull.data(), found);
+    return found;
 }
 
 }  // namespace vrx::wide

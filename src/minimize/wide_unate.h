@@ -11,8 +11,14 @@ namespace vrx::wide {
 // The input to split the cubes on: the binate one with the most literals, else the unate one
 // with the most literals (the first of equals); -1 when no cube has a literal.
 int split_input(const Layout& layout, const Cubes& cubes);
-// The same for cubes stored one after another as `layout.words()` words each.
-int split_input(const Layout& layout, const std::vector<Word>& cubes);
+// The same for cubes stored one after another as `layout.words()` words each, counting into
+// `counts`, which a caller asking many times keeps for their capacity.
+struct LiteralCounts {
+    std::vector<int> zeros;  // per input, the cubes with a 0-literal there
+    std::vector<int> ones;   // ... with a 1-literal
+    std::vector<Word> low;   // bit 2i of every input
+};
+int split_input(const Layout& layout, const std::vector<Word>& cubes, LiteralCounts& counts);
 
 // The cubes cover every input point.
 bool is_tautology(const Layout& layout, const Cubes& cubes);
@@ -34,5 +40,10 @@ struct Cofactors {
 };
 bool is_tautology(const Layout& layout, const Cofactors& cofactors);
 std::optional<Cube> complement_hull(const Layout& layout, const Cofactors& cofactors);
+// `hull` widened to hold the cofactors' complement as well (its input part: the other bits
+// stay as they are); answers whether that complement has a point. Bits `hull` has already
+// are not looked for, so that widening one hull by several covers costs less than their
+// hulls one by one.
+bool widen_by_complement_hull(const Layout& layout, const Cofactors& cofactors, Cube& hull);
 
 }  // namespace vrx::wide

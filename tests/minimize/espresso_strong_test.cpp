@@ -333,6 +333,25 @@ TEST(EspressoStrongTest, TautologyAndComplementHullMatchThePoints)
         if (computed) {
             EXPECT_EQ(*computed, hull) << "trial " << trial;
         }
+        // Widening a cube that holds part of the hull already (or bits outside it) gives the
+        // union of the two, and tells whether the complement has a point.
+        Cube start(layout.words());
+        for (int i = 0; i < placement.inputs; ++i)
+            layout.set_field(start, i, static_cast<unsigned>(rng() % 4));
+        if (trial % 2 == 0)  // mostly inside the hull: only the six inputs may lack bits
+            for (int i = 0; i < placement.inputs; ++i)
+                if (std::find(placement.carrying.begin(), placement.carrying.end(), i) == placement.carrying.end())
+                    layout.set_field(start, i, 3);
+        const Cube whole = layout.universal(true);
+        std::vector<const Cube*> pointers;
+        for (const Cube& c : cubes)
+            pointers.push_back(&c);
+        Cube widened = start;
+        EXPECT_EQ(widen_by_complement_hull(layout, Cofactors{whole, 0, pointers}, widened), !all_covered)
+            << "trial " << trial;
+        Cube expected = start;
+        unite(expected, hull);
+        EXPECT_EQ(widened, expected) << "trial " << trial;
     }
 }
 
