@@ -196,15 +196,16 @@ private:
     bool fewer_cubes_by_pairs(Cubes& best) const
     {
         Cubes cores;
+        const CoverColumns index = columns_of(best);
         for (std::size_t i = 0; i < best.size(); ++i)
-            if (std::optional<Cube> c = reduced(best[i], near(best, i)))
+            if (std::optional<Cube> c = reduced(best[i], near(best, i, index)))
                 cores.push_back(std::move(*c));
+        // A cube fits when no off-set cube of its outputs meets its inputs.
         const auto fits = [&](const Cube& c) {
-            for (int k : outputs_of(layout_, c))
-                for (std::size_t at : r_of_output_[static_cast<std::size_t>(k)])
-                    if (meets_inputs(&r_flat_[at], c.data()))
-                        return false;
-            return true;
+            std::vector<Word>& set = meeting_;
+            r_columns_.with_any_of(c.data(), first_output_bit(), static_cast<std::size_t>(layout_.outputs()), set);
+            r_columns_.keep_meeting(c.data(), layout_.inputs(), some_off_input_empty_, set);
+            return std::all_of(set.begin(), set.end(), [](Word w) { return w == 0; });
         };
         Cubes found = pair_primes(layout_, cores, best, fits, [&](Cube& c) { expand_cube(c, {}, true); });
         if (found.empty())
@@ -245,6 +246,7 @@ private:
         if (!raised)
             return false;
         bool fewer = false;
+        CoverColumns index = columns_of(trial);
         for (std::size_t i = 0; i < trial.size(); ++i) {
             // Only a cube met by another one's new outputs can have less left to cover.
             bool reached = false;
@@ -252,12 +254,12 @@ private:
                 reached = j != i && layout_.share_output(gained[j], best[i]) && !layout_.disjoint_inputs(trial[j], best[i]);
             if (!reached)
                 continue;
-            std::optional<Cube> core = reduced(trial[i], near(trial, i));
+            std::optional<Cube> core = reduced(trial[i], near(trial, i, index));
             if (!core || *core == trial[i])
                 continue;
             expand_cube(*core, {}, false);
             if (layout_.literals(*core) < layout_.literals(trial[i])) {
-                trial[i] = std::move(*core);
+                replace(trial, index, i, std::move(*core));
                 fewer = true;
             }
         }
