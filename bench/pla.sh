@@ -71,7 +71,9 @@ for dir in "$@"; do
         set -- $(reference_of "$name" "$ref") 0 0 0
         ref_cubes=$1 ref_literals=$2 ref_seconds=$3
         # shellcheck disable=SC2086
-        "$measure" "$limit" "$work/cost" "$cli" espresso "$pla" $extra -o "$out" 2>"$work/$name.err"
+        # The result goes to standard output, as the classic tool's did when its time was taken
+        # (-o adds a durable save: a temporary file, fsync and rename, ~1.5 ms a run here).
+        "$measure" "$limit" "$work/cost" "$cli" espresso "$pla" $extra >"$out" 2>"$work/$name.err"
         read -r seconds user system status <"$work/cost"
         cpu=$(echo "$user + $system" | bc)
         cubes=0 literals=0

@@ -147,24 +147,36 @@ public:
         return left;
     }
 
-    // Repeatedly the column that covers the most open rows per unit of weight.
+    // Repeatedly the column that covers the most open rows per unit of weight. The counts of
+    // open rows per column are kept in step as rows close, not counted again for every pick.
     std::vector<int> greedy(const Rows& rows)
     {
         std::vector<int> chosen;
-        std::vector<long> hits(weights_.size());
-        std::vector<std::size_t> open(rows.size());
-        std::iota(open.begin(), open.end(), std::size_t{0});
-        while (!open.empty()) {
-            std::fill(hits.begin(), hits.end(), 0);
-            for (std::size_t r : open)
-                for (int c : rows[r])
-                    ++hits[static_cast<std::size_t>(c)];
+        std::vector<long> hits(weights_.size(), 0);
+        std::vector<std::vector<std::size_t>> rows_of(weights_.size());
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (int c : rows[r]) {
+                ++hits[static_cast<std::size_t>(c)];
+                rows_of[static_cast<std::size_t>(c)].push_back(r);
+            }
+        std::vector<char> closed(rows.size(), 0);
+        std::size_t open = rows.size();
+        while (open > 0) {
             int best = -1;
             for (std::size_t c = 0; c < hits.size(); ++c)
                 if (hits[c] > 0 && (best < 0 || hits[c] * weight(best) > hits[static_cast<std::size_t>(best)] * weights_[c]))
                     best = static_cast<int>(c);
+            if (best < 0)
+                break;  // only rows without a column are left: no cover exists
             chosen.push_back(best);
-            std::erase_if(open, [&](std::size_t r) { return std::binary_search(rows[r].begin(), rows[r].end(), best); });
+            for (std::size_t r : rows_of[static_cast<std::size_t>(best)]) {
+                if (closed[r] != 0)
+                    continue;
+                closed[r] = 1;
+                --open;
+                for (int c : rows[r])
+                    --hits[static_cast<std::size_t>(c)];
+            }
         }
         return chosen;
     }
