@@ -31,7 +31,7 @@ public:
 
     std::size_t blocks() const { return blocks_; }  // words of one set
     // The cubes having bit `bit` of their words.
-    const Word* having(std::size_t bit) const { return &sets_[bit * blocks_]; }
+    const Word* having(std::size_t bit) const { return sets_.data() + bit * blocks_; }
 
     // Word b of the set of cubes whose input field i meets `value` (a field: bit 0 the
     // input may be 0, bit 1 it may be 1).
