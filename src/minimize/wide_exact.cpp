@@ -15,14 +15,20 @@ namespace vrx::wide {
 
 namespace {
 
+std::size_t hash_words(const Word* words, std::size_t count)
+{
+    std::size_t h = 0;
+    for (std::size_t w = 0; w < count; ++w)
+        h = (h ^ std::hash<Word>{}(words[w])) * 0x9E3779B97F4A7C15ULL;
+    return h;
+}
+
 struct CubeHash {
-    std::size_t operator()(const Cube& c) const
-    {
-        std::size_t h = 0;
-        for (std::size_t w = 0; w < c.size(); ++w)
-            h = (h ^ std::hash<Word>{}(c[w])) * 0x9E3779B97F4A7C15ULL;
-        return h;
-    }
+    std::size_t operator()(const Cube& c) const { return hash_words(c.data(), c.size()); }
+};
+
+struct WordsHash {
+    std::size_t operator()(const std::vector<Word>& words) const { return hash_words(words.data(), words.size()); }
 };
 
 Cubes cofactor(const Layout& layout, const Cubes& cubes, int j, unsigned value)
@@ -111,8 +117,8 @@ bool primes(const Layout& layout, const Cubes& cubes, std::size_t limit, Cubes& 
     std::size_t kept = 0;
     for (const Cube& a : low)
         for (const Cube& b : high) {
-            Cube both = intersection(a, b);
-            if (!layout.inputs_empty(both) && !layout.outputs_empty(both)) {
+            if (layout.share_output(a, b) && !layout.disjoint_inputs(a, b)) {
+                Cube both = intersection(a, b);
                 if (kept == most) {
                     if (distinct.size() > most / 2)
                         return false;
@@ -239,16 +245,7 @@ void rows_by_masks(const Layout& layout, const Cubes& prime_cubes, const std::ve
     std::vector<Word> masks(static_cast<std::size_t>(n + 1) * width, 0);
     for (std::size_t j = 0; j < candidates.size(); ++j)
         masks[static_cast<std::size_t>(n) * width + j / 64] |= Word{1} << (j % 64);
-    struct MaskHash {
-        std::size_t operator()(const std::vector<Word>& m) const
-        {
-            std::size_t h = 0;
-            for (Word w : m)
-                h = (h ^ std::hash<Word>{}(w)) * 0x9E3779B97F4A7C15ULL;
-            return h;
-        }
-    };
-    std::unordered_set<std::vector<Word>, MaskHash> seen;
+    std::unordered_set<std::vector<Word>, WordsHash> seen;
     std::vector<Word> key(width);
     const auto walk = [&](const auto& self, int level, std::uint32_t point) -> void {
         const Word* mask = &masks[static_cast<std::size_t>(level) * width];
@@ -373,13 +370,18 @@ std::optional<Cubes> exact_cover(const Layout& layout, const Cubes& f, const Cub
         for (std::size_t k = 0; k < outputs; ++k)
             if (layout.has_output(prime_cubes[i], static_cast<int>(k)))
                 primes_of_output[k].push_back(static_cast<int>(i));
-    std::size_t prime_pairs = 0;  // the first way's steps
+    // The first way's steps: each pair a prime holds is visited twice (to count, then to
+    // fill) and, when it is a row's, hashed once more to tell the repeated rows apart.
+    std::size_t prime_pairs = 0;
     for (const Cube& prime : prime_cubes)
         prime_pairs += static_cast<std::size_t>(layout.output_count(prime)) << (layout.inputs() - layout.literals(prime));
-    std::size_t mask_steps = 0;  // the second way's
+    prime_pairs *= 3;
+    // The second way's: the walk has about as many inner steps as points (fewer where no
+    // prime reaches a subtree), and each row's mask is hashed.
+    std::size_t mask_steps = 0;
     for (std::size_t k = 0; k < outputs; ++k)
         if (rows_of_output[k] != 0)
-            mask_steps += (2 * points + rows_of_output[k]) * (primes_of_output[k].size() / 64 + 1);
+            mask_steps += (points + rows_of_output[k]) * (primes_of_output[k].size() / 64 + 1);
     if (mask_steps < prime_pairs) {
         start.assign(1, 0);
         for (std::size_t k = 0; k < outputs; ++k)
