@@ -90,13 +90,19 @@ public:
     {
         irredundant_effort_ = limits.irredundant_effort;
         Cubes heuristic = minimize(std::move(f));
-        const bool small = layout_.inputs() <= limits.exact_inputs && heuristic.size() <= limits.exact_cubes;
-        const bool tiny = layout_.inputs() <= limits.tiny_exact_inputs && heuristic.size() <= limits.tiny_exact_cubes;
+        const std::size_t cubes = heuristic.size();
+        const bool small = layout_.inputs() <= limits.exact_inputs && cubes <= limits.exact_cubes;
+        const bool wide = !small && layout_.inputs() <= limits.tiny_exact_inputs;
+        const bool many_outputs = wide && layout_.outputs() >= 2 * layout_.inputs();
+        const bool tiny = wide && cubes <= (many_outputs ? limits.many_outputs_exact_cubes : limits.tiny_exact_cubes);
         if (!small && !tiny)
             return heuristic;
+        const std::size_t max_primes = many_outputs && cubes <= limits.many_outputs_wide_cubes
+                                           ? limits.exact_primes * limits.many_outputs_prime_factor
+                                           : limits.exact_primes;
         // The exact search need only look at covers that may beat the heuristic one.
         const Cost to_beat = cost_of(layout_, heuristic);
-        std::optional<Cubes> exact = exact_cover(layout_, on_, d_, limits.exact_primes, limits.exact_effort, &heuristic);
+        std::optional<Cubes> exact = exact_cover(layout_, on_, d_, max_primes, limits.exact_effort, &heuristic);
         if (!exact)
             return heuristic;
         make_sparse(*exact);

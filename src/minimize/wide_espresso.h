@@ -50,6 +50,14 @@ struct StrongLimits {
     // are then few enough to find by splitting, and the covering problem is small.
     int tiny_exact_inputs = 17;
     std::size_t tiny_exact_cubes = 25;
+    // Among them, functions with at least twice as many outputs as inputs are solved exactly
+    // up to larger covers: there the heuristic's choice of which outputs each cube carries
+    // leaves most to gain, while elsewhere larger covers mostly cost the primes and the
+    // covering rows for nothing. Such a cover of at most `many_outputs_wide_cubes` cubes may
+    // have `many_outputs_prime_factor` times as many primes as `exact_primes`.
+    std::size_t many_outputs_exact_cubes = 100;
+    std::size_t many_outputs_wide_cubes = 45;
+    std::size_t many_outputs_prime_factor = 3;
 };
 
 // F (on-set) and D (don't-care set) over the same layout; answers the minimized cover.

@@ -15,14 +15,20 @@ namespace vrx::wide {
 
 namespace {
 
+std::size_t hash_words(const Word* words, std::size_t count)
+{
+    std::size_t h = 0;
+    for (std::size_t w = 0; w < count; ++w)
+        h = (h ^ std::hash<Word>{}(words[w])) * 0x9E3779B97F4A7C15ULL;
+    return h;
+}
+
 struct CubeHash {
-    std::size_t operator()(const Cube& c) const
-    {
-        std::size_t h = 0;
-        for (std::size_t w = 0; w < c.size(); ++w)
-            h = (h ^ std::hash<Word>{}(c[w])) * 0x9E3779B97F4A7C15ULL;
-        return h;
-    }
+    std::size_t operator()(const Cube& c) const { return hash_words(c.data(), c.size()); }
+};
+
+struct WordsHash {
+    std::size_t operator()(const std::vector<Word>& words) const { return hash_words(words.data(), words.size()); }
 };
 
 Cubes cofactor(const Layout& layout, const Cubes& cubes, int j, unsigned value)
@@ -111,8 +117,8 @@ bool primes(const Layout& layout, const Cubes& cubes, std::size_t limit, Cubes& 
     std::size_t kept = 0;
     for (const Cube& a : low)
         for (const Cube& b : high) {
-            Cube both = intersection(a, b);
-            if (!layout.inputs_empty(both) && !layout.outputs_empty(both)) {
+            if (layout.share_output(a, b) && !layout.disjoint_inputs(a, b)) {
+                Cube both = intersection(a, b);
                 if (kept == most) {
                     if (distinct.size() > most / 2)
                         return false;
@@ -215,6 +221,60 @@ void build_rows(const Layout& layout, const Cubes& prime_cubes, const std::vecto
         for_each_row_of(prime_cubes[i], [&](std::size_t row) { row_columns[filled[row]++] = static_cast<int>(i); });
 }
 
+// The distinct rows of one output, appended to the flat array: its on-set pairs (row_of
+// of each point not kNoRow) as the sets of `candidates` (the primes with the output) that
+// hold them. The points are walked as a tree, from the last input down, keeping the mask of
+// the candidates that agree with the inputs fixed so far, so that each step costs a few
+// word operations however many candidates there are; a subtree no candidate reaches holds
+// no on-set pair and is skipped. Equal masks are told apart by a hash set.
+void rows_by_masks(const Layout& layout, const Cubes& prime_cubes, const std::vector<int>& candidates, const int* row_of,
+                   std::vector<int>& row_columns, std::vector<std::size_t>& start)
+{
+    const int n = layout.inputs();
+    const std::size_t width = candidates.size() / 64 + 1;
+    // agree[(2 * v + b) * width ...]: the candidates whose input v may take the value b.
+    std::vector<Word> agree(static_cast<std::size_t>(2 * n) * width, 0);
+    for (std::size_t j = 0; j < candidates.size(); ++j)
+        for (int v = 0; v < n; ++v) {
+            const unsigned field = layout.field(prime_cubes[static_cast<std::size_t>(candidates[j])], v);
+            for (unsigned b = 0; b < 2; ++b)
+                if ((field >> b) & 1U)
+                    agree[(static_cast<std::size_t>(2 * v) + b) * width + j / 64] |= Word{1} << (j % 64);
+        }
+    // masks[level * width ...]: the candidates agreeing with inputs n-1 down to `level`.
+    std::vector<Word> masks(static_cast<std::size_t>(n + 1) * width, 0);
+    for (std::size_t j = 0; j < candidates.size(); ++j)
+        masks[static_cast<std::size_t>(n) * width + j / 64] |= Word{1} << (j % 64);
+    std::unordered_set<std::vector<Word>, WordsHash> seen;
+    std::vector<Word> key(width);
+    const auto walk = [&](const auto& self, int level, std::uint32_t point) -> void {
+        const Word* mask = &masks[static_cast<std::size_t>(level) * width];
+        if (level == 0) {
+            if (row_of[point] < 0)
+                return;
+            key.assign(mask, mask + width);
+            if (!seen.insert(key).second)
+                return;
+            for (std::size_t j = 0; j < candidates.size(); ++j)
+                if ((mask[j / 64] >> (j % 64)) & 1U)
+                    row_columns.push_back(candidates[j]);
+            start.push_back(row_columns.size());
+            return;
+        }
+        const int v = level - 1;
+        Word* below = &masks[static_cast<std::size_t>(v) * width];
+        for (unsigned b = 0; b < 2; ++b) {
+            const Word* with = &agree[(static_cast<std::size_t>(2 * v) + b) * width];
+            Word any = 0;
+            for (std::size_t w = 0; w < width; ++w)
+                any |= below[w] = mask[w] & with[w];
+            if (any != 0)
+                self(self, v, point | (std::uint32_t{b} << v));
+        }
+    };
+    walk(walk, n, 0);
+}
+
 // Each cube's lightest prime containing it, or nothing when a cube lies in none.
 std::optional<std::vector<int>> columns_of(const Cubes& cubes, const Cubes& primes, const std::vector<long>& weights)
 {
@@ -281,8 +341,12 @@ std::optional<Cubes> exact_cover(const Layout& layout, const Cubes& f, const Cub
     };
     for (const Cube& c : f)
         mark(c, 0);
+    // D takes back its pairs only where it meets the on-set cubes: a large don't-care set
+    // holds far more pairs than the on-set, and those outside it are not marked anyway.
     for (const Cube& c : d)
-        mark(c, kNoRow);
+        for (const Cube& on : f)
+            if (layout.share_output(c, on) && !layout.disjoint_inputs(c, on))
+                mark(intersection(c, on), kNoRow);
     int rows = 0;
     for (int& row : row_of)
         if (row != kNoRow)
@@ -292,8 +356,8 @@ std::optional<Cubes> exact_cover(const Layout& layout, const Cubes& f, const Cub
 
     // Each row's primes, in ascending order, the rows side by side in one array. Either every
     // prime enters the rows of its pairs (counted first, then filled), or, where the primes
-    // hold far more pairs than there are rows (most of them don't-care pairs), each row
-    // takes the primes that hold it.
+    // hold far more pairs than there are rows (most of them don't-care pairs), the rows of
+    // each output are read as masks of its primes while walking its points.
     std::vector<std::size_t> start(static_cast<std::size_t>(rows) + 1, 0);
     std::vector<int> row_columns;
     std::vector<std::size_t> rows_of_output(outputs, 0);
@@ -301,40 +365,28 @@ std::optional<Cubes> exact_cover(const Layout& layout, const Cubes& f, const Cub
         rows_of_output[k] = static_cast<std::size_t>(
             std::count_if(row_of.begin() + static_cast<std::ptrdiff_t>(k * points),
                           row_of.begin() + static_cast<std::ptrdiff_t>((k + 1) * points), [](int r) { return r != kNoRow; }));
-    std::size_t prime_pairs = 0;  // the first way's steps
-    std::size_t row_tests = 0;    // the second way's
+    std::vector<std::vector<int>> primes_of_output(outputs);
+    for (std::size_t i = 0; i < prime_cubes.size(); ++i)
+        for (std::size_t k = 0; k < outputs; ++k)
+            if (layout.has_output(prime_cubes[i], static_cast<int>(k)))
+                primes_of_output[k].push_back(static_cast<int>(i));
+    // The first way's steps: each pair a prime holds is visited twice (to count, then to
+    // fill) and, when it is a row's, hashed once more to tell the repeated rows apart.
+    std::size_t prime_pairs = 0;
     for (const Cube& prime : prime_cubes)
+        prime_pairs += static_cast<std::size_t>(layout.output_count(prime)) << (layout.inputs() - layout.literals(prime));
+    prime_pairs *= 3;
+    // The second way's: the walk has about as many inner steps as points (fewer where no
+    // prime reaches a subtree), and each row's mask is hashed.
+    std::size_t mask_steps = 0;
+    for (std::size_t k = 0; k < outputs; ++k)
+        if (rows_of_output[k] != 0)
+            mask_steps += (points + rows_of_output[k]) * (primes_of_output[k].size() / 64 + 1);
+    if (mask_steps < prime_pairs) {
+        start.assign(1, 0);
         for (std::size_t k = 0; k < outputs; ++k)
-            if (layout.has_output(prime, static_cast<int>(k))) {
-                prime_pairs += std::size_t{1} << (layout.inputs() - layout.literals(prime));
-                row_tests += rows_of_output[k];
-            }
-    if (row_tests < prime_pairs) {
-        std::vector<std::vector<std::size_t>> primes_of_output(outputs);
-        std::vector<std::pair<std::uint32_t, std::uint32_t>> boxes;  // care and value bits
-        for (std::size_t i = 0; i < prime_cubes.size(); ++i) {
-            const Cube& prime = prime_cubes[i];
-            std::uint32_t care = 0;
-            std::uint32_t value = 0;
-            for (int v = 0; v < layout.inputs(); ++v) {
-                const unsigned field = layout.field(prime, v);
-                care |= field != 3 ? std::uint32_t{1} << v : 0;
-                value |= field == 2 ? std::uint32_t{1} << v : 0;
-            }
-            boxes.emplace_back(care, value);
-            for (std::size_t k = 0; k < outputs; ++k)
-                if (layout.has_output(prime, static_cast<int>(k)))
-                    primes_of_output[k].push_back(i);
-        }
-        std::size_t row = 0;
-        for (std::size_t k = 0; k < outputs; ++k)
-            for (std::uint32_t p = 0; p < points; ++p)
-                if (row_of[k * points + p] != kNoRow) {
-                    for (std::size_t i : primes_of_output[k])
-                        if ((p & boxes[i].first) == boxes[i].second)
-                            row_columns.push_back(static_cast<int>(i));
-                    start[++row] = row_columns.size();
-                }
+            if (rows_of_output[k] != 0)
+                rows_by_masks(layout, prime_cubes, primes_of_output[k], &row_of[k * points], row_columns, start);
     } else {
         build_rows(layout, prime_cubes, row_of, points, start, row_columns);
     }

@@ -84,10 +84,15 @@ TEST(EspressoStrongTest, ResultsAreCorrectPrimeAndIrredundant)
     };
     std::mt19937 rng(2024);
     // The third shape: up to 16 inputs and a few rows, whose tiny covers are solved exactly
-    // past the usual input limit, their primes found by the table or by splitting.
-    for (const Shape& shape : {Shape{7, 1, 4, 14, 200}, Shape{8, 12, 24, 60, 30}, Shape{16, 1, 3, 6, 30}}) {
+    // past the usual input limit, their primes found by the table or by splitting. The
+    // fourth: 13 inputs and at least twice as many outputs, whose covers of more than 25
+    // cubes are solved exactly too.
+    for (const Shape& shape : {Shape{7, 1, 4, 14, 200}, Shape{8, 12, 24, 60, 30}, Shape{16, 1, 3, 6, 30},
+                               Shape{13, 26, 30, 45, 4}}) {
         for (int trial = 0; trial < shape.trials; ++trial) {
-            const int n = 1 + static_cast<int>(rng() % static_cast<unsigned>(shape.max_inputs));
+            const int n = shape.max_inputs > 12 && shape.min_outputs > 1
+                              ? shape.max_inputs
+                              : 1 + static_cast<int>(rng() % static_cast<unsigned>(shape.max_inputs));
             const int m = shape.min_outputs + static_cast<int>(rng() % static_cast<unsigned>(shape.max_outputs - shape.min_outputs + 1));
             const Pla pla = pla_of(random_pla(rng, n, m, 1 + static_cast<int>(rng() % static_cast<unsigned>(shape.max_rows))));
             const Cubes exact = minimized(pla);
