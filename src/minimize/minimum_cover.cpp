@@ -13,6 +13,13 @@ namespace {
 using Row = std::vector<int>;
 using Rows = std::vector<Row>;
 
+// A row as the searches keep it: ascending, each column once.
+void sort_row(Row& row)
+{
+    std::sort(row.begin(), row.end());
+    row.erase(std::unique(row.begin(), row.end()), row.end());
+}
+
 class Solver {
 public:
     Solver(const std::vector<long>& weights, std::size_t effort) : weights_(weights), effort_(effort) {}
@@ -22,10 +29,7 @@ public:
         Rows rows = given;
         const bool sorted = rows_sorted(given);
         if (!sorted)
-            for (Row& row : rows) {
-                std::sort(row.begin(), row.end());
-                row.erase(std::unique(row.begin(), row.end()), row.end());
-            }
+            std::for_each(rows.begin(), rows.end(), sort_row);
         const Rows& all = sorted ? given : kept_copy(rows);
         best_ = greedy(rows);
         best_cost_ = cost(best_);
@@ -441,8 +445,7 @@ public:
         : weights_(problem.weights), rows_(problem.rows), rows_of_(weights_.size()), chosen_(weights_.size(), 0)
     {
         for (std::size_t r = 0; r < rows_.size(); ++r) {
-            std::sort(rows_[r].begin(), rows_[r].end());
-            rows_[r].erase(std::unique(rows_[r].begin(), rows_[r].end()), rows_[r].end());
+            sort_row(rows_[r]);
             for (int c : rows_[r])
                 rows_of_[index(c)].push_back(r);
         }
@@ -460,10 +463,8 @@ public:
     {
         while (work_ <= kWork && (single_exchanges() || pair_exchanges())) {
         }
-        std::vector<int> out;
-        for (std::size_t c = 0; c < chosen_.size(); ++c)
-            if (chosen_[c] != 0)
-                out.push_back(static_cast<int>(c));
+        std::vector<int> out = chosen_columns();
+        std::sort(out.begin(), out.end());
         return out;
     }
 
@@ -532,7 +533,6 @@ private:
         }
         return changed;
     }
-
 
     // Two columns that share a row give way to one or two lighter ones together holding
     // the rows only they cover.

@@ -208,10 +208,8 @@ private:
                 cores.push_back(std::move(*c));
         // A cube fits when no off-set cube of its outputs meets its inputs.
         const auto fits = [&](const Cube& c) {
-            std::vector<Word>& set = meeting_;
-            r_columns_.with_any_of(c.data(), first_output_bit(), static_cast<std::size_t>(layout_.outputs()), set);
-            r_columns_.keep_meeting(c.data(), layout_.inputs(), some_off_input_empty_, set);
-            return std::all_of(set.begin(), set.end(), [](Word w) { return w == 0; });
+            const std::vector<Word>& met = meeting_set(r_columns_, some_off_input_empty_, c.data());
+            return std::all_of(met.begin(), met.end(), [](Word w) { return w == 0; });
         };
         Cubes found = pair_primes(layout_, cores, best, fits, [&](Cube& c) { expand_cube(c, {}, true); });
         if (found.empty())
@@ -858,16 +856,24 @@ private:
         return out;
     }
 
+    // The set of the cubes of `columns` that meet c's inputs and share one of its outputs
+    // (`some_input_empty`: one of those cubes has an empty input). Held in meeting_ until the
+    // next call.
+    const std::vector<Word>& meeting_set(const CubeColumns& columns, bool some_input_empty, const Word* c) const
+    {
+        std::vector<Word>& set = meeting_;
+        columns.with_any_of(c, first_output_bit(), static_cast<std::size_t>(layout_.outputs()), set);
+        columns.keep_meeting(c, layout_.inputs(), some_input_empty, set);
+        return set;
+    }
+
     // Calls visit(position) for each cube of `index` that meets c's inputs and shares one of
     // its outputs, in ascending order.
     template <class Visit>
     void for_each_meeting(const CoverColumns& index, const Word* c, Visit visit) const
     {
-        const CubeColumns& columns = index.columns;
-        std::vector<Word>& set = meeting_;
-        columns.with_any_of(c, first_output_bit(), static_cast<std::size_t>(layout_.outputs()), set);
-        columns.keep_meeting(c, layout_.inputs(), index.some_input_empty, set);
-        for (std::size_t b = 0; b < columns.blocks(); ++b)
+        const std::vector<Word>& set = meeting_set(index.columns, index.some_input_empty, c);
+        for (std::size_t b = 0; b < index.columns.blocks(); ++b)
             for (Word x = set[b]; x != 0; x &= x - 1)
                 visit(b * 64 + static_cast<std::size_t>(std::countr_zero(x)));
     }

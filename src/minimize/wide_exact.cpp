@@ -413,8 +413,8 @@ std::optional<Cubes> exact_cover(const Layout& layout, const Cubes& f, const Cub
         // (each cube replaced by the lightest prime that contains it).
         if (!columns.empty())
             columns = lighter_cover(problem, std::move(columns));
-        if (std::optional<std::vector<int>> start = rival ? columns_of(*rival, prime_cubes, problem.weights) : std::nullopt) {
-            std::vector<int> exchanged = lighter_cover(problem, std::move(*start));
+        if (std::optional<std::vector<int>> of_rival = rival ? columns_of(*rival, prime_cubes, problem.weights) : std::nullopt) {
+            std::vector<int> exchanged = lighter_cover(problem, std::move(*of_rival));
             if (columns.empty() || weight_of(exchanged) < weight_of(columns))
                 columns = std::move(exchanged);
         }
