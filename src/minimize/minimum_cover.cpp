@@ -134,11 +134,6 @@ public:
         recycle(rows, kept);
     }
 
-    void drop_rows_of(Rows& rows, int column)
-    {
-        keep_rows(rows, [&](const Row& row) { return !std::binary_search(row.begin(), row.end(), column); });
-    }
-
     Rows without_rows_of(const Rows& rows, int column)
     {
         Rows left;

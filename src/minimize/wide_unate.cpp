@@ -473,16 +473,6 @@ FlatUnate& flat_unate(const Layout& layout)
     return *kept;
 }
 
-std::optional<Cube> hull_of_loaded(const Layout& layout, FlatUnate& flat)
-{
-    Cube hull(layout.words());
-    bool found = false;
-    flat.widen_by_uncovered(hull.data(), found);
-    if (!found)
-        return std::nullopt;
-    return hull;
-}
-
 }  // namespace
 
 bool is_tautology(const Layout& layout, const Cubes& cubes)
@@ -503,14 +493,12 @@ std::optional<Cube> complement_hull(const Layout& layout, const Cubes& cubes)
 {
     FlatUnate& flat = flat_unate(layout);
     flat.load(cubes);
-    return hull_of_loaded(layout, flat);
-}
-
-std::optional<Cube> complement_hull(const Layout& layout, const Cofactors& cofactors)
-{
-    FlatUnate& flat = flat_unate(layout);
-    flat.load(layout, cofactors);
-    return hull_of_loaded(layout, flat);
+    Cube hull(layout.words());
+    bool found = false;
+    flat.widen_by_uncovered(hull.data(), found);
+    if (!found)
+        return std::nullopt;
+    return hull;
 }
 
 bool widen_by_complement_hull(const Layout& layout, const Cofactors& cofactors, Cube& hull)

@@ -39,7 +39,6 @@ struct Cofactors {
     const std::vector<const Cube*>& cubes;
 };
 bool is_tautology(const Layout& layout, const Cofactors& cofactors);
-std::optional<Cube> complement_hull(const Layout& layout, const Cofactors& cofactors);
 // `hull` widened to hold the cofactors' complement as well (its input part: the other bits
 // stay as they are); answers whether that complement has a point. Bits `hull` has already
 // are not looked for, so that widening one hull by several covers costs less than their
