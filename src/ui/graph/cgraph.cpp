@@ -197,9 +197,7 @@ CInPlaceEdit* Cgraph::open_editor(CInPlaceEdit::Kind kind, const QRectF& area, c
     });
     connect(editor, &CInPlaceEdit::escape_requested, this, &Cgraph::escape_editor);
     connect(editor, &QPlainTextEdit::textChanged, this, &Cgraph::mark_modified);
-    // Said at once: the text would otherwise reach the checks with '?' in their place.
-    connect(editor, &CInPlaceEdit::unstorable_typed, this,
-            [this](const QString& characters) { prompter().show(unstorable_message(characters), Icon::Warning); });
+    say_refused_characters(*editor);
     place_editor();
     editor->show();
     editor->setFocus();

@@ -143,10 +143,7 @@ CKMapView::CKMapView(Cgraph& window, CKMap model) : CGraphView(window), model_(s
     static_cast<QSplitter*>(panes_.data())->addWidget(top);
     static_cast<QSplitter*>(panes_.data())->addWidget(pane_);
     static_cast<QSplitter*>(panes_.data())->setSizes({400, 110});
-    // Said at once: saving would otherwise store '?' in their place.
-    QObject::connect(pane_, &CStorableEdit::unstorable_typed, pane_, [this](const QString& characters) {
-        window_.prompter().show(unstorable_message(characters), Icon::Warning);
-    });
+    window_.say_refused_characters(*pane_);
     QObject::connect(pane_, &QPlainTextEdit::textChanged, pane_, [this] {
         if (!pane_->isReadOnly() && pane_->toPlainText() != view_text(model_.pane_text()))
             window_.mark_modified();

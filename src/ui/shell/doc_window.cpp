@@ -35,11 +35,14 @@ QString CDocWindow::path() const { return QString::fromStdString(document_.path(
 
 void CDocWindow::refresh_title() { setWindowTitle(title() + QStringLiteral("[*]")); }
 
-void CDocWindow::watch_view(CEditView* view) {
-    // Said at once: saving would otherwise store '?' in their place.
-    connect(view, &CStorableEdit::unstorable_typed, this, [this](const QString& characters) {
+void CDocWindow::say_refused_characters(CStorableEdit& edit) {
+    connect(&edit, &CStorableEdit::unstorable_typed, this, [this](const QString& characters) {
         app_.prompter().show(unstorable_message(characters), Icon::Warning);
     });
+}
+
+void CDocWindow::watch_view(CEditView* view) {
+    say_refused_characters(*view);
     connect(view->document(), &QTextDocument::modificationChanged, this, &QWidget::setWindowModified);
     auto refresh = [this] {
         if (CMainFrame* frame = app_.mainFrame()) frame->update_command_ui();

@@ -13,6 +13,7 @@
 namespace vrx {
 
 class CEditView;
+class CStorableEdit;
 class CMainFrame;
 class CVrxApp;
 
@@ -50,6 +51,10 @@ public:
 
     // Copies the view's edit-modified state into the document's modified flag and answers it.
     bool is_modified();
+
+    // Tells at once of the characters the edit refused because a document cannot hold them
+    // (saving would otherwise store '?' in their place).
+    void say_refused_characters(CStorableEdit& edit);
 
     // How much larger the window must be to show its drawing whole at its present size (a
     // Karnaugh map beside its prompt area); zero for windows that any size suits.
