@@ -5,6 +5,8 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
+# A compiler cache, where one is installed, makes rebuilds of other checkouts cheap.
+LAUNCHER   := $(if $(shell command -v ccache),-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 PACKAGES   := cmake ninja-build g++ make pkg-config qt6-base-dev qt6-serialport-dev qt6-svg-dev libgl-dev \
               libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev socat \
               desktop-file-utils iverilog poppler-utils fonts-liberation
@@ -17,7 +19,7 @@ bootstrap:
 	@tools/bootstrap.sh $(PACKAGES)
 
 $(BUILD)/build.ninja: | bootstrap
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER)
 
 configure: bootstrap $(BUILD)/build.ninja
 
@@ -30,7 +32,7 @@ run: build
 # Core tests once more with AddressSanitizer and UndefinedBehaviorSanitizer.
 asan: bootstrap
 	@test -f $(ASAN_BUILD)/build.ninja || cmake -S . -B $(ASAN_BUILD) -G Ninja \
-	    -DCMAKE_BUILD_TYPE=Debug -DVRX_SANITIZE=ON -DVRX_WITH_QT=OFF
+	    -DCMAKE_BUILD_TYPE=Debug -DVRX_SANITIZE=ON -DVRX_WITH_QT=OFF $(LAUNCHER)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -L core
 
