@@ -26,6 +26,7 @@ int run_import(Context& context);
 int run_export(Context& context);
 int run_kmap(Context& context);
 int run_print(Context& context);
+int run_grade(Context& context);
 
 std::vector<std::string_view> document_options() {
     return {"kind", "vars", "funcs", "format", "form", "out-format", "rest", "names", "fnames", "state-vars",
@@ -285,6 +286,31 @@ const std::vector<Command>& table() {
          "  --seed N                 the testbench's random inputs [1]\n"
          "  --title T                the module's name [the base name of OUT]\n",
          with_document_options({"testbench", "reset", "seed", "routine", "o"}), run_export},
+        {"grade", "grade SOLUTION SUBMISSION...  grade a class's documents against a solution",
+         "vrx-cli grade SOLUTION SUBMISSION... [--csv OUT.csv] [--jobs N] [--partial] [--password P]\n"
+         "  Grades every submission against the solution .vlx document and prints one row per\n"
+         "  submission: file, kind, verdict, detail and seconds, then a summary line. A folder\n"
+         "  stands for every .vlx and .txt file in it and its subfolders (hidden ones and the\n"
+         "  solution left out); a .txt file is read as the body of a document like the solution.\n"
+         "  Verdicts: correct, not minimal, incorrect, not graded (unreadable, damaged, another\n"
+         "  kind, or beyond the checkers' limits). By the solution's kind:\n"
+         "    state table, state graph  the StateTable Checker (a graph converted first, a column\n"
+         "                      per input combination); the detail is a failing input sequence\n"
+         "    SM chart          both charts stepped from their reset states as their PLA\n"
+         "                      conversions; the detail is the shortest failing input sequence\n"
+         "    Terms, Equations, Truth Table, PLA Table  (any of these four as submissions) equal\n"
+         "                      on every input the solution cares about, and minimal when the\n"
+         "                      input cost of the terms as written is the least Petrick's method\n"
+         "                      finds; the detail names one input combination that differs\n"
+         "    KMAP              the map's cells against the solution's, then Check Solution\n"
+         "  --csv OUT.csv   also writes the rows as CSV (RFC 4180, UTF-8, a header row)\n"
+         "  --jobs N        grades on N threads [one per processor]\n"
+         "  --partial       state graphs by the Partial Graph Checker\n"
+         "  --password P    opens a protected solution state table; its contents are never shown\n"
+         "  Ctrl+C stops: the rows graded so far are printed and written, and the exit status is 1.\n"
+         "  Exit status 0 when every submission was graded, whatever the verdicts; 1 when some\n"
+         "  could not be; 2 for usage errors and an unreadable solution.\n",
+         {"csv", "jobs", "partial", "password", "verbose"}, run_grade},
         {"print", "print FILE -o OUT.pdf      the pages the desktop prints for a document, as PDF",
          "vrx-cli print FILE -o OUT.pdf [--landscape] [document options]\n"
          "  Writes the pages that Print in vrx prints for the document's window: the page header\n"

@@ -28,8 +28,8 @@ EmptyOutputColumns unlabelled_columns(const CState& table) {
 
 }  // namespace
 
-std::optional<std::string> GradeConvertedGraph(CState& converted, std::string_view graphPath, OpenedSolution& solution,
-                                               Prompter& prompter, StopFlag* stop) {
+std::optional<PairTable> CompareConvertedGraph(CState& converted, OpenedSolution& solution, Prompter& prompter,
+                                               StopFlag* stop) {
     constexpr int command = check_command::PartialGraphChecker;
     CState& answer = solution.table;
     auto release = [&] {
@@ -57,38 +57,22 @@ std::optional<std::string> GradeConvertedGraph(CState& converted, std::string_vi
         return std::nullopt;
     }
 
-    std::optional<std::string> report;
+    std::optional<PairTable> decided;
     try {
         const EmptyOutputColumns empty = unlabelled_columns(converted);
         PairTable pairs = BuildPairs(converted, answer, command, prompter, &empty);
-        if (FindFailure(pairs, stop))
-            report = WriteCheckReport(command, {std::string(graphPath), solution.path}, answer, pairs);
+        if (FindFailure(pairs, stop)) decided = std::move(pairs);
     } catch (const std::bad_alloc&) {
-        report.reset();
+        decided.reset();
     }
     release();
-    if (!report) prompter.show(std::string(checker_msg::RunError));
-    return report;
+    if (!decided) prompter.show(std::string(checker_msg::RunError));
+    return decided;
 }
 
-std::optional<std::string> CheckPartialGraph(const GraphMachine& graph, const GraphTableSettings& settings,
-                                             std::string_view graphPath, OpenedSolution& solution, Prompter& prompter,
-                                             ConversionView& view, StopFlag* stop) {
-    if (graph.states.size() > static_cast<std::size_t>(kMaxCheckedGraphStates)) {
-        prompter.show(std::string(kGraphTooLargeToCheck));
-        return std::nullopt;
-    }
-    std::optional<GraphColumns> columns = BuildColumns(graph, ColumnMode::Cubes, prompter);
-    if (!columns) return std::nullopt;
-    std::optional<GraphRows> rows = BuildRows(graph, *columns, '#', prompter, view);
-    if (!rows) return std::nullopt;
-    NewTableWindow converted = ConvertedTable(graph, *columns, *rows, settings);
-    return GradeConvertedGraph(converted.table, graphPath, solution, prompter, stop);
-}
-
-std::optional<std::string> RunPartialGraphChecker(StateGraph& graph, GraphParams& params, std::string_view graphPath,
-                                                  OpenedSolution& solution, Prompter& prompter, ConversionView& view,
-                                                  StopFlag* stop) {
+std::optional<PairTable> ComparePartialGraph(StateGraph& graph, GraphParams& params, std::string_view graphPath,
+                                             OpenedSolution& solution, Prompter& prompter, ConversionView& view,
+                                             StopFlag* stop) {
     std::optional<GraphMachine> machine = CheckedGraph(graph, params, prompter, view);
     if (!machine) return std::nullopt;
     if (machine->states.size() > static_cast<std::size_t>(kMaxCheckedGraphStates)) {
@@ -96,7 +80,21 @@ std::optional<std::string> RunPartialGraphChecker(StateGraph& graph, GraphParams
         return std::nullopt;
     }
     const GraphTableSettings settings = CheckingSettings(params, graphPath, static_cast<int>(machine->states.size()));
-    return CheckPartialGraph(*machine, settings, graphPath, solution, prompter, view, stop);
+    std::optional<GraphColumns> columns = BuildColumns(*machine, ColumnMode::Cubes, prompter);
+    if (!columns) return std::nullopt;
+    std::optional<GraphRows> rows = BuildRows(*machine, *columns, '#', prompter, view);
+    if (!rows) return std::nullopt;
+    NewTableWindow converted = ConvertedTable(*machine, *columns, *rows, settings);
+    return CompareConvertedGraph(converted.table, solution, prompter, stop);
+}
+
+std::optional<std::string> RunPartialGraphChecker(StateGraph& graph, GraphParams& params, std::string_view graphPath,
+                                                  OpenedSolution& solution, Prompter& prompter, ConversionView& view,
+                                                  StopFlag* stop) {
+    std::optional<PairTable> pairs = ComparePartialGraph(graph, params, graphPath, solution, prompter, view, stop);
+    if (!pairs) return std::nullopt;
+    return WriteCheckReport(check_command::PartialGraphChecker, {std::string(graphPath), solution.path},
+                            solution.table, *pairs);
 }
 
 }  // namespace vrx

@@ -26,22 +26,22 @@ inline constexpr std::string_view kConsistentGraphVerdict =
     " ** Partial state graph is consistent with the correct solution **";
 
 // Grades the table converted from the graph (checking mode) against the opened solution: the
-// checker's report, or none when a check or refusal ended it (its message shown).
-std::optional<std::string> GradeConvertedGraph(CState& converted, std::string_view graphPath, OpenedSolution& solution,
-                                               Prompter& prompter, StopFlag* stop = nullptr);
-
-// Converts the checked graph in checking mode (at most 32 states, cube columns, '#' where no
-// label says anything) and grades it: the report, or none after a message.
-std::optional<std::string> CheckPartialGraph(const GraphMachine& graph, const GraphTableSettings& settings,
-                                             std::string_view graphPath, OpenedSolution& solution, Prompter& prompter,
-                                             ConversionView& view, StopFlag* stop = nullptr);
+// decided pair table, the solution's columns matched to the graph's; none when a check or
+// refusal ended it (its message shown).
+std::optional<PairTable> CompareConvertedGraph(CState& converted, OpenedSolution& solution, Prompter& prompter,
+                                               StopFlag* stop = nullptr);
 
 class StateGraph;
 struct GraphParams;
 
-// The Partial Graph Checker's conversion and comparison (its step 3 and 4) on the graph, with
-// the solution already open: the report for the new output window ("_C"), or none after a
-// message.
+// The Partial Graph Checker's conversion (at most 32 states, cube columns, '#' where no label
+// says anything) and comparison on the graph, with the solution already open: the decided pair
+// table, or none after a message.
+std::optional<PairTable> ComparePartialGraph(StateGraph& graph, GraphParams& params, std::string_view graphPath,
+                                             OpenedSolution& solution, Prompter& prompter, ConversionView& view,
+                                             StopFlag* stop = nullptr);
+
+// The same, as the report for the new output window ("_C").
 std::optional<std::string> RunPartialGraphChecker(StateGraph& graph, GraphParams& params, std::string_view graphPath,
                                                   OpenedSolution& solution, Prompter& prompter, ConversionView& view,
                                                   StopFlag* stop = nullptr);

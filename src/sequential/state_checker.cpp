@@ -242,13 +242,18 @@ std::string WriteCheckReport(int command, const CheckReportTitles& titles, const
         const auto index = static_cast<std::size_t>(i);
         out += "  " + (index < inputs.size() ? inputs[index] : "X" + std::to_string(i + 1));
     }
-    out += "  =  ";
-    for (int column : FailureColumns(table, solution.params.moore())) out += solution.HeadingText(column) + "  ";
+    out += "  =  " + FailureSequence(solution, table);
     return out + "\r\n\r\n";
 }
 
-std::optional<std::string> RunChecker(CState& test, std::string_view testPath, SolutionSource& solutions,
-                                      Prompter& prompter, StopFlag* stop) {
+std::string FailureSequence(const CState& solution, const PairTable& table) {
+    std::string sequence;
+    for (int column : FailureColumns(table, solution.params.moore())) sequence += solution.HeadingText(column) + "  ";
+    return sequence;
+}
+
+std::optional<TableComparison> CompareWithSolution(CState& test, SolutionSource& solutions, Prompter& prompter,
+                                                   StopFlag* stop) {
     constexpr int command = check_command::Checker;
     if (test.params.columnCount > kMaxCheckerColumns) return refuse(prompter, checker_msg::TooManyColumns);
     auto release = [&test](CState* solution) {
@@ -285,16 +290,28 @@ std::optional<std::string> RunChecker(CState& test, std::string_view testPath, S
         return std::nullopt;
     }
 
-    std::optional<std::string> report;
+    std::optional<TableComparison> comparison;
     try {
         PairTable pairs = BuildPairs(test, solution, command, prompter);
-        if (FindFailure(pairs, stop)) report = WriteCheckReport(command, {std::string(testPath), opened->path}, solution, pairs);
+        if (FindFailure(pairs, stop)) comparison = TableComparison{std::move(pairs), {}, opened->path};
     } catch (const std::bad_alloc&) {
-        report.reset();
+        comparison.reset();
     }
     release(&solution);
-    if (!report) prompter.show(std::string(checker_msg::RunError));
-    return report;
+    if (!comparison) {
+        prompter.show(std::string(checker_msg::RunError));
+        return std::nullopt;
+    }
+    comparison->solution = std::move(solution);
+    return comparison;
+}
+
+std::optional<std::string> RunChecker(CState& test, std::string_view testPath, SolutionSource& solutions,
+                                      Prompter& prompter, StopFlag* stop) {
+    std::optional<TableComparison> compared = CompareWithSolution(test, solutions, prompter, stop);
+    if (!compared) return std::nullopt;
+    return WriteCheckReport(check_command::Checker, {std::string(testPath), compared->solutionPath}, compared->solution,
+                            compared->pairs);
 }
 
 }  // namespace vrx

@@ -98,6 +98,23 @@ inline constexpr std::string_view kCorrectTableVerdict = "     ***** Correct Sta
 // True when the checker's report (of the StateTable Checker) finds the test table correct.
 bool ReportsCorrectTable(std::string_view report);
 
+// The failure sequence as the report writes it after "=": the solution's column headings,
+// each followed by two blanks.
+std::string FailureSequence(const CState& solution, const PairTable& table);
+
+// What the checker found: the decided pair table and the solution as it was compared (its
+// columns matched to the test's).
+struct TableComparison {
+    PairTable pairs;
+    CState solution;
+    std::string solutionPath;
+};
+
+// The StateTable Checker's steps up to its verdict: the test table's check, the solution
+// opened and checked, both compared. None when a check or refusal ended it (its message shown).
+std::optional<TableComparison> CompareWithSolution(CState& test, SolutionSource& solutions, Prompter& prompter,
+                                                   StopFlag* stop = nullptr);
+
 // The StateTable Checker command (32783) on the test table: the report for the new output
 // window, or none when a check or refusal ended it (its message shown, if any).
 std::optional<std::string> RunChecker(CState& test, std::string_view testPath, SolutionSource& solutions,

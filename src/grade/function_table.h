@@ -1,0 +1,62 @@
+#pragma once
+// The switching functions a combinational document describes (Terms, Equations, Truth Table,
+// PLA Table), as a value per input combination, and what its own expressions cost. Grading
+// compares two such tables on the solution's care set and the cost with the minimum.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/vlx_document.h"
+#include "minimize/report_writer.h"
+#include "minimize/simplify_options.h"
+
+namespace vrx {
+class Prompter;
+class StopFlag;
+}
+
+namespace vrx::grade {
+
+// Graded functions list every input combination, so their inputs are bounded.
+inline constexpr int kMaxGradedVariables = 16;
+
+enum class Value : std::uint8_t { Zero, One, Open };
+
+struct WrittenFunction {
+    std::vector<Value> values;  // per input combination, the first variable in the highest bit
+    EquationForm form = EquationForm::SumOfProducts;
+    long cost = 0;  // the input cost of its terms as written, in that form
+};
+
+struct FunctionTable {
+    int variables = 0;
+    std::vector<std::string> variableNames;
+    std::vector<std::string> functionNames;
+    std::vector<WrittenFunction> functions;
+};
+
+struct FunctionReading {
+    std::optional<FunctionTable> table;
+    std::string error;  // why there is none: the document's check message, or a limit
+};
+
+// Reads the document's functions with its kind's language. A function the document leaves
+// out (no description, no equation) is an error naming it.
+FunctionReading read_functions(const VlxDocument& doc);
+
+// The least input cost of each function in each form, by Petrick's method (the PI chart's
+// cover where Petrick has too many implicants); none when stopped.
+struct MinimumCosts {
+    long sumOfProducts = 0;
+    long productOfSums = 0;
+    long in(EquationForm form) const { return form == EquationForm::SumOfProducts ? sumOfProducts : productOfSums; }
+};
+std::optional<std::vector<MinimumCosts>> minimum_costs(const FunctionTable& table, StopFlag& stop);
+
+// The first input combination where the submission differs from the solution on the
+// solution's care set: the sentence saying so, or none when they agree.
+std::optional<std::string> first_difference(const FunctionTable& solution, const FunctionTable& submission);
+
+}  // namespace vrx::grade
