@@ -33,7 +33,11 @@ int run_grade(Context& context) {
     if (auto error = read_number(context.options, "jobs", 1, kMaxJobs, jobs)) return context.usage_error(*error);
     const std::optional<std::string> csv = context.options.value("csv");
     if (csv)
-        if (auto error = output_path_error(*csv, args, OutputKind::Plain)) return context.usage_error(*error);
+        if (std::optional<std::string> error = output_path_error(*csv, args, OutputKind::Plain)) {
+            // The check speaks of -o; here the file is --csv's.
+            if (error->rfind("-o ", 0) == 0) error->replace(0, 2, "--csv");
+            return context.usage_error(*error);
+        }
 
     grade::GradeOptions options;
     options.partial = context.options.has("partial");

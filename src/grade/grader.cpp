@@ -270,7 +270,7 @@ SolutionLoad load_solution(const std::string& path, const GradeOptions& options,
     DocumentRead read = read_document(path, nullptr);
     if (!read.document) {
         const bool text = read.error.rfind("a text file", 0) == 0;
-        return {nullptr, text ? "the solution must be a .vlx document" : "the solution " + path + ": " + read.error, !text};
+        return {nullptr, text ? "the solution must be a .vlx document" : "the solution " + path + ": " + read.error, true};
     }
     auto prepared = std::make_unique<Grader::Prepared>();
     prepared->path = path;

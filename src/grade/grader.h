@@ -25,7 +25,7 @@ class Grader;
 struct SolutionLoad {
     std::shared_ptr<const Grader> grader;
     std::string error;         // why there is none
-    bool unreadable = false;   // the file could not be read or is damaged (not merely refused)
+    bool unreadable = false;   // the file could not be read, is damaged or is no .vlx document (not merely refused)
 };
 
 // Reads and prepares the solution. A protected state table needs its password; what the

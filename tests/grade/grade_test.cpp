@@ -293,7 +293,7 @@ TEST_F(Class, SolutionsThatCannotGrade) {
     EXPECT_TRUE(damaged.unreadable);
     EXPECT_NE(damaged.error.find("damaged"), std::string::npos);
     const SolutionLoad text = load_solution(write("solution.txt", "1 3."), {}, stop);
-    EXPECT_FALSE(text.grader);
+    EXPECT_TRUE(text.unreadable);
     const SolutionLoad wrong = load_solution(save("wrong.vlx", text_document(DocKind::Terms, 3, "1 3\n")), {}, stop);
     EXPECT_FALSE(wrong.unreadable);
     EXPECT_NE(wrong.error.find("Missing period"), std::string::npos) << wrong.error;
