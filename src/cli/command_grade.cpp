@@ -45,7 +45,7 @@ int run_grade(Context& context) {
     StopFlag& stop = interrupt_stop_flag();
     grade::SolutionLoad solution = grade::load_solution(args.front(), options, stop);
     if (!solution.grader) {
-        if (solution.unreadable || options.password || solution.error.find("--password") != std::string::npos)
+        if (solution.unreadable || solution.needsPassword)
             return context.usage_error(solution.error);
         context.prompter.show(solution.error);
         return kRefused;

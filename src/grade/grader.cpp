@@ -35,6 +35,9 @@ namespace {
 // A submission larger than any document a student writes is refused before it is read.
 constexpr std::uintmax_t kMaxSubmissionBytes = 16u << 20;
 
+constexpr std::string_view kNoPassword = "the solution is protected: give its password with --password";
+constexpr std::string_view kWrongPassword = "the password of the protected solution is not right";
+
 enum class Family { Functions, Machines, SmCharts, Maps };
 
 Family family_of(DocKind kind) {
@@ -180,8 +183,6 @@ std::string solution_error(const std::string& message, bool isProtected, std::st
     return std::string(what) + ": " + one_line(message);
 }
 
-SolutionLoad refused(std::string error) { return {nullptr, std::move(error), false}; }
-
 bool prepare_state_table(Grader::Prepared& prepared, const VlxDocument& doc, std::string& error) {
     const StoredStateTable stored = stored_state_table(doc);
     const bool isProtected = stored.payload.isProtected != 0;
@@ -189,13 +190,13 @@ bool prepare_state_table(Grader::Prepared& prepared, const VlxDocument& doc, std
     std::optional<CState> table;
     if (isProtected) {
         if (!prepared.options.password) {
-            error = "the solution is protected: give its password with --password";
+            error = kNoPassword;
             return false;
         }
         PasswordOnce password(prepared.options.password);
         table = OpenStateTable(stored, /*asSolution=*/false, password, recorder);
         if (!table) {
-            error = "the password of the protected solution is not right";
+            error = kWrongPassword;
             return false;
         }
     } else {
@@ -279,7 +280,10 @@ SolutionLoad load_solution(const std::string& path, const GradeOptions& options,
     prepared->textTemplate = *read.document;
     if (std::string* body = body_text(prepared->textTemplate)) body->clear();
     std::string error;
-    if (!prepare(*prepared, *read.document, stop, error)) return refused(std::move(error));
+    if (!prepare(*prepared, *read.document, stop, error)) {
+        const bool password = error == kNoPassword || error == kWrongPassword;
+        return {nullptr, std::move(error), false, password};
+    }
     return {std::make_shared<const Grader>(std::move(prepared)), {}, false};
 }
 

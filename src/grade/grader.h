@@ -26,6 +26,7 @@ struct SolutionLoad {
     std::shared_ptr<const Grader> grader;
     std::string error;         // why there is none
     bool unreadable = false;   // the file could not be read, is damaged or is no .vlx document (not merely refused)
+    bool needsPassword = false;  // a protected solution, and no password or a wrong one was given
 };
 
 // Reads and prepares the solution. A protected state table needs its password; what the

@@ -238,10 +238,12 @@ TEST_F(Class, ProtectedSolutionNeedsItsPasswordAndStaysUnquoted) {
     write("typed.txt", "A\tB\tA\t0\t1\nB\tC\tA\t0\t0\nC\tC\tA\t1\t0\n");
 
     StopFlag stop;
-    EXPECT_NE(load_solution(solution, {}, stop).error.find("--password"), std::string::npos);
+    EXPECT_TRUE(load_solution(solution, {}, stop).needsPassword);
     GradeOptions wrong;
     wrong.password = "guess";
-    EXPECT_FALSE(load_solution(solution, wrong, stop).grader);
+    const SolutionLoad guessed = load_solution(solution, wrong, stop);
+    EXPECT_FALSE(guessed.grader);
+    EXPECT_TRUE(guessed.needsPassword);
 
     GradeOptions right;
     right.password = "secret";

@@ -17,6 +17,7 @@ inline constexpr int FileOpenText = 151;
 inline constexpr int FileImport = 160;  // BLIF, CSV and KISS2 files into new input windows
 inline constexpr int FileExport = 161;  // the active input document as Verilog, BLIF or CSV
 inline constexpr int FileImportGraph = 162;  // a KISS2 machine as a state graph laid out automatically
+inline constexpr int FileGradeFolder = 163;  // a folder of submissions graded against a solution
 inline constexpr int FileMru1 = 57616;  // the recent-file entries are FileMru1 .. FileMru1 + 3
 inline constexpr int AppExit = 57665;
 

@@ -214,6 +214,7 @@ void CMainFrame::create_menus() {
     fileMenu_->addAction(add_command(cmd::FileOpenText, tr("Open &Text ...")));
     fileMenu_->addAction(add_command(cmd::FileImport, tr("&Import...")));
     fileMenu_->addAction(add_command(cmd::FileImportGraph, tr("Import KISS2 as State &Graph...")));
+    fileMenu_->addAction(add_command(cmd::FileGradeFolder, tr("Gra&de Folder...")));
     documentActions_ << add_command(cmd::FileClose, tr("&Close"));
     documentActions_ << add_command(cmd::FileSave, tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
     documentActions_ << add_command(cmd::FileSaveAs, tr("Save &As..."));

@@ -25,6 +25,7 @@
 #include "ui/state/state_dialogs.h"
 #include "ui/text/cin.h"
 #include "ui/text/format_dialog.h"
+#include "ui/text/grade_folder_command.h"
 #include "ui/text/input_views.h"
 #include "ui/text/interchange_commands.h"
 #include "ui/text/out_window.h"
@@ -74,6 +75,8 @@ void CVrxApp::install_document_commands() {
     SetDocumentCommand(cmd::FileOpenText, [this] { OnFileOpenText(); });
     SetDocumentCommand(cmd::FileImport, [this] { import_document_file(*this); });
     SetDocumentCommand(cmd::FileImportGraph, [this] { import_kiss2_graph(*this); });
+    // Grading opens no input window, so it is offered however many are open.
+    mainFrame_->set_command_handler(cmd::FileGradeFolder, [this] { grade_folder(*this); });
     for (DocKind kind : inputKinds_)
         SetDocumentCommand(cmd::InputTerms + kind_code(kind) - 1, [this, kind] { OnInputCommand(kind); });
     // A file from the recent-file list opens whatever its kind; an input window refuses to be
