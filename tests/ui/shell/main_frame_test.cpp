@@ -255,8 +255,9 @@ private slots:
         for (QAction* action : frame->menuBar()->actions().at(0)->menu()->actions())
             if (!action->isSeparator() && action->isVisible()) texts << action->text();
         QCOMPARE(texts, (QStringList{"&New", "&Open...", "Open &Text ...", "&Import...", "Import KISS2 as State &Graph...",
-                                     "P&rint Setup...", "Recent File", "E&xit"}));
-        for (int id : {vrx::cmd::FileNew, vrx::cmd::FileOpen, vrx::cmd::FileOpenText, vrx::cmd::FileImport, vrx::cmd::FileImportGraph})
+                                     "Gra&de Folder...", "P&rint Setup...", "Recent File", "E&xit"}));
+        for (int id : {vrx::cmd::FileNew, vrx::cmd::FileOpen, vrx::cmd::FileOpenText, vrx::cmd::FileImport, vrx::cmd::FileImportGraph,
+                       vrx::cmd::FileGradeFolder})
             QVERIFY(frame->command(id)->isEnabled());
         QVERIFY(frame->command(vrx::cmd::FilePrintSetup)->isEnabled());
         QCOMPARE(frame->command(vrx::cmd::FileNew)->shortcut(), QKeySequence("Ctrl+N"));
