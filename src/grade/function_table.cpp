@@ -46,8 +46,9 @@ long written_cost(const TermList& terms, int n) {
     return solution_cost(line, n).input;
 }
 
-std::optional<long> least_cost(const WrittenFunction& function, int n, EquationForm form, StopFlag& stop) {
-    for (Routine routine : {Routine::PetrickAll, Routine::PiChart}) {
+std::optional<LeastCost> least_cost(const WrittenFunction& function, int n, EquationForm form, StopFlag& stop) {
+    const bool petrick = n <= kMaxPetrickVariables;
+    for (Routine routine : {petrick ? Routine::PetrickAll : Routine::PiChart, Routine::PiChart}) {
         FunctionProblem problem;
         problem.variables = n;
         problem.kind = DocKind::Terms;
@@ -62,7 +63,8 @@ std::optional<long> least_cost(const WrittenFunction& function, int n, EquationF
         MessageRecorder quiet;
         const FunctionStatus status = minimize_function(problem, result, stop, quiet);
         if (status == FunctionStatus::Stopped) return std::nullopt;
-        if (status == FunctionStatus::Done) return result.constant() ? 0 : written_cost(result.solution, n);
+        if (status == FunctionStatus::Done)
+            return LeastCost{result.constant() ? 0 : written_cost(result.solution, n), routine != Routine::PiChart};
     }
     return std::nullopt;
 }
@@ -122,15 +124,11 @@ FunctionReading read_functions(const VlxDocument& doc) {
     return {std::move(table), {}};
 }
 
-std::optional<std::vector<MinimumCosts>> minimum_costs(const FunctionTable& table, StopFlag& stop) {
-    std::vector<MinimumCosts> costs;
-    for (const WrittenFunction& function : table.functions) {
-        const std::optional<long> sop = least_cost(function, table.variables, EquationForm::SumOfProducts, stop);
-        const std::optional<long> pos = sop ? least_cost(function, table.variables, EquationForm::ProductOfSums, stop) : std::nullopt;
-        if (!pos) return std::nullopt;
-        costs.push_back(MinimumCosts{*sop, *pos});
-    }
-    return costs;
+std::optional<LeastCost> MinimumCosts::least(std::size_t function, EquationForm form, StopFlag& stop) const {
+    std::lock_guard lock(mutex_);
+    std::optional<LeastCost>& kept = costs_[function][form == EquationForm::SumOfProducts ? 0 : 1];
+    if (!kept) kept = least_cost(table_.functions[function], table_.variables, form, stop);
+    return kept;
 }
 
 std::optional<std::string> first_difference(const FunctionTable& solution, const FunctionTable& submission) {

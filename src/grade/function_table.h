@@ -3,7 +3,9 @@
 // PLA Table), as a value per input combination, and what its own expressions cost. Grading
 // compares two such tables on the solution's care set and the cost with the minimum.
 
+#include <array>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,14 +48,29 @@ struct FunctionReading {
 // out (no description, no equation) is an error naming it.
 FunctionReading read_functions(const VlxDocument& doc);
 
-// The least input cost of each function in each form, by Petrick's method (the PI chart's
-// cover where Petrick has too many implicants); none when stopped.
-struct MinimumCosts {
-    long sumOfProducts = 0;
-    long productOfSums = 0;
-    long in(EquationForm form) const { return form == EquationForm::SumOfProducts ? sumOfProducts : productOfSums; }
+// Petrick's method finds a minimum cover up to this many variables (as the Simplification
+// dialog offers it); beyond, the PI chart's irredundant cover is the yardstick.
+inline constexpr int kMaxPetrickVariables = 6;
+
+struct LeastCost {
+    long cost = 0;
+    bool exact = true;  // Petrick's minimum, not the PI chart's cover
 };
-std::optional<std::vector<MinimumCosts>> minimum_costs(const FunctionTable& table, StopFlag& stop);
+
+// The least input cost of the solution's functions, each form computed when first asked for
+// and kept. Any number of threads may ask at once.
+class MinimumCosts {
+public:
+    explicit MinimumCosts(const FunctionTable& table) : table_(table), costs_(table.functions.size()) {}
+
+    // None when the stop flag ended the computation (nothing is kept then).
+    std::optional<LeastCost> least(std::size_t function, EquationForm form, StopFlag& stop) const;
+
+private:
+    const FunctionTable& table_;
+    mutable std::mutex mutex_;
+    mutable std::vector<std::array<std::optional<LeastCost>, 2>> costs_;  // [function][form]
+};
 
 // The first input combination where the submission differs from the solution on the
 // solution's care set: the sentence saying so, or none when they agree.

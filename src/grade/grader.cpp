@@ -26,7 +26,7 @@ struct Grader::Prepared {
     std::optional<OpenedSolution> table;  // state tables and state graphs
     std::optional<StepMachine> machine;   // SM charts
     std::optional<FunctionTable> functions;
-    std::vector<MinimumCosts> minima;
+    std::unique_ptr<MinimumCosts> minima;  // of `functions`
     std::optional<CKMap_Map> map;  // Karnaugh maps, completed
 };
 
@@ -128,7 +128,7 @@ CState submission_table(const VlxDocument& doc) {
     return table ? std::move(*table) : CState{};
 }
 
-Grading grade_functions(const Grader::Prepared& solution, const VlxDocument& doc) {
+Grading grade_functions(const Grader::Prepared& solution, const VlxDocument& doc, StopFlag& stop) {
     FunctionReading read = read_functions(doc);
     if (!read.table) {
         const bool limit = read.error.rfind("more than", 0) == 0;
@@ -144,13 +144,17 @@ Grading grade_functions(const Grader::Prepared& solution, const VlxDocument& doc
     if (std::optional<std::string> difference = first_difference(expected, given))
         return {Verdict::Incorrect, *difference};
     long cost = 0;
-    long least = 0;
+    LeastCost least;
     for (std::size_t f = 0; f < given.functions.size(); ++f) {
+        const std::optional<LeastCost> function = solution.minima->least(f, given.functions[f].form, stop);
+        if (!function) return {Verdict::NotGraded, "stopped"};
         cost += given.functions[f].cost;
-        least += solution.minima[f].in(given.functions[f].form);
+        least.cost += function->cost;
+        least.exact = least.exact && function->exact;
     }
-    const std::string costs = "input cost " + std::to_string(cost) + ", minimum " + std::to_string(least);
-    return {cost > least ? Verdict::NotMinimal : Verdict::Correct, costs};
+    const std::string costs = "input cost " + std::to_string(cost) + (least.exact ? ", minimum " : ", PI chart cover ") +
+                              std::to_string(least.cost);
+    return {cost > least.cost ? Verdict::NotMinimal : Verdict::Correct, costs};
 }
 
 Grading grade_document(const Grader::Prepared& solution, VlxDocument& doc, StopFlag& stop) {
@@ -173,7 +177,7 @@ Grading grade_document(const Grader::Prepared& solution, VlxDocument& doc, StopF
     case DocKind::KMap:
         return grade_kmap(*solution.map, kmap_of_payload(std::get<KMapPayload>(doc.payload)), stop);
     default:
-        return grade_functions(solution, doc);
+        return grade_functions(solution, doc, stop);
     }
 }
 
@@ -183,7 +187,7 @@ std::string solution_error(const std::string& message, bool isProtected, std::st
     return std::string(what) + ": " + one_line(message);
 }
 
-bool prepare_state_table(Grader::Prepared& prepared, const VlxDocument& doc, std::string& error) {
+bool prepare_state_table(Grader::Prepared& prepared, const VlxDocument& doc, StopFlag& stop, std::string& error) {
     const StoredStateTable stored = stored_state_table(doc);
     const bool isProtected = stored.payload.isProtected != 0;
     MessageRecorder recorder;
@@ -202,7 +206,7 @@ bool prepare_state_table(Grader::Prepared& prepared, const VlxDocument& doc, std
     } else {
         table = LoadStateTable(stored);
     }
-    if (!table->CheckTable(nullptr, OutputLayout::ByColumn, check_command::Solution, recorder)) {
+    if (!table->CheckTable(nullptr, OutputLayout::ByColumn, check_command::Solution, recorder, &stop)) {
         error = solution_error(recorder.first, isProtected, "the solution state table does not pass its check");
         return false;
     }
@@ -219,7 +223,7 @@ bool prepare(Grader::Prepared& prepared, VlxDocument& doc, StopFlag& stop, std::
     MessageRecorder recorder;
     switch (doc.kind()) {
     case DocKind::StateTable:
-        return prepare_state_table(prepared, doc, error);
+        return prepare_state_table(prepared, doc, stop, error);
     case DocKind::StateGraph: {
         auto& graph = std::get<StateGraphPayload>(doc.payload);
         std::optional<CState> table = graph_state_table(graph.graph, graph.window.params, error);
@@ -227,7 +231,7 @@ bool prepare(Grader::Prepared& prepared, VlxDocument& doc, StopFlag& stop, std::
             error = "the solution graph cannot be converted: " + error;
             return false;
         }
-        if (!table->CheckTable(nullptr, OutputLayout::ByColumn, check_command::Solution, recorder)) {
+        if (!table->CheckTable(nullptr, OutputLayout::ByColumn, check_command::Solution, recorder, &stop)) {
             error = solution_error(recorder.first, false, "the converted solution does not pass its check");
             return false;
         }
@@ -253,13 +257,8 @@ bool prepare(Grader::Prepared& prepared, VlxDocument& doc, StopFlag& stop, std::
             error = "the solution: " + read.error;
             return false;
         }
-        std::optional<std::vector<MinimumCosts>> minima = minimum_costs(*read.table, stop);
-        if (!minima) {
-            error = "stopped";
-            return false;
-        }
         prepared.functions = std::move(read.table);
-        prepared.minima = std::move(*minima);
+        prepared.minima = std::make_unique<MinimumCosts>(*prepared.functions);
         return true;
     }
     }

@@ -199,6 +199,17 @@ TEST_F(Class, DontCaresOfTheSolutionAcceptEitherValue) {
                                          {"open_where_cared.vlx", {Verdict::Incorrect, "the submission gives open"}}});
 }
 
+TEST_F(Class, BeyondPetricksReachThePiChartCoverIsTheYardstick) {
+    // F(A..G) = A over seven variables: one literal, input cost 0.
+    std::string ones;
+    for (int m = 64; m < 128; ++m) ones += std::to_string(m) + " ";
+    const std::string solution = save("solution.vlx", text_document(DocKind::Terms, 7, ones + ".\n"));
+    save("right.vlx", text_document(DocKind::Equations, 7, "F = A.\n"));
+    save("dear.vlx", text_document(DocKind::Equations, 7, "F = A B + A B'.\n"));
+    expect_rows(grade_folder(solution), {{"right.vlx", {Verdict::Correct, "input cost 0, PI chart cover 0"}},
+                                         {"dear.vlx", {Verdict::NotMinimal, "input cost 6, PI chart cover 0"}}});
+}
+
 constexpr const char* kMachine = "A\tB\tA\t0\t1\nB\tC\tA\t0\t0\nC\tC\tA\t1\t0\n";
 constexpr const char* kMachineKiss2 =
     ".i 1\n.o 1\n.r A\n0 A B 0\n1 A A 1\n0 B C 0\n1 B A 0\n0 C C 1\n1 C A 0\n";
