@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <chrono>
 #include <ostream>
 
 #include "app/file_io.h"
@@ -58,9 +60,18 @@ int run_grade(Context& context) {
         return kRefused;
     }
 
+    const auto start = std::chrono::steady_clock::now();
     grade::GradeRun run(solution.grader, files, jobs);
+    const bool verbose = context.options.has("verbose");
+    if (verbose)
+        context.err << "Grading " << files.size() << " submissions on "
+                    << std::min<std::size_t>(files.size(), jobs > 0 ? jobs : grade::GradeRun::default_jobs()) << " threads\n";
     while (!run.wait_for(kPoll))
         if (stop.take()) run.cancel();
+    if (verbose)
+        context.err << "Graded in "
+                    << grade::seconds_text(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count())
+                    << " s\n";
     const std::vector<grade::GradeRow> rows = run.rows();
 
     context.out << grade::table_text(rows);

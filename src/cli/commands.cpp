@@ -308,6 +308,7 @@ const std::vector<Command>& table() {
          "  --jobs N        grades on N threads [one per processor]\n"
          "  --partial       state graphs by the Partial Graph Checker\n"
          "  --password P    opens a protected solution state table; its contents are never shown\n"
+         "  --verbose       says on stderr how many threads grade and how long it took\n"
          "  Ctrl+C stops: the rows graded so far are printed and written, and the exit status is 1.\n"
          "  Exit status 0 when every submission was graded, whatever the verdicts; 1 when some\n"
          "  could not be; 2 for usage errors and an unreadable solution.\n",
