@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <new>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -295,17 +297,25 @@ GradeRow Grader::grade(const std::string& path, StopFlag& stop) const {
     const auto start = std::chrono::steady_clock::now();
     GradeRow row;
     row.file = path;
-    DocumentRead read = read_document(path, &prepared_->textTemplate);
     Grading grading;
-    if (!read.document) {
-        grading = {Verdict::NotGraded, read.error};
-    } else {
-        row.kind = std::string(kind_name(read.document->kind()));
-        const Family expected = family_of(prepared_->kind);
-        if (family_of(read.document->kind()) != expected)
-            grading = {Verdict::NotGraded, "a " + row.kind + " document; the solution takes " + std::string(family_kinds(expected))};
-        else
-            grading = grade_document(*prepared_, *read.document, stop);
+    // A submission that exhausts memory or trips a library error is a row like any other.
+    try {
+        DocumentRead read = read_document(path, &prepared_->textTemplate);
+        if (!read.document) {
+            grading = {Verdict::NotGraded, read.error};
+        } else {
+            row.kind = std::string(kind_name(read.document->kind()));
+            const Family expected = family_of(prepared_->kind);
+            if (family_of(read.document->kind()) != expected)
+                grading = {Verdict::NotGraded, "a " + row.kind + " document; the solution takes " + std::string(family_kinds(expected))};
+            else
+                grading = grade_document(*prepared_, *read.document, stop);
+        }
+    } catch (const std::bad_alloc&) {
+        grading = {Verdict::NotGraded, "out of memory"};
+    } catch (const std::exception& error) {
+        // On a worker thread an escaping exception would end the whole run.
+        grading = {Verdict::NotGraded, std::string("could not be graded: ") + error.what()};
     }
     row.verdict = grading.verdict;
     row.detail = latin1_to_utf8(grading.detail);

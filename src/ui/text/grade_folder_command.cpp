@@ -95,11 +95,10 @@ CGradeResultsWindow* grade_folder_choice(CVrxApp& app, const GradeFolderChoice& 
 
     auto* window = new CGradeResultsWindow(std::move(rows), choice.solution, choice.folder, note, app.file_dialogs(), prompter);
     QMdiArea* area = app.mainFrame()->mdi_area();
-    QMdiSubWindow* sub = area->addSubWindow(window);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->resize(area->width() * 4 / 5, area->height() * 4 / 5);
-    sub->show();
-    area->setActiveSubWindow(sub);
+    area->addSubWindow(window);
+    window->resize(area->width() * 4 / 5, area->height() * 4 / 5);
+    window->show();
+    app.mainFrame()->activate_document_window(window);
     return window;
 }
 

@@ -41,6 +41,10 @@ CGradeFolderDialog::CGradeFolderDialog(QWidget* parent) : QDialog(parent) {
     grid->addWidget(browseFolder, 1, 2);
     layout->addLayout(grid);
 
+    setTabOrder(solution_, browseSolution);
+    setTabOrder(browseSolution, folder_);
+    setTabOrder(folder_, browseFolder);
+
     partial_ = new QCheckBox(tr("Grade state graphs by the &Partial Graph Checker (graphs may leave transitions out)"), this);
     layout->addWidget(partial_);
 

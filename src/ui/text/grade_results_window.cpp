@@ -1,6 +1,8 @@
 #include "ui/text/grade_results_window.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,6 +13,7 @@
 #include "app/file_io.h"
 #include "base/prompter.h"
 #include "grade/grade_table.h"
+#include "ui/shell/command_ids.h"
 #include "ui/shell/vrx_app.h"
 
 namespace vrx {
@@ -44,16 +47,19 @@ QColor verdict_colour(grade::Verdict verdict, const QColor& normal) {
 CGradeResultsWindow::CGradeResultsWindow(std::vector<grade::GradeRow> rows, const QString& solution,
                                          const QString& folder, const QString& note, const FileDialogs& dialogs,
                                          Prompter& prompter, QWidget* parent)
-    : QWidget(parent), rows_(std::move(rows)), folder_(folder), dialogs_(dialogs), prompter_(prompter) {
+    : QMdiSubWindow(parent), rows_(std::move(rows)), folder_(folder), dialogs_(dialogs), prompter_(prompter) {
     setWindowTitle(tr("Grades: %1").arg(QDir(folder).dirName()));
-    auto* layout = new QVBoxLayout(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* content = new QWidget(this);
+    setWidget(content);
+    auto* layout = new QVBoxLayout(content);
     auto* heading = new QLabel(tr("Solution: %1\nFolder: %2").arg(QDir::toNativeSeparators(solution),
                                                                    QDir::toNativeSeparators(folder)),
-                               this);
+                               content);
     heading->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(heading);
 
-    table_ = new QTableWidget(static_cast<int>(rows_.size()), 5, this);
+    table_ = new QTableWidget(static_cast<int>(rows_.size()), 5, content);
     table_->setHorizontalHeaderLabels({tr("File"), tr("Kind"), tr("Verdict"), tr("Detail"), tr("Seconds")});
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -81,13 +87,44 @@ CGradeResultsWindow::CGradeResultsWindow(std::vector<grade::GradeRow> rows, cons
 
     auto* bottom = new QHBoxLayout;
     auto* summary = new QLabel(QString::fromStdString(grade::summary_text(rows_)) + (note.isEmpty() ? QString() : "\n" + note),
-                               this);
+                               content);
     bottom->addWidget(summary, 1);
-    save_ = new QPushButton(tr("Save As &CSV..."), this);
+    save_ = new QPushButton(tr("Save As &CSV..."), content);
     save_->setEnabled(!rows_.empty());
     bottom->addWidget(save_);
     layout->addLayout(bottom);
     connect(save_, &QPushButton::clicked, this, &CGradeResultsWindow::save_as_csv);
+}
+
+QString CGradeResultsWindow::selected_text() const {
+    QStringList lines;
+    const bool all = table_->selectionModel()->selectedRows().isEmpty();
+    for (int r = 0; r < table_->rowCount(); ++r) {
+        if (!all && !table_->selectionModel()->isRowSelected(r, {})) continue;
+        QStringList cells;
+        for (int c = 0; c < table_->columnCount(); ++c) cells << table_->item(r, c)->text();
+        lines << cells.join('\t');
+    }
+    return lines.join('\n') + '\n';
+}
+
+std::optional<bool> CGradeResultsWindow::command_enabled(int id) const {
+    switch (id) {
+    case cmd::FileSave:
+    case cmd::FileSaveAs:
+    case cmd::EditCopy:
+        return !rows_.empty();
+    case cmd::EditSelectAll:
+        return true;
+    default:
+        return std::nullopt;
+    }
+}
+
+void CGradeResultsWindow::on_command(int id) {
+    if (id == cmd::EditCopy) QGuiApplication::clipboard()->setText(selected_text());
+    else if (id == cmd::EditSelectAll) table_->selectAll();
+    else save_as_csv();
 }
 
 bool CGradeResultsWindow::save_as_csv() {

@@ -1,12 +1,14 @@
 #pragma once
-// The results of Grade Folder: a row per submission (file, kind, verdict, detail, seconds) in
-// a table that sorts by any column, the summary, and Save As CSV.
+// The results of Grade Folder: a window of the workspace with a row per submission (file,
+// kind, verdict, detail, seconds) in a table that sorts by any column, the summary, and Save
+// As CSV (also File > Save and Save As, Ctrl+S); Copy puts the selected rows on the clipboard.
 
-#include <QWidget>
+#include <QMdiSubWindow>
 
 #include <vector>
 
 #include "grade/grade_row.h"
+#include "ui/shell/command_target.h"
 
 class QLabel;
 class QPushButton;
@@ -17,7 +19,7 @@ namespace vrx {
 class Prompter;
 struct FileDialogs;
 
-class CGradeResultsWindow final : public QWidget {
+class CGradeResultsWindow final : public QMdiSubWindow, public CommandTarget {
     Q_OBJECT
 public:
     // `note` is shown under the table (a stopped run says how far it came).
@@ -31,6 +33,11 @@ public:
     // Save As CSV: asks for the file (the folder's "grades.csv" suggested) and writes it without
     // risking an older file of that name. False when cancelled or the save failed (said so).
     bool save_as_csv();
+    // The selected rows as tab-separated lines (all rows when none is selected).
+    QString selected_text() const;
+
+    std::optional<bool> command_enabled(int id) const override;
+    void on_command(int id) override;
 
 private:
     std::vector<grade::GradeRow> rows_;

@@ -2,6 +2,7 @@
 // protected solution asking for its password.
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -112,9 +113,7 @@ private slots:
         QVERIFY(script.done());
         QCOMPARE(gui.prompter.only_text(), "");
 
-        QMdiSubWindow* sub = gui.frame()->mdi_area()->activeSubWindow();
-        QVERIFY(sub);
-        auto* results = qobject_cast<vrx::CGradeResultsWindow*>(sub->widget());
+        auto* results = qobject_cast<vrx::CGradeResultsWindow*>(gui.frame()->mdi_area()->activeSubWindow());
         QVERIFY(results);
         QTableWidget* table = results->table();
         QCOMPARE(table->rowCount(), 4);
@@ -125,11 +124,18 @@ private slots:
             QCOMPARE(column(table, r, 2), verdicts[r]);
         }
         QVERIFY(column(table, 3, 3).contains("X1 X2 X3 = 001"));
-        sub->resize(900, 320);
-        grab_for_looking(sub, "grade_results");
+        results->resize(900, 320);
+        grab_for_looking(results, "grade_results");
 
+        // Copy takes the selected rows, tab-separated.
+        table->selectRow(3);
+        gui.frame()->update_command_ui();
+        gui.frame()->command(vrx::cmd::EditCopy)->trigger();
+        QVERIFY(QGuiApplication::clipboard()->text().startsWith("late/cy.vlx\tEquations\tincorrect\tat X1 X2 X3 = 001"));
+
+        // Ctrl+S saves the rows as CSV.
         gui.filePaths.push_back(gui.path("grades.csv"));
-        results->save_button()->click();
+        gui.key(QKeySequence("Ctrl+S"));
         QCOMPARE(gui.suggestedNames.value(0), QDir(gui.path("class")).filePath("grades.csv"));
         QFile csv(gui.path("grades.csv"));
         QVERIFY(csv.open(QIODevice::ReadOnly));
