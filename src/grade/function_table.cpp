@@ -77,7 +77,7 @@ FunctionReading read_functions(const VlxDocument& doc) {
     const int n = doc.params.variables;
     const int m = doc.params.functions;
     if (n > kMaxGradedVariables)
-        return {std::nullopt, "more than " + std::to_string(kMaxGradedVariables) + " input variables"};
+        return {std::nullopt, "more than " + std::to_string(kMaxGradedVariables) + " input variables", true};
 
     CS_pi_pet simplifier(SimplifyOptions{});
     simplifier.set_document_kind(doc.kind());

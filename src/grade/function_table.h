@@ -42,6 +42,7 @@ struct FunctionTable {
 struct FunctionReading {
     std::optional<FunctionTable> table;
     std::string error;  // why there is none: the document's check message, or a limit
+    bool beyondLimit = false;  // more variables than grading takes
 };
 
 // Reads the document's functions with its kind's language. A function the document leaves

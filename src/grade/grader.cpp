@@ -132,10 +132,7 @@ CState submission_table(const VlxDocument& doc) {
 
 Grading grade_functions(const Grader::Prepared& solution, const VlxDocument& doc, StopFlag& stop) {
     FunctionReading read = read_functions(doc);
-    if (!read.table) {
-        const bool limit = read.error.rfind("more than", 0) == 0;
-        return {limit ? Verdict::NotGraded : Verdict::Incorrect, read.error};
-    }
+    if (!read.table) return {read.beyondLimit ? Verdict::NotGraded : Verdict::Incorrect, read.error};
     const FunctionTable& expected = *solution.functions;
     const FunctionTable& given = *read.table;
     if (given.variables != expected.variables || given.functions.size() != expected.functions.size())
