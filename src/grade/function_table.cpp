@@ -4,8 +4,8 @@
 #include "grade/grade_row.h"
 #include "grade/message_recorder.h"
 #include "input/input_lib.h"
-#include "minimize/cs_pi_pet.h"
-#include "minimize/minimize_function.h"
+#include "minimize/chart/cs_pi_pet.h"
+#include "minimize/chart/minimize_function.h"
 #include "terms/bits.h"
 
 namespace vrx::grade {
