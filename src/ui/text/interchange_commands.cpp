@@ -1,6 +1,10 @@
 #include "ui/text/interchange_commands.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QProgressDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -10,6 +14,7 @@
 #include "base/prompter.h"
 #include "base/stop_flag.h"
 #include "interchange/blif.h"
+#include "interchange/blif_collapse.h"
 #include "interchange/csv_truth_table.h"
 #include "interchange/machine_model.h"
 #include "interchange/pla_table_import.h"
@@ -85,6 +90,26 @@ std::string lf_lines(std::string text) {
     for (std::size_t i = 0; i < text.size(); ++i)
         if (text[i] != '\r' || i + 1 >= text.size() || text[i + 1] != '\n') out += text[i];
     return out;
+}
+
+// Collapsing a large multi-level model takes a while: a progress dialog shows how far it has
+// come, and its Cancel button, Esc or Ctrl+period stop it.
+BlifReading read_blif_showing_progress(CVrxApp& app, const std::string& text) {
+    QProgressDialog progress(QObject::tr("Collapsing the BLIF model into a PLA table..."), QObject::tr("Cancel"), 0, 100,
+                             app.mainFrame());
+    progress.setWindowTitle(QObject::tr("Import"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    app.stopFlag().take();  // an old stop request must not end this import
+    QElapsedTimer since;
+    since.start();
+    const CollapseControl control{&app.stopFlag(), [&](std::size_t done, std::size_t total) {
+                                      if (since.elapsed() < 50) return;
+                                      since.restart();
+                                      progress.setValue(static_cast<int>(done * 100 / std::max<std::size_t>(total, 1)));
+                                      if (progress.wasCanceled() || app.IsStopRequested()) app.stopFlag().request();
+                                  }};
+    return read_blif(text, control);
 }
 
 // The imported document in a new input window, untitled and modified like a new document.
@@ -179,7 +204,7 @@ void import_document_file(CVrxApp& app) {
     const std::string text = lf_lines(std::move(*read.bytes));
     switch (*format) {
     case Format::Blif: {
-        BlifReading blif = read_blif(text);
+        BlifReading blif = read_blif_showing_progress(app, text);
         if (!blif.document) return app.prompter().show(blif.error);
         return open_imported(app, DocKind::PlaTable, std::move(*blif.document));
     }
