@@ -123,7 +123,6 @@ CsvReading read_csv_truth_table(std::string_view text) {
     for (std::string raw; std::getline(in, raw);) {
         ++line;
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-        if (line == 1 && raw.rfind("\xEF\xBB\xBF", 0) == 0) raw.erase(0, 3);  // a spreadsheet's byte order mark
         if (raw.find_first_not_of(" \t") == std::string::npos) continue;
         auto cells = fields(raw);
         if (!cells) return {std::nullopt, at(line, "a quoted field is not closed")};

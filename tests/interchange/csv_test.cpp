@@ -89,8 +89,9 @@ TEST(CsvTruthTable, MalformedFilesGetLineNumberedMessages) {
 }
 
 TEST(CsvTruthTable, SpreadsheetHabitsAreAccepted) {
-    // Byte order mark, CR LF, blanks around cells, semicolons and an empty last line.
-    const CsvReading read = read_csv_truth_table("\xEF\xBB\xBF" "a ; f\r\n0 ; X\r\n1 ; 1\r\n\r\n");
+    // CR LF, blanks around cells, semicolons and an empty last line (the byte order mark is
+    // the file reader's: see utf8_text_test).
+    const CsvReading read = read_csv_truth_table("a ; f\r\n0 ; X\r\n1 ; 1\r\n\r\n");
     ASSERT_TRUE(read.document) << read.error;
     EXPECT_EQ(read.document->names.inputs, std::vector<std::string>{"a"});
     EXPECT_EQ(std::get<TruthTablePayload>(read.document->payload).text, "0  -\r\n1  1\r\n");

@@ -16,6 +16,7 @@
 #include "interchange/blif.h"
 #include "interchange/blif_collapse.h"
 #include "interchange/csv_truth_table.h"
+#include "interchange/interchange_file.h"
 #include "interchange/machine_model.h"
 #include "interchange/pla_table_import.h"
 #include "interchange/sop_design.h"
@@ -184,7 +185,7 @@ void export_input_document(CVrxApp& app, Cin& window) {
     const std::string title = QFileInfo(path).completeBaseName().toStdString();
     std::optional<std::string> bytes = export_bytes(app, window, *format, title);
     if (!bytes) return;
-    const SaveResult saved = save_file_atomically(path.toStdString(), *bytes);
+    const SaveResult saved = save_interchange_file(path.toStdString(), *bytes);
     if (!saved.ok) app.prompter().show(saved.error);
 }
 
@@ -196,12 +197,12 @@ void import_document_file(CVrxApp& app) {
         app.prompter().show("Import reads files ending in .blif, .csv, .pla, .kiss2 or .kiss.");
         return;
     }
-    FileReadResult read = read_whole_file(path.toStdString());
-    if (!read.bytes) {
+    InterchangeFile read = read_interchange_file(path.toStdString());
+    if (!read.text) {
         app.prompter().show(read.error);
         return;
     }
-    const std::string text = lf_lines(std::move(*read.bytes));
+    const std::string text = lf_lines(std::move(*read.text));
     switch (*format) {
     case Format::Blif: {
         BlifReading blif = read_blif_showing_progress(app, text);
