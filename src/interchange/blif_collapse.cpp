@@ -11,12 +11,14 @@ namespace vrx {
 namespace collapse {
 
 void Poll::check() {
+    // Reported at every check, not only per node: a window that shows it keeps taking events
+    // (its stop key among them) while one large node is worked on.
+    if (control_.progress) control_.progress(done_, total_);
     if (control_.stop && control_.stop->take()) throw Stopped{};
 }
 
 void Poll::node_done() {
     ++done_;
-    if (control_.progress) control_.progress(done_, total_);
     check();
 }
 

@@ -46,7 +46,7 @@ struct BlifNetwork {
 
 struct CollapseControl {
     StopFlag* stop = nullptr;  // polled; a request ends the collapse
-    // Called now and then with the nodes done and all nodes to do.
+    // Called often (at every poll of the stop flag) with the nodes done and all nodes to do.
     std::function<void(std::size_t done, std::size_t total)> progress;
 };
 

@@ -21,9 +21,9 @@ struct TooLarge {
 class Poll {
 public:
     Poll(const CollapseControl& control, std::size_t total) : control_(control), total_(total) {}
-    // Throws Stopped when a stop was requested.
+    // Reports progress; throws Stopped when a stop was requested.
     void check();
-    // One more node done: reports progress, then checks.
+    // One more node done, then a check.
     void node_done();
 
 private:

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -199,7 +200,8 @@ TEST(BlifCollapse, AStopRequestEndsItAndProgressIsReported) {
                             }};
     const BlifReading read = read_blif(text, control);
     ASSERT_TRUE(read.document) << read.error;
-    EXPECT_EQ(reports, (std::vector<std::size_t>{1, 2, 3}));
+    EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
+    for (std::size_t done : {1, 2, 3}) EXPECT_NE(std::find(reports.begin(), reports.end(), done), reports.end()) << done;
 
     stop.request();
     const BlifReading stopped = read_blif(text, control);
