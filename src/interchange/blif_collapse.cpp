@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <new>
 
+#include "base/prompter.h"
 #include "base/stop_flag.h"
 #include "interchange/collapse_engines.h"
+#include "minimize/espresso.h"
+#include "terms/bits.h"
+#include "terms/cover.h"
 
 namespace vrx {
 
@@ -60,14 +64,40 @@ TooLarge too_many_products(const BlifNetwork& network, int signal) {
                     std::to_string(kBlifCollapseProducts) + " products over the inputs; the model is too large to collapse into a PLA table"};
 }
 
+namespace {
+
+// Covers composed by cube algebra are free of contained cubes but far from small (a benchmark
+// of 1,206 products comes back as 14,932): Espresso II makes them compact, sharing products
+// between outputs. Truth-table covers are irredundant already and are left as they are.
+std::vector<Sop> minimized(std::vector<Sop> covers, int n, StopFlag* stop) {
+    Cover f{{}, n, static_cast<int>(covers.size())};
+    for (std::size_t o = 0; o < covers.size(); ++o)
+        for (const Product& p : covers[o])  // '-' is data 1 in a cube
+            f.cubes.push_back(Cube{p.ones | (full_mask(n) & ~p.care), p.care, std::uint32_t{1} << o});
+    if (f.cubes.empty()) return covers;
+    Cover d{{}, n, f.outputs};
+    StopFlag own;
+    SilentPrompter quiet;
+    // False after a stop request (which it took) or, rarely, an allocation failure.
+    if (!espresso_II(f, d, EspressoRoutine::MultipleOutput, stop ? *stop : own, quiet, EspressoChecker::Skip))
+        throw Stopped{};
+    for (Sop& cover : covers) cover.clear();
+    for (const Cube& c : f.cubes)
+        for (std::size_t o = 0; o < covers.size(); ++o)
+            if ((c.outputs >> o) & 1U) covers[o].push_back(Product{.care = c.mask, .ones = c.data & c.mask});
+    return covers;
+}
+
+}  // namespace
+
 }  // namespace collapse
 
 CollapseResult collapse_network(const BlifNetwork& network, const CollapseControl& control) {
     collapse::Poll poll(control, network.gates.size() + network.outputs.size());
     try {
-        return {collapse::truth_tables_suit(network) ? collapse::collapse_by_truth_tables(network, poll)
-                                                     : collapse::collapse_by_cube_algebra(network, poll),
-                false, {}};
+        if (collapse::truth_tables_suit(network)) return {collapse::collapse_by_truth_tables(network, poll), false, {}};
+        std::vector<collapse::Sop> covers = collapse::collapse_by_cube_algebra(network, poll);
+        return {collapse::minimized(std::move(covers), network.inputs, control.stop), false, {}};
     } catch (const collapse::Stopped&) {
         return {std::nullopt, true, {}};
     } catch (const collapse::TooLarge& large) {

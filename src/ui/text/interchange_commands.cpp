@@ -1,9 +1,11 @@
 #include "ui/text/interchange_commands.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <future>
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -93,8 +95,8 @@ std::string lf_lines(std::string text) {
     return out;
 }
 
-// Collapsing a large multi-level model takes a while: a progress dialog shows how far it has
-// come, and its Cancel button, Esc or Ctrl+period stop it.
+// Collapsing a large multi-level model takes a while: it runs on a worker thread while a
+// progress dialog shows how far it has come; its Cancel button, Esc or Ctrl+period stop it.
 BlifReading read_blif_showing_progress(CVrxApp& app, const std::string& text) {
     QProgressDialog progress(QObject::tr("Collapsing the BLIF model into a PLA table..."), QObject::tr("Cancel"), 0, 100,
                              app.mainFrame());
@@ -102,15 +104,18 @@ BlifReading read_blif_showing_progress(CVrxApp& app, const std::string& text) {
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     app.stopFlag().take();  // an old stop request must not end this import
-    QElapsedTimer since;
-    since.start();
-    const CollapseControl control{&app.stopFlag(), [&](std::size_t done, std::size_t total) {
-                                      if (since.elapsed() < 50) return;
-                                      since.restart();
-                                      progress.setValue(static_cast<int>(done * 100 / std::max<std::size_t>(total, 1)));
-                                      if (progress.wasCanceled() || app.IsStopRequested()) app.stopFlag().request();
+    std::atomic<std::size_t> done{0};
+    std::atomic<std::size_t> total{1};
+    const CollapseControl control{&app.stopFlag(), [&](std::size_t now, std::size_t all) {
+                                      done.store(now, std::memory_order_relaxed);
+                                      total.store(std::max<std::size_t>(all, 1), std::memory_order_relaxed);
                                   }};
-    return read_blif(text, control);
+    std::future<BlifReading> work = std::async(std::launch::async, [&] { return read_blif(text, control); });
+    while (work.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+        progress.setValue(static_cast<int>(std::min<std::size_t>(99, done.load() * 100 / total.load())));
+        if (progress.wasCanceled() || app.IsStopRequested()) app.stopFlag().request();
+    }
+    return work.get();
 }
 
 // The imported document in a new input window, untitled and modified like a new document.
