@@ -74,7 +74,7 @@ std::vector<Sop> minimized(std::vector<Sop> covers, int n, StopFlag* stop) {
     for (std::size_t o = 0; o < covers.size(); ++o)
         for (const Product& p : covers[o])  // '-' is data 1 in a cube
             f.cubes.push_back(Cube{p.ones | (full_mask(n) & ~p.care), p.care, std::uint32_t{1} << o});
-    if (f.cubes.empty()) return covers;
+    if (f.cubes.empty() || f.cubes.size() > kBlifEspressoProducts) return covers;
     Cover d{{}, n, f.outputs};
     StopFlag own;
     SilentPrompter quiet;

@@ -59,6 +59,12 @@ inline constexpr std::size_t kBlifTruthTableBytes = std::size_t{256} << 20;
 // ... and evaluating the network at most this many word operations.
 inline constexpr std::size_t kBlifTruthTableWork = std::size_t{1} << 31;
 
+// Cube algebra gives up after this many cube operations (a few seconds' work) ...
+inline constexpr std::size_t kBlifCubeAlgebraWork = std::size_t{1} << 31;
+// ... and hands its covers to Espresso II up to this many products (past that Espresso's
+// time grows too far; the covers stay as composed).
+inline constexpr std::size_t kBlifEspressoProducts = 20000;
+
 struct CollapseResult {
     // Per output, its on-set products over the inputs (input i in bit inputs - 1 - i).
     std::optional<std::vector<std::vector<Product>>> covers;

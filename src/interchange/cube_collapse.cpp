@@ -18,25 +18,6 @@ bool contains(const Product& a, const Product& b) {
     return (a.care & ~b.care) == 0 && ((a.ones ^ b.ones) & a.care) == 0;
 }
 
-// Drops repeated cubes and cubes inside another.
-void drop_contained(Sop& f, Poll& poll) {
-    std::sort(f.begin(), f.end(), [](const Product& a, const Product& b) {
-        const int la = std::popcount(a.care);
-        const int lb = std::popcount(b.care);
-        return la != lb ? la < lb : a.care != b.care ? a.care < b.care : a.ones < b.ones;
-    });
-    f.erase(std::unique(f.begin(), f.end()), f.end());
-    Sop kept;
-    kept.reserve(f.size());
-    for (std::size_t i = 0; i < f.size(); ++i) {
-        if (i % 1024 == 1023) poll.check();
-        // Only a cube of fewer literals, hence one kept before, can contain it.
-        if (std::none_of(kept.begin(), kept.end(), [&](const Product& k) { return contains(k, f[i]); }))
-            kept.push_back(f[i]);
-    }
-    f = std::move(kept);
-}
-
 class CubeAlgebra {
 public:
     CubeAlgebra(const BlifNetwork& network, Poll& poll)
@@ -98,22 +79,52 @@ private:
 
     Sop product(const Sop& a, const Sop& b, int signal) {
         Sop result;
-        std::size_t pairs = 0;
-        for (const Product& x : a)
+        for (const Product& x : a) {
+            spend(b.size(), signal);
             for (const Product& y : b) {
-                if (++pairs % 65536 == 0) poll_.check();
                 if (((x.ones ^ y.ones) & x.care & y.care) != 0) continue;
                 result.push_back(Product{.care = x.care | y.care, .ones = x.ones | y.ones});
                 if (result.size() > 4 * kBlifCollapseProducts) limit(result, signal);
             }
+        }
         limit(result, signal);
         return result;
     }
 
-    // The cover without contained cubes, refused when still too large.
+    // The cover without repeated cubes and cubes inside another; refused when still too large.
     void limit(Sop& f, int signal) {
-        drop_contained(f, poll_);
+        std::sort(f.begin(), f.end(), [](const Product& a, const Product& b) {
+            const int la = std::popcount(a.care);
+            const int lb = std::popcount(b.care);
+            return la != lb ? la < lb : a.care != b.care ? a.care < b.care : a.ones < b.ones;
+        });
+        f.erase(std::unique(f.begin(), f.end()), f.end());
+        Sop kept;
+        kept.reserve(f.size());
+        for (const Product& c : f) {
+            // Only a cube of fewer literals, hence one kept before, can contain it.
+            std::size_t compared = 0;
+            const bool inside = std::any_of(kept.begin(), kept.end(), [&](const Product& k) {
+                ++compared;
+                return contains(k, c);
+            });
+            spend(compared, signal);
+            if (!inside) kept.push_back(c);
+        }
+        f = std::move(kept);
         if (f.size() > kBlifCollapseProducts) throw too_many_products(network_, signal);
+    }
+
+    // Counts cube operations against kBlifCubeAlgebraWork, polling now and then.
+    void spend(std::size_t operations, int signal) {
+        work_ += operations;
+        if (work_ > kBlifCubeAlgebraWork)
+            throw TooLarge{"collapsing signal '" + network_.names[static_cast<std::size_t>(signal)] +
+                           "' takes too long; the model is too large to collapse into a PLA table"};
+        if (work_ - polled_ >= 65536) {
+            polled_ = work_;
+            poll_.check();
+        }
     }
 
     Sop complement(const Sop& f, int signal) {
@@ -153,6 +164,8 @@ private:
     Poll& poll_;
     wide::Layout layout_;
     std::vector<Polarities> covers_;
+    std::size_t work_ = 0;
+    std::size_t polled_ = 0;
 };
 
 }  // namespace
