@@ -6,7 +6,7 @@
 #include "base/prompter.h"
 #include "base/stop_flag.h"
 #include "interchange/collapse_engines.h"
-#include "minimize/espresso.h"
+#include "minimize/espresso/espresso.h"
 #include "terms/bits.h"
 #include "terms/cover.h"
 

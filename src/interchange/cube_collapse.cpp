@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "interchange/collapse_engines.h"
-#include "minimize/wide_unate.h"
+#include "minimize/strong/unate.h"
 
 namespace vrx::collapse {
 
