@@ -190,14 +190,18 @@ std::vector<std::string> check_model(const Model& model) {
 }
 
 // The products of an output given as an on-set cover over primary inputs alone, as the file
-// lists them; none when the output needs collapsing.
+// lists them, or as a constant; none when the output needs collapsing.
 std::optional<std::vector<Product>> direct_products(const Model& model, const std::string& output,
-                                                       const std::map<std::string, int>& position) {
+                                                    const std::map<std::string, int>& position) {
     const int n = static_cast<int>(model.inputs.size());
     const auto bit_of = [&](int input) { return std::uint32_t{1} << (n - 1 - input); };
     if (const auto input = position.find(output); input != position.end())  // an output that is an input
         return std::vector<Product>{Product{.care = bit_of(input->second), .ones = bit_of(input->second)}};
     const Node& node = model.nodes.at(output);
+    if (node.fanins.empty()) {  // a constant: 1 when a row gives the 1s
+        if (!node.rows.empty() && node.on_set) return std::vector<Product>{Product{}};
+        return std::vector<Product>{};
+    }
     if (!node.on_set) return std::nullopt;
     std::vector<Product> products;
     for (const std::string& row : node.rows) {
@@ -218,14 +222,21 @@ std::optional<std::vector<Product>> direct_products(const Model& model, const st
     return products;
 }
 
-// The model as numbered signals: the inputs, then the nodes in `order`.
-BlifNetwork network_of(const Model& model, const std::vector<std::string>& order) {
+// The named outputs and the nodes they depend on as numbered signals: the inputs, then those
+// nodes in `order`.
+BlifNetwork network_of(const Model& model, const std::vector<std::string>& order, const std::vector<std::string>& outputs) {
+    std::set<std::string> needed(outputs.begin(), outputs.end());
+    for (auto signal = order.rbegin(); signal != order.rend(); ++signal)
+        if (needed.count(*signal) != 0)
+            for (const std::string& fanin : model.nodes.at(*signal).fanins) needed.insert(fanin);
+
     BlifNetwork network;
     network.inputs = static_cast<int>(model.inputs.size());
     network.names = model.inputs;
     std::map<std::string, int> number;
     for (int i = 0; i < network.inputs; ++i) number[model.inputs[static_cast<std::size_t>(i)]] = i;
     for (const std::string& signal : order) {
+        if (needed.count(signal) == 0) continue;
         const Node& node = model.nodes.at(signal);
         BlifGate gate;
         for (const std::string& fanin : node.fanins) gate.fanins.push_back(number.at(fanin));
@@ -235,19 +246,30 @@ BlifNetwork network_of(const Model& model, const std::vector<std::string>& order
         network.names.push_back(signal);
         network.gates.push_back(std::move(gate));
     }
-    for (const std::string& output : model.outputs) network.outputs.push_back(number.at(output));
+    for (const std::string& output : outputs) network.outputs.push_back(number.at(output));
     return network;
 }
 
-// Every output's products: as listed when each is an on-set cover of inputs, else collapsed.
+// Every output's products: as listed for an on-set cover of inputs or a constant; the other
+// outputs collapsed together.
 CollapseResult output_products(const Model& model, const std::vector<std::string>& order, const CollapseControl& control) {
     std::map<std::string, int> position;
     for (std::size_t i = 0; i < model.inputs.size(); ++i) position[model.inputs[i]] = static_cast<int>(i);
-    std::vector<std::vector<Product>> covers;
-    for (const std::string& output : model.outputs) {
-        std::optional<std::vector<Product>> products = direct_products(model, output, position);
-        if (!products) return collapse_network(network_of(model, order), control);
-        covers.push_back(std::move(*products));
+    std::vector<std::vector<Product>> covers(model.outputs.size());
+    std::vector<std::size_t> to_collapse;
+    std::vector<std::string> names;
+    for (std::size_t o = 0; o < model.outputs.size(); ++o) {
+        if (std::optional<std::vector<Product>> products = direct_products(model, model.outputs[o], position)) {
+            covers[o] = std::move(*products);
+        } else {
+            to_collapse.push_back(o);
+            names.push_back(model.outputs[o]);
+        }
+    }
+    if (!to_collapse.empty()) {
+        CollapseResult collapsed = collapse_network(network_of(model, order, names), control);
+        if (!collapsed.covers) return collapsed;
+        for (std::size_t k = 0; k < to_collapse.size(); ++k) covers[to_collapse[k]] = std::move((*collapsed.covers)[k]);
     }
     return {std::move(covers), false, {}};
 }

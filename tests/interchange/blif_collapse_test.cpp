@@ -148,9 +148,14 @@ TEST(BlifCollapse, WideModelsAreCollapsedByCubeAlgebra) {
     for (int i = 2; i < 6; ++i)
         body += ".names a" + std::to_string(i - 1) + " x" + std::to_string(i) + " a" + std::to_string(i) + "\n11 1\n";
     body += ".names x20 x27 q\n01 1\n.names a5 q g\n00 1\n.names g x31 h\n10 1\n01 1\n";
-    const BlifReading multi = read_blif(model_text(32, "g h", body));
+    body += ".names x0 x1 d\n11 1\n1- 1\n";  // needs no collapse: its rows stay as they are
+    const BlifReading multi = read_blif(model_text(32, "g h d", body));
     ASSERT_TRUE(multi.document) << multi.error;
     const auto products = table_rows(*multi.document);
+    std::vector<std::string> d_rows;
+    for (const auto& [input, outputs] : products)
+        if (outputs == "001") d_rows.push_back(input);
+    EXPECT_EQ(d_rows, (std::vector<std::string>{"11" + std::string(30, '-'), "1" + std::string(31, '-')}));
     std::mt19937_64 rng(9);
     for (int sample = 0; sample < 4000; ++sample) {
         const std::uint64_t x = rng() & 0xFFFFFFFFULL;
