@@ -295,6 +295,8 @@ BlifReading read_blif(std::string_view text, const CollapseControl& control) {
     try {
         const Model model = parse(text);
         const std::vector<std::string> order = check_model(model);
+        if (auto name = name_with_control_character(model.inputs, model.outputs))
+            throw Failure{"the name '" + *name + "' holds a control character"};
         CollapseResult products = output_products(model, order, control);
         if (products.stopped) return {std::nullopt, kBlifImportStopped, true};
         if (!products.covers) throw Failure{products.error};

@@ -153,6 +153,8 @@ CsvReading read_csv_truth_table(std::string_view text) {
                                   " inputs, which leaves " + std::to_string(m) + " of the " +
                                   std::to_string(header.size()) + " columns for functions (1 to 32 are needed)"};
 
+    if (auto name = name_with_control_character(header, {}))
+        return {std::nullopt, "line 1: the name '" + *name + "' holds a control character"};
     for (int i = 1; i < static_cast<int>(header.size()); ++i) {
         const int first = i < n ? 0 : n;  // inputs and functions are named apart
         for (int j = first; j < i; ++j)

@@ -92,6 +92,7 @@ TEST(Blif, WhatDoesNotFitIsRefusedWithItsLine) {
         {".model m\n.inputs a\n.outputs f\n.names a g f\n11 1\n.names f g\n1 1\n", "depends on itself"},
         {".model m\n.inputs a\n.outputs f\n.names a f\n1 1\n.names a f\n0 1\n", "line 6: signal 'f' is driven twice"},
         {"11 1\n", "line 1: a cover row outside a .names block"},
+        {".model m\n.inputs a\x1B[2J\n.outputs f\n.names a\x1B[2J f\n1 1\n", "the name 'a\x1B[2J' holds a control character"},
         {".model m\n.inputs a\n.outputs f\n.names a f\n1 1\n.end\n.model n\n", ""},  // after .end: ignored
     };
     for (const auto& c : cases) {

@@ -72,6 +72,7 @@ TEST(CsvTruthTable, MalformedFilesGetLineNumberedMessages) {
     } cases[] = {
         {"", "line 1: the CSV has no header row"},
         {"a,,f\n0,0,1\n", "line 1: column 2 has no name"},
+        {"a,\"f\x1B[2J\"\n0,1\n1,0\n", "line 1: the name 'f\x1B[2J' holds a control character"},
         {"a,f\n0,1\n1\n", "line 3: the row has 1 fields, the header 2"},
         {"a,f\n0,1\n2,0\n", "line 3: input a must be 0 or 1, not '2'"},
         {"a,f\n0,1\n1,maybe\n", "line 3: function f must be 0, 1, x or -, not 'maybe'"},
