@@ -101,10 +101,13 @@ private:
         f.erase(std::unique(f.begin(), f.end()), f.end());
         Sop kept;
         kept.reserve(f.size());
+        std::size_t fewer = 0;  // the kept cubes with fewer literals than c
         for (const Product& c : f) {
-            // Only a cube of fewer literals, hence one kept before, can contain it.
+            // Only a cube of fewer literals, hence one kept before, can contain it: cubes of as
+            // many literals are told apart by their repeats being gone.
+            while (fewer < kept.size() && std::popcount(kept[fewer].care) < std::popcount(c.care)) ++fewer;
             std::size_t compared = 0;
-            const bool inside = std::any_of(kept.begin(), kept.end(), [&](const Product& k) {
+            const bool inside = std::any_of(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(fewer), [&](const Product& k) {
                 ++compared;
                 return contains(k, c);
             });
