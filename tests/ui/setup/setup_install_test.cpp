@@ -116,7 +116,8 @@ private slots:
         QCOMPARE(prompter.prompts[0].caption, std::string("Setup"));
         QVERIFY(!fs::exists(prefix("small")));
 
-        for (const char* file : {"bin/vrx", "bin/vrx-cli", "share/vorlix.png", "share/help/index.html"})
+        for (const char* file : {"bin/vrx", "bin/vrx-cli", "share/vorlix/vorlix.png", "share/vorlix/help/index.html",
+                                 "libexec/vorlix/vrx-cli-print.so"})
             QVERIFY2(same_bytes(target / file, kDist / file), file);
         QVERIFY((fs::status(target / "bin/vrx-cli").permissions() & fs::perms::owner_write) != fs::perms::none);
         QProcess cli;
@@ -127,7 +128,7 @@ private slots:
         const fs::path entry = xdg().dataHome / "applications/vorlix-vorlix.desktop";
         const std::string text = read_file(entry);
         QVERIFY2(text.find("Exec=\"" + (target / "bin/vrx").string() + "\" %f\n") != std::string::npos, text.c_str());
-        QVERIFY(text.find("Icon=" + (target / "share/vorlix.png").string() + "\n") != std::string::npos);
+        QVERIFY(text.find("Icon=" + (target / "share/vorlix/vorlix.png").string() + "\n") != std::string::npos);
         QCOMPARE(validation_errors(entry), QString());
         QVERIFY(fs::exists(xdg().configHome / "menus/applications-merged/vorlix.menu"));
         QCOMPARE(validation_errors(xdg().dataHome / "desktop-directories/vorlix.directory"), QString());
@@ -162,7 +163,7 @@ private slots:
         QVERIFY(!cancel->isEnabled());
         QVERIFY(fs::exists(target / "bin/vrx"));
         QVERIFY(fs::exists(target / "bin/vrx-cli"));
-        QVERIFY(!fs::exists(target / "share/vorlix.png"));
+        QVERIFY(!fs::exists(target / "share/vorlix/vorlix.png"));
         QVERIFY(!fs::exists(temp_.path() / "cancel-data/applications"));
     }
 
