@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         return kUsage;
     }
     // "vrx-cli COMMAND --help" describes the command, whatever else the line holds.
-    if (command->name != "help" && std::find(args.begin() + 1, args.end(), "--help") != args.end())
+    if (std::find(args.begin() + 1, args.end(), "--help") != args.end())
         return print_command_help(*command, std::cout);
 
     CliPrompter prompter(std::cerr);

@@ -17,6 +17,7 @@
 #include "setup/desktop_menu.h"
 #include "setup/fake_setup_ui.h"
 #include "setup/setup_strings.h"
+#include "setup/uninstall.h"
 #include "support/scripted_prompter.h"
 #include "ui/setup/setup_about_dialog.h"
 #include "ui/setup/setup_frame.h"
@@ -133,6 +134,20 @@ private slots:
         QVERIFY(fs::exists(xdg().configHome / "menus/applications-merged/vorlix.menu"));
         QCOMPARE(validation_errors(xdg().dataHome / "desktop-directories/vorlix.directory"), QString());
         QVERIFY(frame.status()->isHidden());
+
+        // The Uninstall item runs the copy of setup in the destination, which removes what it
+        // installed: the folder keeps only what was there before (the replaced file's folder).
+        QVERIFY(same_bytes(target / "setup", kDist / "setup"));
+        const fs::path uninstallEntry = xdg().dataHome / "applications/vorlix-uninstall-vorlix.desktop";
+        QCOMPARE(validation_errors(uninstallEntry), QString());
+        QVERIFY(read_file(uninstallEntry).find("\" \"--uninstall\" \"" + target.string() + "\"\n") != std::string::npos);
+        vrx::test::ScriptedPrompter yes({vrx::Answer::Yes});
+        QCOMPARE(run_uninstall(target, yes, xdg()), 0);
+        QCOMPARE(yes.texts().back(), fill(kUninstalled, {"Vorlix", target.string()}));
+        QVERIFY(fs::is_empty(target / "bin"));
+        QCOMPARE(std::distance(fs::directory_iterator(target), fs::directory_iterator()), 1);
+        QVERIFY(!fs::exists(entry) && !fs::exists(uninstallEntry));
+        QVERIFY(!fs::exists(xdg().configHome / "menus/applications-merged/vorlix.menu"));
     }
 
     // Yes to the Cancel question stops after the file being copied; what was copied stays.
