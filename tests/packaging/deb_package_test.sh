@@ -39,7 +39,8 @@ file -L "$work/x/usr/bin/vrx" "$work/x/usr/libexec/vorlix/vrx-cli-print.so" | gr
 [ -s "$work/terms.pdf" ] || fail "no PDF"
 zcat "$work/x/usr/share/man/man1/vrx-cli.1.gz" | grep -q 'vrx\\-cli reduce FILE' || fail "the manual page lacks the commands"
 
-# The MIME database of the package: x.vlx by its name, a document without extension by its header.
+# The MIME database of the package: x.vlx by its name, a document without extension by its header,
+# and the program that opens them.
 mkdir -p "$work/xdg/mime/packages"
 cp "$work/x/usr/share/mime/packages/vorlix.xml" "$work/xdg/mime/packages/"
 XDG_DATA_HOME="$work/xdg" update-mime-database "$work/xdg/mime"
@@ -50,6 +51,13 @@ for f in x.vlx noextension; do
     [ "$type" = application/x-vorlix ] || fail "xdg-mime says $f is '$type'"
 done
 desktop-file-validate "$work/x/usr/share/applications/vorlix.desktop" || fail "desktop entry"
+# Double-click: the desktop entry is the type's application.
+mkdir -p "$work/xdg/applications" "$work/config"
+cp "$work/x/usr/share/applications/vorlix.desktop" "$work/xdg/applications/"
+update-desktop-database "$work/xdg/applications"
+opener=$(XDG_DATA_HOME="$work/xdg" XDG_DATA_DIRS=/usr/share XDG_CONFIG_HOME="$work/config" XDG_CONFIG_DIRS="$work/config" \
+         xdg-mime query default application/x-vorlix)
+[ "$opener" = vorlix.desktop ] || fail "application/x-vorlix opens with '$opener'"
 
 # dpkg in a scratch root: installed, then removed without a trace.
 root="$work/root"
