@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
+
+#include "setup/install_steps.h"
 
 namespace vrx::setup {
 
@@ -56,22 +57,6 @@ bool is_image(const fs::path& path) {
     std::string ext = path.extension().string();
     std::ranges::transform(ext, ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return ext == ".png" || ext == ".svg" || ext == ".xpm";
-}
-
-// Writes beside the target and renames, so a failed write keeps the old file.
-bool write_text(const fs::path& path, const std::string& text) {
-    fs::path fresh = path;
-    fresh += ".setup-new";
-    bool written = false;
-    {
-        std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
-        written = (out << text) && out.flush();
-    }
-    std::error_code error;
-    if (written) fs::rename(fresh, path, error);
-    if (written && !error) return true;
-    fs::remove(fresh, error);
-    return false;
 }
 
 std::optional<fs::path> absolute_env(const char* name) {
@@ -132,7 +117,7 @@ std::vector<fs::path> DesktopMenu::menu_folders(const XdgDirs& dirs) {
 }
 
 bool DesktopMenu::write(const fs::path& path, const std::string& text) {
-    if (!write_text(path, text)) return false;
+    if (!write_text_file(path, text)) return false;
     if (std::find(written_.begin(), written_.end(), path) == written_.end()) written_.push_back(path);
     return true;
 }

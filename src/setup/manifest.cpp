@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "setup/install_steps.h"
+
 namespace vrx::setup {
 
 namespace fs = std::filesystem;
@@ -83,19 +85,7 @@ std::variant<Manifest, std::string> parse_manifest(std::string_view text) {
 }
 
 bool write_manifest(const fs::path& destination, const Manifest& manifest) {
-    const fs::path path = destination / kManifestName;
-    fs::path fresh = path;
-    fresh += ".setup-new";
-    bool written = false;
-    {
-        std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
-        written = (out << manifest_text(manifest)) && out.flush();
-    }
-    std::error_code error;
-    if (written) fs::rename(fresh, path, error);
-    if (written && !error) return true;
-    fs::remove(fresh, error);
-    return false;
+    return write_text_file(destination / kManifestName, manifest_text(manifest));
 }
 
 std::variant<Manifest, std::string> read_manifest(const fs::path& destination) {
