@@ -1,6 +1,7 @@
 # Vorlix — build and test entry points.
 #   make run    install missing Debian packages, build, start vrx
 #   make test   install missing Debian packages, build, run every test (also under sanitizers)
+#   make deb    the Debian package build/vorlix_<version>_<arch>.deb
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
