@@ -44,9 +44,10 @@ std::vector<std::string_view> with_document_options(std::initializer_list<std::s
 const std::vector<Command>& table() {
     static const std::vector<Command> commands{
         {"help", "help [COMMAND]            what the commands do",
-         "vrx-cli help [COMMAND]\n"
-         "  Lists the commands, or describes one.\n",
-         {}, run_help},
+         "vrx-cli help [COMMAND | --all]\n"
+         "  Lists the commands, or describes one; --all describes every command in turn.\n"
+         "  'vrx-cli COMMAND --help' describes that command too.\n",
+         {"all"}, run_help},
         {"check", "check FILE                 Check Syntax of a document",
          "vrx-cli check FILE [options]\n"
          "  Runs Check Syntax on the document. Prints nothing when it is correct; otherwise prints\n"
