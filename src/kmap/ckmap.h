@@ -86,6 +86,9 @@ public:
     TutorState tutor_state() const { return tutor_state_; }
     const TutorialOptions& tutorial_options() const { return tutor_options_; }
     bool constant_function() const { return constant_function_; }
+    // Entering the mode removes the loops and the equation: true when the map holds work of
+    // that kind (not only the empty equation the mode itself starts with).
+    bool tutorial_would_discard_work() const;
     void enter_tutorial(const TutorialOptions& options);
     void exit_tutorial();
     // F12: ends the current step.

@@ -41,6 +41,16 @@ bool CKMap::is_essential(const CKMapLoop& loop) const { return contains_term(tut
 
 bool CKMap::is_prime(const CKMapLoop& loop) const { return contains_term(tutor_lists_.primes, loop); }
 
+bool CKMap::tutorial_would_discard_work() const
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    std::string equation = pane_;
+    std::erase_if(equation, blank);
+    std::string started = function_name() + "=";
+    std::erase_if(started, blank);
+    return !map_.loops().empty() || (!equation.empty() && equation != started);
+}
+
 void CKMap::enter_tutorial(const TutorialOptions& options)
 {
     tutor_options_ = options;

@@ -9,6 +9,7 @@
 
 #include "app/vlx_document.h"
 #include "base/prompter.h"
+#include "kmap/kmap_messages.h"
 #include "kmap/kmap_names.h"
 #include "kmap/kmap_payload.h"
 #include "ui/graph/cgraph.h"
@@ -147,6 +148,12 @@ CKMapView::CKMapView(Cgraph& window, CKMap model) : CGraphView(window), model_(s
     QObject::connect(pane_, &QPlainTextEdit::textChanged, pane_, [this] {
         if (!pane_->isReadOnly() && pane_->toPlainText() != view_text(model_.pane_text()))
             window_.mark_modified();
+        // Plot Map and Check Solution need text in the pane: their menu entries, keys and
+        // buttons follow it as it is typed.
+        if (pane_->document()->isEmpty() != paneWasEmpty_) {
+            paneWasEmpty_ = pane_->document()->isEmpty();
+            update_commands();
+        }
     });
     // F12 is the frame's command 158; the graph window uses it only for its comment editor,
     // so the map listens for it to end a tutorial step while its window is the active one.
@@ -179,6 +186,7 @@ void CKMapView::push_pane()
         pane_->setPlainText(text);
         pane_->moveCursor(QTextCursor::End);
     }
+    paneWasEmpty_ = pane_->document()->isEmpty();
     pane_->setReadOnly(!model_.pane_editable());
 }
 
@@ -192,15 +200,23 @@ void CKMapView::sync_tool()
     syncing_tool_ = false;
 }
 
+void CKMapView::update_commands()
+{
+    CMainFrame* frame = window_.app().mainFrame();
+    if (!frame)
+        return;
+    // The tutorial command reads "Exit Tutorial Mode" while the mode is on.
+    if (QAction* tutorial = frame->command(cmd::TutorialMode))
+        tutorial->setText(model_.tutorial_on() ? QStringLiteral("Exit &Tutorial Mode")
+                                               : QStringLiteral("Enter &Tutorial Mode"));
+    frame->update_command_ui();
+}
+
 void CKMapView::refresh()
 {
-    // The tutorial command reads "Exit Tutorial Mode" while the mode is on.
-    if (CMainFrame* frame = window_.app().mainFrame())
-        if (QAction* tutorial = frame->command(cmd::TutorialMode))
-            tutorial->setText(model_.tutorial_on() ? QStringLiteral("Exit &Tutorial Mode")
-                                                   : QStringLiteral("Enter &Tutorial Mode"));
     push_pane();
     sync_tool();
+    update_commands();
     window_.refresh();
     prompt_->update();
     if (model_.pane_editable())
@@ -360,6 +376,15 @@ void CKMapView::enter_tutorial(const TutorialOptions& options)
     });
 }
 
+bool CKMapView::confirm_tutorial()
+{
+    pull_pane();
+    if (!model_.tutorial_would_discard_work())
+        return true;
+    const Prompt question{std::string(kmap_text::kTutorialClearsWork), Buttons::YesNo, Icon::Question, {}, Answer::Yes};
+    return window_.prompter().ask(question) == Answer::Yes;
+}
+
 void CKMapView::clear(ClearOption option, const KMapFormatValues* format)
 {
     std::optional<CNames> names;
@@ -432,8 +457,9 @@ void CKMapView::on_command(int id)
                 model_.exit_tutorial();
                 return true;
             });
-        } else if (const auto options = ask_tutorial_options(&window_)) {
-            enter_tutorial(*options);
+        } else if (confirm_tutorial()) {
+            if (const auto options = ask_tutorial_options(&window_))
+                enter_tutorial(*options);
         }
         return;
     case cmd::EndAutoEntry:
@@ -476,6 +502,7 @@ void CKMapView::restore(const std::any& snapshot)
     press_.reset();
     push_pane();
     sync_tool();
+    update_commands();
     if (prompt_)
         prompt_->update();
 }

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "base/stop_flag.h"
+#include "ui/shell/help_browser.h"
 #include "ui/shell/storable_edit.h"
 #include "kmap/ckmap.h"
 #include "kmap/kmap_geometry.h"
@@ -85,7 +86,8 @@ public:
     std::optional<bool> command_enabled(int id) const override;
     void on_command(int id) override;
     std::set<int> menu_commands() const override;
-    int help_context() const override { return 0x20008; }
+    // In tutorial mode F1 explains the tutor.
+    int help_context() const override { return model_.tutorial_on() ? kTutorHelpContext : 0x20008; }
     bool prints_tutorial_flag() const override { return model_.tutorial_on(); }
     bool store(VlxDocument& document) const override;
     std::any snapshot() const override;
@@ -96,6 +98,10 @@ public:
 
 private:
     void sync_tool();
+    // Before the tutorial removes loops or an equation the user made: Yes to go on.
+    bool confirm_tutorial();
+    // The enabled state and texts of the commands that depend on the map and its pane.
+    void update_commands();
     void clear_dialog();
 
     CKMap model_;
@@ -106,6 +112,7 @@ private:
     std::optional<QPointF> press_;  // paint coordinates of a press of tools 0 to 3
     QPointF drag_;
     bool syncing_tool_ = false;
+    bool paneWasEmpty_ = true;
 };
 
 }  // namespace vrx

@@ -67,6 +67,11 @@ inline constexpr int ViewStatusBar = 59393;
 inline constexpr int WindowArrange = 57649;
 inline constexpr int WindowCascade = 57650;
 inline constexpr int WindowTile = 57651;
+// The Window menu's own entries: they carry these numbers for the help index only.
+inline constexpr int WindowCloseActive = 170;
+inline constexpr int WindowNext = 171;
+inline constexpr int WindowPrevious = 172;
+inline constexpr int WindowList = 173;  // the entries naming the open windows
 
 inline constexpr int AppAbout = 57664;
 inline constexpr int HelpContents = 57666;

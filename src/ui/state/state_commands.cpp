@@ -130,6 +130,7 @@ void Cin::state_reduction() {
         return;
     }
     const bool colourFree = app_.mainFrame()->free_group_colour().has_value();
+    CState checkedTable = table;  // as the check left it, for a reduction that merges nothing
     ReductionOutcome outcome;
     {
         WaitCursor wait;
@@ -138,7 +139,13 @@ void Cin::state_reduction() {
         outcome = finish(table, dialog.target(), title().toStdString(), colourFree, prompter, &app_.stopFlag());
     }
     if (!outcome.done) return;
+    app_.mainFrame()->show_status(QString::fromLatin1(ReductionStatusText(outcome).c_str()));
     if (!outcome.newTable) {
+        // Nothing merged: the table stays as it is, codes included, and is not modified.
+        if (outcome.merged.empty()) {
+            table = std::move(checkedTable);
+            table.FreeRows();
+        }
         view.show_model_text();  // overwritten in place
         write_header();
         return;

@@ -12,6 +12,7 @@
 #include "ui/kmap/ckmap_view.h"
 #include "ui/print/print_capture.h"
 #include "ui/print/printing.h"
+#include "ui/shell/command_ids.h"
 
 namespace vrx::test {
 
@@ -205,6 +206,61 @@ private slots:
         QVERIFY(!d.model().tutorial_on());
         const QString after = header(QStringLiteral("after.pdf"));
         QVERIFY2(after.startsWith("Vorlix, 2nd Ed. Modified: "), qPrintable(after));
+    }
+
+    void commandsFollowTheEquationPaneAsItIsTyped()
+    {
+        GuiFixture gui;
+        Cgraph* window = new_kmap_window(gui, 3);
+        QVERIFY(window);
+        MapDriver d(*window);
+        d.plot({0, 1});
+        QAction* check = gui.frame()->command(cmd::CheckSolution);
+        QAction* plot = gui.frame()->command(cmd::PlotMapFromEquation);
+        QVERIFY(!check->isEnabled() && !plot->isEnabled());
+        // No menu is opened: the keys work as soon as the pane holds text.
+        d.tool(KMapTool::Text);
+        d.type(QStringLiteral("F = A'B'."));
+        QVERIFY(check->isEnabled() && plot->isEnabled());
+        gui.key(QKeySequence("Ctrl+Shift+S"));
+        QCOMPARE(gui.prompter.only_text(), std::string(kmap_text::kCorrectSolution));
+        d.view().pane()->selectAll();
+        QTest::keyClick(d.view().pane(), Qt::Key_Delete);
+        QVERIFY(!check->isEnabled() && !plot->isEnabled());
+    }
+
+    void enteringTheTutorialAsksBeforeRemovingLoopsAndEquation()
+    {
+        GuiFixture gui;
+        Cgraph* window = new_kmap_window(gui, 3);
+        QVERIFY(window);
+        MapDriver d(*window);
+        d.view().pane()->setPlainText(QStringLiteral("F = A'B'."));
+        d.view().plot(PlotOption::EraseAll);
+        QCOMPARE(d.model().map().loops().size(), std::size_t{1});
+        // No: nothing changes, no options dialog.
+        gui.prompter = ScriptedPrompter({Answer::No});
+        gui.key(QKeySequence("Ctrl+Shift+T"));
+        QCOMPARE(gui.prompter.only_text(), std::string(kmap_text::kTutorialClearsWork));
+        QVERIFY(!d.model().tutorial_on());
+        QCOMPARE(d.model().map().loops().size(), std::size_t{1});
+        QCOMPARE(d.view().pane()->toPlainText(), QStringLiteral("F = A'B'."));
+        // Yes: the options dialog, then the mode starts on a cleared map.
+        gui.prompter = ScriptedPrompter({Answer::Yes});
+        DialogScript script;
+        script.expect("Tutorial Options", [](QDialog& dialog) { dialog.accept(); });
+        gui.key(QKeySequence("Ctrl+Shift+T"));
+        QVERIFY(script.done());
+        QVERIFY(d.model().tutorial_on());
+        QVERIFY(d.model().map().loops().empty());
+        // Leaving and entering again with only the mode's own start of an equation asks nothing.
+        gui.key(QKeySequence("Ctrl+Shift+T"));
+        gui.prompter = ScriptedPrompter();
+        DialogScript again;
+        again.expect("Tutorial Options", [](QDialog& dialog) { dialog.accept(); });
+        gui.key(QKeySequence("Ctrl+Shift+T"));
+        QVERIFY(again.done());
+        QVERIFY(gui.prompter.prompts.empty());
     }
 
     void refusalsShowTheirMessages()
