@@ -286,17 +286,20 @@ const std::vector<Command>& table() {
          "  --title T                the module's name [the base name of OUT]\n",
          with_document_options({"testbench", "reset", "seed", "routine", "o"}), run_export},
         {"print", "print FILE -o OUT.pdf      the pages the desktop prints for a document, as PDF",
-         "vrx-cli print FILE -o OUT.pdf [--landscape] [document options]\n"
+         "vrx-cli print FILE -o OUT.pdf [--landscape] [--paper a4|letter] [document options]\n"
          "  Writes the pages that Print in vrx prints for the document's window: the page header\n"
          "  (product line, modification time of FILE), the title line \"*** Kind: title\" with the\n"
-         "  page number, the header lines and the body, on 7.50 x 9.56 inch pages centred on letter\n"
-         "  paper in Courier New 10 points. A state table wider than a page prints in vertical\n"
+         "  page number, the header lines and the body, on 7.50 x 9.56 inch pages centred on the\n"
+         "  paper in Courier New 10 points; pages of a print of several say \"Page N of M\" at their\n"
+         "  foot. A state table wider than a page prints in vertical\n"
          "  strips. FILE may also be an output file (.out), a text file (.txt, printed as a Text\n"
          "  window unless --kind makes it an input body) or a body on stdin (-). State graphs, SM\n"
          "  charts and Karnaugh maps print their drawing as their window does, cut into pages.\n"
          "  --landscape              pages of 10.12 x 6.94 inches\n"
+         "  --paper a4|letter        the paper [letter where LC_ALL, LC_PAPER or LANG names the US\n"
+         "                           or Canada, else a4]\n"
          "  --title T                the document title of the title line [the file name]\n",
-         with_document_options({"o", "landscape"}), run_print},
+         with_document_options({"o", "landscape", "paper"}), run_print},
     };
     return commands;
 }

@@ -267,6 +267,9 @@ void CKMapView::tool_changed(int mode)
 void CKMapView::paint(QPainter& painter, PaintTarget target) const
 {
     paint_kmap(painter, model_, geometry());
+    // A printed or exported map carries its equation below it; on screen the pane shows it.
+    if (target != PaintTarget::Screen && pane_)
+        paint_kmap_equation(painter, pane_->toPlainText(), equation_origin());
     if (target == PaintTarget::Screen && press_) {
         painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
@@ -274,7 +277,20 @@ void CKMapView::paint(QPainter& painter, PaintTarget target) const
     }
 }
 
-QRectF CKMapView::content_bounds() const { return QRectF(QPointF(0, 0), kmap_extent(model_, geometry())); }
+QPointF CKMapView::equation_origin() const
+{
+    const MapGeometry map = geometry();
+    return {map.left, kmap_extent(model_, map).height() + map.cell * 0.4};
+}
+
+QRectF CKMapView::content_bounds() const
+{
+    QRectF bounds(QPointF(0, 0), kmap_extent(model_, geometry()));
+    const QSizeF equation = pane_ ? kmap_equation_extent(pane_->toPlainText()) : QSizeF();
+    if (!equation.isEmpty())
+        bounds |= QRectF(equation_origin(), equation);
+    return bounds;
+}
 
 // --- Input -----------------------------------------------------------------------------------
 

@@ -98,6 +98,8 @@ public:
 
 private:
     void sync_tool();
+    // Where the printed equation starts: below the map, at the grid's left edge.
+    QPointF equation_origin() const;
     // Before the tutorial removes loops or an equation the user made: Yes to go on.
     bool confirm_tutorial();
     // The enabled state and texts of the commands that depend on the map and its pane.

@@ -263,6 +263,32 @@ private slots:
         QVERIFY(gui.prompter.prompts.empty());
     }
 
+    void printedMapCarriesItsEquationOnTheLocalesPaper()
+    {
+        const QByteArray locale = qgetenv("LC_ALL");
+        const auto paper_under = [](const char* name) {
+            qputenv("LC_ALL", name);
+            GuiFixture gui;
+            return CPrinting::of(gui.frame())->printer().pageLayout().pageSize().id();
+        };
+        QCOMPARE(paper_under("de_DE.UTF-8"), QPageSize::A4);
+        QCOMPARE(paper_under("en_CA.UTF-8"), QPageSize::Letter);
+        qputenv("LC_ALL", locale);
+
+        GuiFixture gui;
+        Cgraph* window = new_kmap_window(gui, 4);
+        QVERIFY(window);
+        MapDriver d(*window);
+        d.view().pane()->setPlainText(QStringLiteral("F = B'D' + A B."));
+        d.view().plot(PlotOption::EraseAll);
+        const QString pdf = gui.path(QStringLiteral("map.pdf"));
+        print_into(*CPrinting::of(gui.frame()), pdf);
+        gui.key(QKeySequence("Ctrl+P"));
+        const auto pages = pdf_pages(pdf);
+        QCOMPARE(pages.size(), std::size_t{1});
+        QCOMPARE(page_text(pages.front()).back(), QStringLiteral("F = B'D' + A B."));
+    }
+
     void refusalsShowTheirMessages()
     {
         GuiFixture gui;
