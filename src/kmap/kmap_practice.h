@@ -17,6 +17,12 @@ struct PracticeOptions {
     friend bool operator==(const PracticeOptions&, const PracticeOptions&) = default;
 };
 
+// The New Practice Map dialog: the problem and how the student types the terms.
+struct PracticeStart {
+    PracticeOptions problem;
+    TutorialInput input = TutorialInput::EachTerm;
+};
+
 // The problem's map: the 1's (Sum-of-Products) or 0's (Product-of-Sums) and, when asked, some
 // don't cares are plotted; the other cells are left empty and count as the other value. The
 // function is never constant and the map has at least two cells to loop. A 5-variable map

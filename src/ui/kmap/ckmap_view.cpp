@@ -5,6 +5,7 @@
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QSplitter>
 
 #include "app/vlx_document.h"
@@ -12,6 +13,7 @@
 #include "kmap/kmap_messages.h"
 #include "kmap/kmap_names.h"
 #include "kmap/kmap_payload.h"
+#include "kmap/kmap_practice.h"
 #include "ui/graph/cgraph.h"
 #include "ui/graph/graph_canvas.h"
 #include "ui/graph/graph_view_registry.h"
@@ -23,6 +25,7 @@
 #include "ui/shell/wait_cursor.h"
 #include "ui/text/names_dialog.h"
 #include "ui/shell/main_frame.h"
+#include "ui/shell/platform_messages.h"
 #include "ui/shell/vrx_app.h"
 
 namespace vrx {
@@ -116,6 +119,7 @@ void CKMapEquationPane::keyPressEvent(QKeyEvent* event)
     // The tutorial changed the text (a delimiter in or out) or the state: the view shows it.
     view_.window().mark_modified();
     view_.refresh();
+    view_.sum_up_practice();
     moveCursor(QTextCursor::End);
     if (!isReadOnly())
         setFocus();
@@ -212,11 +216,36 @@ void CKMapView::update_commands()
     frame->update_command_ui();
 }
 
+void CKMapView::show_tutor_status()
+{
+    // While the mode is on the status bar counts the essentials left and says the last hint.
+    const std::string status = model_.tutor_status();
+    if (!status.empty()) {
+        window_.show_status(latin1_text(status));
+        statusShown_ = true;
+    } else if (statusShown_) {
+        window_.show_idle_status();
+        statusShown_ = false;
+    }
+}
+
+void CKMapView::start_practice() { practiceClock_.start(); }
+
+void CKMapView::sum_up_practice()
+{
+    if (!practising() || !model_.tutorial_solved())
+        return;
+    const long long seconds = practiceClock_.elapsed() / 1000;
+    practiceClock_.invalidate();
+    window_.prompter().show(tutor_summary_text(model_.tutor_log(), seconds), Icon::Information);
+}
+
 void CKMapView::refresh()
 {
     push_pane();
     sync_tool();
     update_commands();
+    show_tutor_status();
     window_.refresh();
     prompt_->update();
     if (model_.pane_editable())
@@ -267,6 +296,8 @@ void CKMapView::tool_changed(int mode)
 void CKMapView::paint(QPainter& painter, PaintTarget target) const
 {
     paint_kmap(painter, model_, geometry());
+    if (target == PaintTarget::Screen)
+        paint_kmap_marks(painter, model_, geometry());
     // A printed or exported map carries its equation below it; on screen the pane shows it.
     if (target != PaintTarget::Screen && pane_)
         paint_kmap_equation(painter, pane_->toPlainText(), equation_origin());
@@ -346,6 +377,7 @@ void CKMapView::enter_loop()
         model_.enter_loop(window_.prompter());
         return selected || loops != model_.map().loops().size();
     });
+    sum_up_practice();
 }
 
 void CKMapView::end_step()
@@ -359,6 +391,7 @@ void CKMapView::end_step()
         model_.end_step(stop_, window_.prompter());
         return true;
     });
+    sum_up_practice();
 }
 
 void CKMapView::derive(EquationForm form)
@@ -446,6 +479,9 @@ std::optional<bool> CKMapView::command_enabled(int id) const
         return !model_.tutorial_on() && pane_text;
     case cmd::TutorialMode:
         return true;
+    case cmd::TutorHint:
+    case cmd::ShowSolution:
+        return model_.hint_enabled();
     case cmd::EndAutoEntry:
         return model_.tutorial_on() && !window_.editor();
     default:
@@ -481,6 +517,18 @@ void CKMapView::on_command(int id)
     case cmd::EndAutoEntry:
         end_step();
         return;
+    case cmd::TutorHint:
+        edit(QStringLiteral("Hint"), [&] {
+            model_.hint();
+            return false;
+        });
+        return;
+    case cmd::ShowSolution:
+        edit(QStringLiteral("Show Solution"), [&] {
+            model_.show_solution();
+            return false;
+        });
+        return;
     default:
         return;
     }
@@ -489,7 +537,7 @@ void CKMapView::on_command(int id)
 std::set<int> CKMapView::menu_commands() const
 {
     return {cmd::DeriveMinEquation, cmd::PlotMapFromEquation, cmd::CheckSolution,
-            cmd::TutorialMode};
+            cmd::TutorialMode, cmd::TutorHint, cmd::ShowSolution};
 }
 
 // --- Document and undo -----------------------------------------------------------------------
@@ -535,8 +583,24 @@ std::optional<std::any> ask_format(CVrxApp& app)
     return std::any(*values);
 }
 
+// A practice map: the problem's map, in tutorial mode with the map already entered.
+std::unique_ptr<CGraphView> new_practice_map(Cgraph& window, const PracticeStart& start)
+{
+    CKMap model = make_practice_map(start.problem);
+    const KMapFormatValues format{start.problem.variables, false, true};
+    window.params() = new_map_params(format, model.names());
+    model.enter_tutorial({start.problem.form, start.input});
+    StopFlag stop;
+    model.end_step(stop, window.prompter());
+    auto view = std::make_unique<CKMapView>(window, std::move(model));
+    view->start_practice();
+    return view;
+}
+
 std::unique_ptr<CGraphView> new_kmap(Cgraph& window, const std::any& values)
 {
+    if (const auto* practice = std::any_cast<PracticeStart>(&values))
+        return new_practice_map(window, *practice);
     const auto* format = std::any_cast<KMapFormatValues>(&values);
     if (!format)
         return nullptr;
@@ -560,5 +624,26 @@ std::unique_ptr<CGraphView> open_kmap(Cgraph& window)
 const GraphViewRegistration registration(DocKind::KMap, {ask_format, new_kmap, open_kmap});
 
 }  // namespace
+
+void install_practice_command(CVrxApp& app)
+{
+    app.SetDocumentCommand(cmd::NewPracticeMap, [&app] {
+        const auto seed = static_cast<std::uint32_t>(QRandomGenerator::global()->bounded(1, 1000000));
+        const std::optional<PracticeStart> start = ask_practice_options(app.mainFrame(), seed);
+        if (!start)
+            return;
+        const std::optional<QColor> colour = app.mainFrame()->free_group_colour();
+        Cgraph* window = colour ? Cgraph::create_new(app, DocKind::KMap, std::any(*start), *colour,
+                                                     QString::fromStdString(practice_title(start->problem)))
+                                : nullptr;
+        if (!window) {
+            app.prompter().show(kFailedToCreate);
+            return;
+        }
+        app.add_document_window(window);
+        if (auto* view = dynamic_cast<CKMapView*>(window->view()))
+            view->refresh();
+    });
+}
 
 }  // namespace vrx

@@ -3,6 +3,7 @@
 // tutorial's prompt area beside it and the equation pane below. The core CKMap holds every
 // rule; this view turns the palette, mouse, keys and commands into calls on it and repaints.
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 
@@ -18,6 +19,7 @@
 namespace vrx {
 
 class CKMapView;
+class CVrxApp;
 
 // The prompt area: yellow with the tutorial's lines while the mode is on, teal otherwise.
 class CKMapPrompt : public QWidget {
@@ -96,6 +98,12 @@ public:
     // Shows the model: pane text and its read-only state, the tool, the map and the prompt.
     void refresh();
 
+    // A practice map's tutorial run: timed from now, summed up when it is solved.
+    void start_practice();
+    bool practising() const { return practiceClock_.isValid(); }
+    // Once the run is solved: the summary of mistakes, hints and time (once).
+    void sum_up_practice();
+
 private:
     void sync_tool();
     // Where the printed equation starts: below the map, at the grid's left edge.
@@ -104,6 +112,7 @@ private:
     bool confirm_tutorial();
     // The enabled state and texts of the commands that depend on the map and its pane.
     void update_commands();
+    void show_tutor_status();
     void clear_dialog();
 
     CKMap model_;
@@ -115,6 +124,11 @@ private:
     QPointF drag_;
     bool syncing_tool_ = false;
     bool paneWasEmpty_ = true;
+    bool statusShown_ = false;     // the status bar shows the tutor's line
+    QElapsedTimer practiceClock_;  // running while a practice map is worked on
 };
+
+// Installs New Practice Map: its dialog, then a new map window in tutorial mode.
+void install_practice_command(CVrxApp& app);
 
 }  // namespace vrx

@@ -258,6 +258,34 @@ void paint_kmap(QPainter& painter, const CKMap& kmap, const MapGeometry& geometr
     painter.restore();
 }
 
+void paint_kmap_marks(QPainter& painter, const CKMap& kmap, const MapGeometry& geometry)
+{
+    const TutorMarks& marks = kmap.tutor_marks();
+    if (marks.empty())
+        return;
+    const Frame f{geometry};
+    const KMapLayout& layout = kmap.layout();
+    const QColor orange(230, 110, 0);
+    const double width = std::max(2.0, geometry.cell / (layout.diagonal() ? 14 : 9));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(orange, width, Qt::DashLine, Qt::RoundCap, Qt::RoundJoin));
+    for (const ChartTerm& term : marks.loops)
+        for (const OutlinePiece& piece : loop_outline(loop_of_term(term, layout), layout))
+            painter.drawPath(outline_path(piece, f));
+    painter.setPen(QPen(orange, width));
+    QColor glow = orange;
+    glow.setAlpha(60);
+    painter.setBrush(glow);
+    const double radius = geometry.cell * (layout.diagonal() ? 0.2 : 0.36);
+    for (int m : marks.cells) {
+        const MapPoint c = geometry.value_centre(layout, m);
+        painter.drawEllipse(QPointF(c.x, c.y), radius, radius);
+    }
+    painter.restore();
+}
+
 namespace {
 
 // The equation's lines without the empty ones at its end, in a fixed-pitch face of 10 points

@@ -20,6 +20,10 @@ QSizeF kmap_extent(const CKMap& kmap, const MapGeometry& geometry);
 
 void paint_kmap(QPainter& painter, const CKMap& kmap, const MapGeometry& geometry);
 
+// The tutor's marks over the map: rings around the marked cells and dashed outlines of the
+// marked loops, in orange, apart from every loop colour.
+void paint_kmap_marks(QPainter& painter, const CKMap& kmap, const MapGeometry& geometry);
+
 // The equation pane's text as printed below the map, its lines one under the other: the size it
 // takes (empty for an empty text), and the drawing with its top-left corner at `at`.
 QSizeF kmap_equation_extent(const QString& text);

@@ -50,6 +50,9 @@ inline constexpr int CheckSolution = 32790;
 inline constexpr int TutorialMode = 32791;
 inline constexpr int DeriveMinEquation = 32792;
 inline constexpr int PlotMapFromEquation = 32793;
+inline constexpr int TutorHint = 32810;       // the tutor's next right move
+inline constexpr int ShowSolution = 32811;    // the tutor draws a minimum solution
+inline constexpr int NewPracticeMap = 32812;  // a random map to practise on, from a seed
 
 // The Input commands: command InputTerms + k - 1 creates a document of kind k (1 to 8).
 inline constexpr int InputTerms = 32771;

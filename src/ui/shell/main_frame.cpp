@@ -198,7 +198,8 @@ void CMainFrame::update_command_ui() {
     }
     if (routineMenu_) routineMenu_->menuAction()->setVisible(anyRoutine);
     bool anyKMap = false;
-    for (int id : {cmd::DeriveMinEquation, cmd::PlotMapFromEquation, cmd::CheckSolution, cmd::TutorialMode}) {
+    for (int id : {cmd::DeriveMinEquation, cmd::PlotMapFromEquation, cmd::CheckSolution, cmd::TutorialMode,
+                   cmd::TutorHint, cmd::ShowSolution}) {
         const bool shown = carried.count(id) != 0;
         if (QAction* action = command(id)) action->setVisible(shown);
         anyKMap = anyKMap || shown;
@@ -300,6 +301,13 @@ void CMainFrame::create_menus() {
                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
     kmapMenu_->addAction(add_command(cmd::TutorialMode, tr("Enter &Tutorial Mode"),
                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T)));
+    kmapMenu_->addAction(add_command(cmd::TutorHint, tr("&Hint"), QKeySequence(Qt::CTRL | Qt::Key_H)));
+    kmapMenu_->addAction(add_command(cmd::ShowSolution, tr("Show So&lution"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H)));
+    kmapMenu_->addSeparator();
+    // A practice map is a new document: the Input menu offers it too, with no map window open.
+    QAction* practice = add_command(cmd::NewPracticeMap, tr("New &Practice Map..."));
+    kmapMenu_->addAction(practice);
+    input->insertAction(command(cmd::ConvertToPla), practice);
 
     QMenu* view = add_menu(tr("&View"));
     QAction* toolbarToggle = add_command(cmd::ViewToolbar, tr("&Toolbar"));

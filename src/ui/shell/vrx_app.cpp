@@ -8,6 +8,7 @@
 #include "base/messages.h"
 #include "base/prompter.h"
 #include "base/version.h"
+#include "ui/kmap/ckmap_view.h"
 #include "ui/pal/jedec_command.h"
 #include "ui/print/printing.h"
 #include "ui/shell/about_dialog.h"
@@ -96,6 +97,7 @@ bool CVrxApp::InitInstance(const QStringList& arguments) {
     mainFrame_->set_command_handler(cmd::HelpFinder, [this] { OnHelpFinder(); });
     install_document_commands();
     install_print_commands(*this);
+    install_practice_command(*this);
     mainFrame_->set_command_handler(cmd::MakeJedec, [this] { jedec_->make(); }, [this] { return jedec_->can_make(); });
     mainFrame_->set_command_handler(cmd::DownloadJedec, [this] { jedec_->download(); },
                                     [this] { return jedec_->can_download(); });

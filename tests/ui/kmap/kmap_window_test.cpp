@@ -5,6 +5,7 @@
 #include <QSpinBox>
 
 #include "kmap/kmap_messages.h"
+#include "kmap/kmap_practice.h"
 #include "ui/graph/cgraph.h"
 #include "ui/graph/graph_canvas.h"
 #include "ui/graph/grid_sel.h"
@@ -206,6 +207,94 @@ private slots:
         QVERIFY(!d.model().tutorial_on());
         const QString after = header(QStringLiteral("after.pdf"));
         QVERIFY2(after.startsWith("Vorlix, 2nd Ed. Modified: "), qPrintable(after));
+    }
+
+    void practiceMapWalkedWithHintsEndsWithASummary()
+    {
+        GuiFixture gui;
+        DialogScript script;
+        script.expect("New Practice Map", [](QDialog& dialog) {
+            dialog.findChild<QSpinBox*>("practiceVariables")->setValue(4);
+            set_field(dialog, "practiceSeed", "7");
+            click(dialog, "ctl2117");
+            dialog.accept();
+        });
+        // Reached from the Input menu with no map open.
+        gui.frame()->update_command_ui();
+        QVERIFY(gui.frame()->command(cmd::NewPracticeMap)->isEnabled());
+        gui.frame()->command(cmd::NewPracticeMap)->trigger();
+        QVERIFY(script.done());
+        auto* window = dynamic_cast<Cgraph*>(gui.frame()->active_document_window());
+        QVERIFY(window);
+        QCOMPARE(window->title(), QStringLiteral("Practice 4 SOP 7"));
+        MapDriver d(*window);
+        // The map is the seed's problem, entered: the tutor waits for the essentials.
+        const CKMap problem = make_practice_map({4, EquationForm::SumOfProducts, false, 7});
+        for (int m = 0; m < 16; ++m)
+            QCOMPARE(d.model().map().cell(m).visible(), problem.map().cell(m).visible());
+        QCOMPARE(d.model().tutor_state(), TutorState::LoopEssentials);
+        QVERIFY(gui.frame()->status_text().startsWith(QStringLiteral("Essential prime implicants left: ")));
+        const MapMinimum lists = d.model().tutor_lists();
+        QVERIFY(!lists.essentials.empty());
+
+        // One mistake on purpose: a single cell inside a larger prime implicant.
+        const int cell = d.model().map().cells()[0].value == CellValue::One ? 0 : [&] {
+            for (int m = 0; m < 16; ++m)
+                if (d.model().map().cell(m).value == CellValue::One)
+                    return m;
+            return -1;
+        }();
+        d.tool(KMapTool::Loop);
+        d.click(cell);
+        QTest::keyClick(d.surface(), Qt::Key_Return);
+        QCOMPARE(gui.prompter.texts().back(), std::string(kmap_text::kNotPrime));
+        QCOMPARE(d.model().tutor_marks().loops.size(), std::size_t{1});
+
+        // Every essential by its hint: the marked cell names the prime implicant to loop.
+        QStringList typed;
+        for (std::size_t k = 0; k < lists.essentials.size(); ++k) {
+            gui.key(QKeySequence("Ctrl+H"));
+            QCOMPARE(d.model().tutor_marks().cells.size(), std::size_t{1});
+            const auto minterm_of = [&](int m) { return minterm(static_cast<std::uint32_t>(m), 4); };
+            const int marked = d.model().tutor_marks().cells.front();
+            const auto essential = std::find_if(lists.essentials.begin(), lists.essentials.end(),
+                                                [&](const ChartTerm& e) { return term_contains(e, minterm_of(marked)); });
+            QVERIFY(essential != lists.essentials.end());
+            d.loop(*essential);
+            typed << d.product(*essential);
+        }
+        QVERIFY(gui.frame()->status_text().startsWith(QStringLiteral("Essential prime implicants left: 0")));
+        gui.key(QKeySequence(Qt::Key_F12));
+        QCOMPARE(d.model().tutor_state(), TutorState::TypeEssentials);
+        d.type(typed.join(QStringLiteral(" + ")));
+        gui.key(QKeySequence(Qt::Key_F12));
+        if (!lists.products.empty()) {
+            QCOMPARE(d.model().tutor_state(), TutorState::LoopRemaining);
+            // Remaining loops by the hints' outlines until the hint says the solution is there.
+            for (;;) {
+                gui.key(QKeySequence("Ctrl+H"));
+                if (d.model().tutor_marks().loops.empty())
+                    break;
+                const ChartTerm next = d.model().tutor_marks().loops.front();
+                d.loop(next);
+                typed << d.product(next);
+            }
+            gui.key(QKeySequence(Qt::Key_F12));
+            QCOMPARE(d.model().tutor_state(), TutorState::TypeRemaining);
+            d.view().pane()->selectAll();
+            d.type(QStringLiteral("F = ") + typed.join(QStringLiteral(" + ")));
+            gui.key(QKeySequence(Qt::Key_F12));
+        }
+        // "Correct Solution !", then the summary of the run.
+        const std::vector<std::string> texts = gui.prompter.texts();
+        QVERIFY(texts.size() >= 2);
+        QCOMPARE(texts[texts.size() - 2], std::string(kmap_text::kTutorCorrect));
+        const QString summary = QString::fromStdString(texts.back());
+        QVERIFY2(summary.contains(QStringLiteral("2. Loop essential prime implicants: 1")), qPrintable(summary));
+        QVERIFY2(summary.contains(QStringLiteral("Mistakes in all: 1")), qPrintable(summary));
+        QVERIFY2(summary.contains(QStringLiteral("Hints used: %1").arg(d.model().tutor_log().hints)), qPrintable(summary));
+        QVERIFY(d.model().tutor_log().hints >= int(lists.essentials.size()));
+        QVERIFY(!d.model().tutorial_on());
     }
 
     void commandsFollowTheEquationPaneAsItIsTyped()
