@@ -116,6 +116,10 @@ const std::vector<Command>& table() {
          "    --svar-names \"P Q\"  entered state-variable names\n",
          with_document_options({"routine"}), run_assign},
         {"kmap", "kmap FILE derive|plot|check  the Karnaugh-map commands on a KMAP document",
+         "vrx-cli kmap practice --vars N [--form sop|pos] [--dont-cares] --seed S -o OUT.vlx\n"
+         "  A random practice map, the same for the same options and seed (up to 9 digits) as New\n"
+         "  Practice Map makes: the 1's (sop, the default) or 0's (pos) plotted, with --dont-cares\n"
+         "  some X's; N is 3, 4 or 5 (a 5-variable map is Diagonal). Prints the seed.\n"
          "vrx-cli kmap FILE derive [--form sop|pos] [-o OUT.vlx]\n"
          "  Derive Min Equation from Map: completes the map and prints the equation pane's text with\n"
          "  every minimal solution (after a rule of asterisks when the pane held text).\n"
@@ -130,7 +134,8 @@ const std::vector<Command>& table() {
          "  solution is not correct and minimal.\n"
          "  FILE is a KMAP .vlx document. Without --equation the pane's stored text is used. -o\n"
          "  writes the map as the command leaves it to OUT.vlx (never onto FILE).\n",
-         {"form", "equation", "keep-x", "verdict-exit", "o", "answers", "verbose", "crlf"}, run_kmap},
+         {"form", "equation", "keep-x", "verdict-exit", "o", "answers", "verbose", "crlf", "vars", "seed", "dont-cares"},
+         run_kmap},
         {"espresso", "espresso FILE.pla          Espresso on a Berkeley PLA file",
          "vrx-cli espresso FILE.pla [--classic | --single] [-o OUT.pla]\n"
          "  Minimizes the PLA (.i .o .ilb .ob .p .type f|fd|fr|fdr .e; a title line before .i is\n"
