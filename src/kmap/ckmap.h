@@ -109,6 +109,8 @@ public:
     // The status line while the mode is on: the essential prime implicants still to loop,
     // then the last hint or note.
     std::string tutor_status() const;
+    // The last hint or note alone ("" when there is none).
+    const std::string& tutor_note() const { return note_; }
     // Hint and Show Solution: from step 2 on (the map is minimized), counted in the log.
     bool hint_enabled() const;
     void hint();

@@ -77,6 +77,14 @@ void CKMapPrompt::paintEvent(QPaintEvent*)
         painter.drawText(free, Qt::TextWordWrap, latin1_text(text), &used);
         free.setTop(used.bottom() + 1 + gap);
     }
+    // The last hint or note below the prompt, where the student looks.
+    if (const std::string& note = view_.model().tutor_note(); !note.empty()) {
+        font.setBold(false);
+        painter.setFont(font);
+        painter.setPen(QColor(150, 60, 0));
+        free.setTop(free.top() + 2 * gap);
+        painter.drawText(free, Qt::TextWordWrap, latin1_text(note));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

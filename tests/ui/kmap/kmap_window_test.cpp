@@ -466,6 +466,29 @@ private slots:
             QVERIFY(four->export_image(shots + "/kmap-four-variables.png"));
             four->grab().save(shots + "/kmap-four-variables-window.png");
         }
+        // A practice map in tutorial mode with a hint's mark and a refused loop's outline.
+        DialogScript practice;
+        practice.expect("New Practice Map", [&](QDialog& dialog) {
+            set_field(dialog, "practiceSeed", "7");
+            if (!shots.isEmpty())
+                dialog.grab().save(shots + "/kmap-practice-dialog.png");
+            dialog.accept();
+        });
+        gui.frame()->command(cmd::NewPracticeMap)->trigger();
+        QVERIFY(practice.done());
+        auto* tutor = dynamic_cast<Cgraph*>(gui.frame()->active_document_window());
+        QVERIFY(tutor);
+        MapDriver p(*tutor);
+        gui.key(QKeySequence("Ctrl+H"));
+        QVERIFY(!p.model().tutor_marks().empty());
+        if (!shots.isEmpty()) {
+            tutor->resize(820, 620);
+            gui.frame()->grab().save(shots + "/kmap-practice-hint.png");
+        }
+        gui.key(QKeySequence("Ctrl+Shift+H"));
+        QVERIFY(p.model().tutor_log().solution_shown);
+        if (!shots.isEmpty())
+            gui.frame()->grab().save(shots + "/kmap-practice-solution.png");
         Cgraph* five = new_kmap_window(gui, 5, true);
         QVERIFY(five);
         MapDriver e(*five);

@@ -119,6 +119,9 @@ private slots:
         view.enter_tutorial(TutorialOptions{});
         gui.key(QKeySequence(Qt::Key_F1));
         QCOMPARE(shown_page(gui), QStringLiteral("tutor.html"));
+        // Screenshots are for looking: VRX_SHOT_DIR names a folder for them.
+        if (const QString shots = qEnvironmentVariable("VRX_SHOT_DIR"); !shots.isEmpty())
+            gui.app().help_browser()->grab().save(shots + "/help-tutor.png");
         gui.app().help_browser()->hide();
         gui.frame()->command(cmd::ContextHelpMode)->trigger();
         QCOMPARE(shown_page(gui), QStringLiteral("tutor.html"));
