@@ -1,6 +1,10 @@
 #include "ui/shell/help_browser.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,32 +16,38 @@
 
 #include <vector>
 
-// Resources of a static library are registered by name, outside any namespace.
-static void init_help_resources() { Q_INIT_RESOURCE(help); }
-
 namespace vrx {
 
 namespace {
 
-QString page_url(const char* page) { return QStringLiteral("qrc:/help/") + QString::fromLatin1(page); }
+// The page file of a topic, without its anchor.
+QString page_file(const QString& page) { return page.left(page.indexOf(QLatin1Char('#')) < 0 ? page.size() : page.indexOf(QLatin1Char('#'))); }
 
-// The page's file without the anchor, and its HTML.
-QString page_file(const QString& page) { return page.section(QLatin1Char('#'), 0, 0); }
-
-// Once for the program, before the first page is read.
-void register_help_pages() {
-    static const bool registered = (init_help_resources(), true);
-    (void)registered;
+QUrl page_url(const QString& page) {
+    QUrl url = QUrl::fromLocalFile(QDir(help_folder()).filePath(page_file(page)));
+    if (const qsizetype hash = page.indexOf(QLatin1Char('#')); hash >= 0) url.setFragment(page.mid(hash + 1));
+    return url;
 }
 
 QString page_html(const QString& page) {
-    register_help_pages();
-    QFile source(QStringLiteral(":/help/") + page_file(page));
+    QFile source(QDir(help_folder()).filePath(page_file(page)));
     if (!source.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(source.readAll());
 }
 
 }  // namespace
+
+QString help_folder() {
+    // Installed: share/vorlix/help beside the program's bin folder (also in the distribution
+    // folder). A program of the build tree reads the pages from the source folder instead.
+    const QString programs = QCoreApplication::applicationDirPath();
+    const QString installed = QDir::cleanPath(programs + QStringLiteral("/../share/vorlix/help"));
+    const QString buildTree = QDir::cleanPath(QStringLiteral(VRX_BUILD_DIR));
+    if (!QFileInfo::exists(installed + QStringLiteral("/index.html")) &&
+        (programs == buildTree || programs.startsWith(buildTree + QLatin1Char('/'))))
+        return QStringLiteral(VRX_HELP_SOURCE_DIR);
+    return installed;
+}
 
 QString help_page_text(const QString& page) {
     QTextDocument document;
@@ -84,7 +94,6 @@ CHelpBrowser::CHelpBrowser(QWidget* parent)
       findField_(new QLineEdit(this)),
       results_(new QListWidget(this)),
       browser_(new QTextBrowser(this)) {
-    register_help_pages();
     // An open help window never keeps the program running once the main window is closed.
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(tr("Vorlix Help"));
@@ -144,7 +153,13 @@ QStringList CHelpBrowser::find(const QString& words) const {
 }
 
 void CHelpBrowser::open_page(const QString& page) {
-    browser_->setSource(QUrl(page_url(page.toLatin1().constData())));
+    const QUrl url = page_url(page);
+    if (!QFileInfo::exists(url.toLocalFile())) {
+        browser_->setHtml(tr("<h3>The help pages are not installed.</h3><p>Vorlix looked for them in %1.</p>")
+                              .arg(help_folder().toHtmlEscaped()));
+        return;
+    }
+    browser_->setSource(url);
 }
 
 void CHelpBrowser::bring_up() {
