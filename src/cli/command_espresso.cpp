@@ -120,6 +120,8 @@ int run_espresso(Context& context)
     const wide::Pla& pla = *read.pla;
     if (const auto result_path = context.options.value("verify"))
         return verify(context, pla, *result_path);
+    for (const std::string& warning : read.warnings)
+        context.err << "vrx-cli: " << warning << '\n';
 
     wide::Cubes result;
     if (classic) {

@@ -34,6 +34,8 @@ int main(int argc, char** argv) {
     try {
         return command->run(context);
     } catch (const std::bad_alloc&) {
-        return context.usage_error("out of memory");
+        // The routine could not finish its work: a refusal with its message, nothing written.
+        context.err << "vrx-cli: out of memory\n";
+        return kRefused;
     }
 }
