@@ -12,6 +12,7 @@
 #include "base/stop_flag.h"
 #include "cli/cli.h"
 #include "cli/input_file.h"
+#include "cli/interrupt_stop.h"
 #include "cli/output_path.h"
 #include "input/berkeley_pla.h"
 #include "minimize/espresso.h"
@@ -71,7 +72,7 @@ std::optional<std::string> classic_result(Context& context, const std::string& t
     const BerkeleyPla& pla = *read.pla;
     Cover f = pla.on;
     Cover d = pla_dont_cares(pla);
-    StopFlag stop;
+    StopFlag& stop = interrupt_stop_flag();
     if (single) {
         std::vector<Cover> results;
         if (!espresso_single_output(f, d, results, stop, context.prompter, EspressoChecker::Skip)) {

@@ -1,11 +1,13 @@
 #include <QApplication>
 
+#include "app/file_io.h"
 #include "ui/shell/program_icon.h"
 #include "ui/shell/qt_prompter.h"
 #include "ui/shell/vrx_app.h"
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
+    vrx::remove_unfinished_save_on_end_signals();
     QCoreApplication::setOrganizationName(QStringLiteral("Vorlix"));
     QCoreApplication::setApplicationName(QStringLiteral("Vorlix"));
     QApplication::setWindowIcon(vrx::program_icon());
