@@ -12,7 +12,6 @@
 #include "base/stop_flag.h"
 #include "cli/cli.h"
 #include "cli/input_file.h"
-#include "cli/interrupt_stop.h"
 #include "cli/output_path.h"
 #include "input/berkeley_pla.h"
 #include "minimize/espresso/espresso.h"
@@ -72,7 +71,8 @@ std::optional<std::string> classic_result(Context& context, const std::string& t
     const BerkeleyPla& pla = *read.pla;
     Cover f = pla.on;
     Cover d = pla_dont_cares(pla);
-    StopFlag& stop = interrupt_stop_flag();
+    // These routines do not poll a stop flag while they run: Ctrl+C ends the command at once.
+    StopFlag stop;
     if (single) {
         std::vector<Cover> results;
         if (!espresso_single_output(f, d, results, stop, context.prompter, EspressoChecker::Skip)) {
