@@ -1,150 +1,52 @@
 #include "minimize/strong/pla.h"
 
-
 #include "minimize/strong/espresso.h"
 
 namespace vrx::wide {
 
 namespace {
 
-using pla_text::words;
-constexpr auto parse_count = pla_text::count;
+// Any width a real file has, but not one whose every cube alone would exhaust memory.
+std::optional<std::string> too_wide(const std::string& key, int count, int line)
+{
+    if (count <= kWidePlaLimit)
+        return std::nullopt;
+    return pla_text::at_line(line, key + " " + std::to_string(count) + " is more than the " +
+                                       std::to_string(kWidePlaLimit) + " this reader takes");
+}
 
-class Reader {
-public:
-    PlaRead read(std::string_view text)
-    {
-        if (!pla_text::for_each_line(text, ended_, [this](std::string_view content, int number) { return line(content, number); }))
-            return {std::nullopt, error_};
-        if (!partial_.chars.empty())
-            return fail(partial_.line, partial_.incomplete(width()));
-        if (pla_.inputs == 0 || pla_.outputs == 0)
-            return {std::nullopt, "PLA file: .i and .o must declare the numbers of inputs and outputs"};
-        return {std::move(pla_), {}};
-    }
-
-private:
-    int width() const { return pla_.inputs + pla_.outputs; }
-
-    PlaRead fail(int number, const std::string& text)
-    {
-        error(number, text);
-        return {std::nullopt, error_};
-    }
-
-    bool error(int number, const std::string& text)
-    {
-        error_ = "PLA file, line " + std::to_string(number) + ": " + text;
-        return false;
-    }
-
-    bool line(std::string_view text, int number)
-    {
-        const std::vector<std::string> w = words(text);
-        if (w.empty())
-            return true;
-        if (w.front().front() == '.') {
-            if (!partial_.chars.empty())
-                return error(partial_.line, "the row is incomplete");
-            return keyword(w, text, number);
+// Adds one row's cubes to the PLA's sets as it comes; the problem of a character that is no value.
+std::optional<std::string> add_row(Pla& pla, const PlaHeader& header, const std::string& chars)
+{
+    const Layout layout(header.inputs, header.outputs);
+    Cube inputs = layout.universal(false);
+    const auto input = [&](int i, pla_text::InputValue value) {
+        if (value == pla_text::InputValue::One)
+            layout.set_field(inputs, i, 2);
+        else if (value == pla_text::InputValue::Zero)
+            layout.set_field(inputs, i, 1);
+    };
+    Cube on, dc, off;  // the row's inputs with its on-set, don't-care and off-set outputs
+    const auto output = [&](int k, pla_text::OutputValue value) {
+        if (k == 0)  // every input is read before the first output
+            on = dc = off = inputs;
+        switch (value) {
+        case pla_text::OutputValue::On: layout.set_output(on, k, true); break;
+        case pla_text::OutputValue::DontCare: layout.set_output(dc, k, true); break;
+        case pla_text::OutputValue::Off: layout.set_output(off, k, true); break;
+        case pla_text::OutputValue::Nothing: break;
         }
-        // A title: a bare line before anything else of the file.
-        if (number_of_lines_read_ == 0) {
-            ++number_of_lines_read_;
-            return true;
-        }
-        ++number_of_lines_read_;
-        return row_chars(text, number);
-    }
-
-    bool keyword(const std::vector<std::string>& w, std::string_view text, int number)
-    {
-        ++number_of_lines_read_;
-        const std::string& key = w.front();
-        if (key == ".i" || key == ".o") {
-            const std::optional<int> count = parse_count(w);
-            if (!count || *count == 0)
-                return error(number, key + " needs a positive number");
-            if (rows_ > 0)
-                return error(number, key + " must come before the rows");
-            // Any width a real file has, but not one whose every cube alone would exhaust memory.
-            if (*count > kWidePlaLimit)
-                return error(number, key + " " + std::to_string(*count) + " is more than the " +
-                                         std::to_string(kWidePlaLimit) + " this reader takes");
-            (key == ".i" ? pla_.inputs : pla_.outputs) = *count;
-            return true;
-        }
-        if (key == ".ilb" || key == ".ob") {
-            const auto first = text.find(key) + key.size();
-            (key == ".ilb" ? pla_.input_names : pla_.output_names) = words(text.substr(first));
-            (key == ".ilb" ? pla_.input_names_given : pla_.output_names_given) = true;
-            return true;
-        }
-        if (const std::optional<std::string> problem = pla_text::other_keyword(w, pla_.type, ended_))
-            return error(number, *problem);
-        return true;
-    }
-
-    bool row_chars(std::string_view text, int number)
-    {
-        if (pla_.inputs == 0 || pla_.outputs == 0)
-            return error(number, "a row comes before .i and .o");
-        if (const std::optional<std::string> problem = partial_.add(text, number, width()))
-            return error(number, *problem);
-        if (partial_.complete(width())) {
-            if (!add_row(partial_.chars, partial_.line))
-                return false;
-            partial_ = pla_text::RowChars{};
-            ++rows_;
-        }
-        return true;
-    }
-
-    bool add_row(const std::string& chars, int number)
-    {
-        const Layout layout = pla_.layout();
-        Cube inputs = layout.universal(false);
-        for (int i = 0; i < pla_.inputs; ++i) {
-            const char c = chars[static_cast<std::size_t>(i)];
-            const std::optional<pla_text::InputValue> value = pla_text::input_value(c);
-            if (!value)
-                return error(number, pla_text::not_an_input(c));
-            if (*value == pla_text::InputValue::One)
-                layout.set_field(inputs, i, 2);
-            else if (*value == pla_text::InputValue::Zero)
-                layout.set_field(inputs, i, 1);
-        }
-        Cube on = inputs;
-        Cube dc = inputs;
-        Cube off = inputs;
-        for (int k = 0; k < pla_.outputs; ++k) {
-            const char c = chars[static_cast<std::size_t>(pla_.inputs + k)];
-            const std::optional<pla_text::OutputValue> value = pla_text::output_value(c, pla_.has_off_set());
-            if (!value)
-                return error(number, pla_text::not_an_output(c));
-            switch (*value) {
-            case pla_text::OutputValue::On: layout.set_output(on, k, true); break;
-            case pla_text::OutputValue::DontCare: layout.set_output(dc, k, true); break;
-            case pla_text::OutputValue::Off: layout.set_output(off, k, true); break;
-            case pla_text::OutputValue::Nothing: break;
-            }
-        }
-        if (!layout.outputs_empty(on))
-            pla_.on.push_back(std::move(on));
-        if (!layout.outputs_empty(dc) && pla_.type != PlaType::F && pla_.type != PlaType::FR)
-            pla_.dont_care.push_back(std::move(dc));
-        if (!layout.outputs_empty(off))
-            pla_.off.push_back(std::move(off));
-        return true;
-    }
-
-    Pla pla_;
-    pla_text::RowChars partial_;
-    int rows_ = 0;
-    int number_of_lines_read_ = 0;
-    bool ended_ = false;
-    std::string error_;
-};
+    };
+    if (std::optional<std::string> problem = pla_text::decode_row(chars, header, input, output))
+        return problem;
+    if (!layout.outputs_empty(on))
+        pla.on.push_back(std::move(on));
+    if (!layout.outputs_empty(dc) && header.keeps_dont_cares())
+        pla.dont_care.push_back(std::move(dc));
+    if (!layout.outputs_empty(off))
+        pla.off.push_back(std::move(off));
+    return std::nullopt;
+}
 
 Cubes joined(Cubes a, const Cubes& b)
 {
@@ -164,7 +66,23 @@ std::vector<const Cube*> pointers(const Cubes& a, const Cubes& b)
 
 }  // namespace
 
-PlaRead read_pla(std::string_view text) { return Reader().read(text); }
+PlaRead read_pla(std::string_view text)
+{
+    Pla pla;
+    const PlaScan scan = scan_pla(text, PlaScanRules{too_wide, true}, [&pla](const PlaHeader& header, const pla_text::RowChars& row) {
+        return add_row(pla, header, row.chars);
+    });
+    if (!scan.header)
+        return {std::nullopt, scan.error};
+    pla.inputs = scan.header->inputs;
+    pla.outputs = scan.header->outputs;
+    pla.type = scan.header->type;
+    pla.input_names = scan.header->input_names;
+    pla.output_names = scan.header->output_names;
+    pla.input_names_given = scan.header->input_names_line != 0;
+    pla.output_names_given = scan.header->output_names_line != 0;
+    return {std::move(pla), {}};
+}
 
 Cubes dont_cares(const Pla& pla)
 {
