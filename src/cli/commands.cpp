@@ -44,9 +44,10 @@ std::vector<std::string_view> with_document_options(std::initializer_list<std::s
 const std::vector<Command>& table() {
     static const std::vector<Command> commands{
         {"help", "help [COMMAND]            what the commands do",
-         "vrx-cli help [COMMAND]\n"
-         "  Lists the commands, or describes one.\n",
-         {}, run_help},
+         "vrx-cli help [COMMAND | --all]\n"
+         "  Lists the commands, or describes one; --all describes every command in turn.\n"
+         "  'vrx-cli COMMAND --help' describes that command too.\n",
+         {"all"}, run_help},
         {"check", "check FILE                 Check Syntax of a document",
          "vrx-cli check FILE [options]\n"
          "  Runs Check Syntax on the document. Prints nothing when it is correct; otherwise prints\n"
@@ -265,7 +266,11 @@ const std::vector<Command>& table() {
          "  hold is refused with the reason and its number.\n"
          "  Reads a Berkeley PLA (.i .o .ilb .ob .type f|fd|fr|fdr) into a PLA table document: a row\n"
          "  per on-set cube, then a row per don't-care cube with '-' outputs; unlisted rows are 0.\n"
-         "  Reads a combinational BLIF model (.names only) into a PLA table document.\n"
+         "  Reads a combinational BLIF model (one .model of .names covers, no .latch or .subckt) of\n"
+         "  at most 32 inputs and 32 outputs into a PLA table document: an output given as an on-set\n"
+         "  cover of inputs keeps its rows; internal signals and off-set covers are collapsed into\n"
+         "  an irredundant cover per output, refused when a signal needs more than 100000 products.\n"
+         "  Ctrl+C stops the collapse (exit 1).\n"
          "  Reads a CSV truth table (header of names, a row per input combination) into a truth\n"
          "  table document; the row count gives the number of inputs.\n"
          "  Two equal input names or two equal output names are refused.\n"
