@@ -71,6 +71,7 @@ std::optional<std::string> classic_result(Context& context, const std::string& t
     const BerkeleyPla& pla = *read.pla;
     Cover f = pla.on;
     Cover d = pla_dont_cares(pla);
+    // These routines do not poll a stop flag while they run: Ctrl+C ends the command at once.
     StopFlag stop;
     if (single) {
         std::vector<Cover> results;
