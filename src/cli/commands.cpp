@@ -104,8 +104,13 @@ const std::vector<Command>& table() {
          "  --exact reduces an incompletely specified machine exactly, beyond the classic routine\n"
          "  (which takes '-' as a value of its own): compatible pairs by implication chart,\n"
          "  compatibles, and a closed cover of fewest compatibles; every specified output is\n"
-         "  kept. --chart prints the implication chart first (X incompatible, V compatible).\n",
-         with_document_options({"overwrite", "o", "exact", "chart"}), run_reduce},
+         "  kept. --chart prints the implication chart first (X incompatible, V compatible).\n"
+         "vrx-cli reduce --exact X.kiss2|GRAPH.vlx [-o OUT.kiss2|.v|.blif] [--testbench]\n"
+         "  The exact reduction of a KISS2 machine or a state graph of any size (no table's\n"
+         "  limits on columns or outputs): the reduced machine, reset state first and the names\n"
+         "  of merged states joined by '_', printed as KISS2 or written in the form OUT's\n"
+         "  extension names.\n",
+         with_document_options({"overwrite", "o", "exact", "chart", "testbench"}), run_reduce},
         {"assign", "assign FILE                State Assignment of a state table",
          "vrx-cli assign FILE [--routine show|default|hide] [--state-vars K] [--code-format F] [options]\n"
          "  Runs State Assignment with the dialog's choices and prints the table as it is left:\n"

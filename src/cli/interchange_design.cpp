@@ -9,7 +9,7 @@
 #include "cli/option_values.h"
 #include "cli/state_table_source.h"
 #include "graph/state_graph_payload.h"
-#include "interchange/machine_sources.h"
+#include "machine/machine_sources.h"
 
 namespace vrx::cli {
 

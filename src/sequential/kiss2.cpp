@@ -102,9 +102,10 @@ std::optional<std::string> ParseKiss2(std::string_view text, Kiss2File& file) {
             if (key == ".i" || key == ".o") {
                 std::optional<int> count = f.size() == 2 ? count_of(f[1]) : std::nullopt;
                 if (!count) return at_line(number, key + " takes a number");
-                if (*count > 32)
-                    return at_line(number, std::string("a state table has at most 32 ") +
-                                               (key == ".i" ? "input" : "output") + " variables");
+                if (key == ".i" && *count > 32) return at_line(number, "a state table has at most 32 input variables");
+                if (key == ".o" && *count > kMaxKiss2Outputs)
+                    return at_line(number, "a machine has at most " + std::to_string(kMaxKiss2Outputs) + " outputs here");
+                if (key == ".o") file.outputsLine = number;
                 (key == ".i" ? file.inputs : file.outputs) = *count;
                 continue;
             }
@@ -218,6 +219,7 @@ Kiss2Reading ReadKiss2(std::string_view text, Kiss2Options options) {
     if (std::optional<std::string> error = ParseKiss2(text, file)) return refused(*error);
     const int n = file.inputs;
     const int m = file.outputs;
+    if (m > 32) return refused(at_line(file.outputsLine, "a state table has at most 32 output variables"));
 
     // States: the reset state first, then the present states in the order the file lists
     // them, then states that are only ever entered. The rows keep the file's order, so a

@@ -13,9 +13,9 @@
 #include "../sequential/table_fixture.h"
 #include "graph/auto_layout_kiss2.h"
 #include "interchange/blif.h"
-#include "interchange/machine_sources.h"
+#include "machine/machine_sources.h"
 #include "interchange/verilog_writer.h"
-#include "simulator.h"
+#include "../interchange/simulator.h"
 #include "support/scripted_prompter.h"
 
 namespace vrx {

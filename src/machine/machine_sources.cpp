@@ -1,11 +1,14 @@
-#include "interchange/machine_sources.h"
+#include "machine/machine_sources.h"
 
 #include <algorithm>
 #include <bit>
+#include <map>
 
 #include "graph/graph_params.h"
 #include "graph/to_state_table.h"
 #include "sequential/column_split.h"
+#include "sequential/kiss2.h"
+#include "sequential/state_table.h"
 
 namespace vrx {
 
@@ -60,6 +63,74 @@ void make_transitions_disjoint(Machine& machine) {
         }
         state.transitions = std::move(disjoint);
     }
+}
+
+void number_states(Machine& machine) {
+    for (std::size_t s = 0; s < machine.states.size(); ++s) machine.states[s].code = static_cast<std::uint32_t>(s);
+    const int width = std::max(1, static_cast<int>(std::bit_width(machine.states.size() - 1)));
+    machine.stateVariables = machine_names({}, width, 'Q');
+}
+
+Kiss2Machine read_kiss2_machine(std::string_view text, const std::string& title) {
+    Kiss2File file;
+    if (std::optional<std::string> error = ParseKiss2(text, file)) return {std::nullopt, *error};
+    const NameList states = Kiss2States(file);
+    if (states.empty()) return {std::nullopt, "KISS2: the machine names no state"};
+    std::map<std::string, int> index;
+    for (std::size_t s = 0; s < states.size(); ++s) index[states[s]] = static_cast<int>(s);
+
+    Machine machine;
+    machine.title = title;
+    const bool named = file.inputNames.size() == static_cast<std::size_t>(file.inputs) &&
+                       file.outputNames.size() == static_cast<std::size_t>(file.outputs);
+    machine.inputs = machine_names(named ? file.inputNames : NameList{}, file.inputs, 'X');
+    machine.outputs = machine_names(named ? file.outputNames : NameList{}, file.outputs, 'Z');
+    for (const std::string& name : states) machine.states.push_back({name, 0, {}, {}});
+    for (const Kiss2Transition& t : file.transitions) {
+        const int next = is_dont_care_next(t.next) ? -1 : index.at(t.next);
+        for (std::size_t s = 0; s < states.size(); ++s)
+            if (t.present == "*" || states[s] == t.present) machine.states[s].transitions.push_back({t.input, next, t.output});
+    }
+    number_states(machine);
+    return {std::move(machine), {}};
+}
+
+std::string write_kiss2_machine(const Machine& machine) {
+    const std::size_t n = machine.inputs.size();
+    std::string lines;
+    std::size_t count = 0;
+    auto line = [&](const std::string& heading, const std::string& present, const std::string& next,
+                    const std::string& outputs) {
+        lines += (n > 0 ? heading + " " : std::string()) + present + " " + next +
+                 (machine.outputs.empty() ? std::string() : " " + outputs) + "\n";
+        ++count;
+    };
+    for (const MachineState& state : machine.states) {
+        for (const MachineTransition& t : state.transitions)
+            line(t.heading, state.name,
+                 t.next < 0 ? std::string("*") : machine.states[static_cast<std::size_t>(t.next)].name,
+                 machine.moore ? state.outputs : t.outputs);
+        if (state.transitions.empty())
+            line(std::string(n, '-'), state.name, "*",
+                 machine.moore ? state.outputs : std::string(machine.outputs.size(), '-'));
+    }
+    std::string text = ".i " + std::to_string(n) + "\n.o " + std::to_string(machine.outputs.size()) + "\n";
+    auto token = [](const std::string& name) {
+        return !name.empty() && name.find_first_of(" \t#") == std::string::npos;
+    };
+    const bool named = (!machine.inputs.empty() || !machine.outputs.empty()) &&
+                       std::all_of(machine.inputs.begin(), machine.inputs.end(), token) &&
+                       std::all_of(machine.outputs.begin(), machine.outputs.end(), token);
+    if (named) {
+        text += ".ilb";
+        for (const std::string& name : machine.inputs) text += " " + name;
+        text += "\n.ob";
+        for (const std::string& name : machine.outputs) text += " " + name;
+        text += "\n";
+    }
+    text += ".p " + std::to_string(count) + "\n.s " + std::to_string(machine.states.size()) + "\n";
+    if (!machine.states.empty()) text += ".r " + machine.states.front().name + "\n";
+    return text + lines + ".e\n";
 }
 
 std::optional<Machine> read_graph_machine(StateGraph& graph, const GraphParams& params, const std::string& title,
