@@ -13,6 +13,7 @@ int run_new(Context& context);
 int run_dump(Context& context);
 int run_reduce(Context& context);
 int run_assign(Context& context);
+int run_synth(Context& context);
 int run_simplify(Context& context);
 int run_espresso(Context& context);
 int run_jedec(Context& context);
@@ -111,6 +112,19 @@ const std::vector<Command>& table() {
          "  of merged states joined by '_', printed as KISS2 or written in the form OUT's\n"
          "  extension names.\n",
          with_document_options({"overwrite", "o", "exact", "chart", "testbench"}), run_reduce},
+        {"synth", "synth FILE                 the machine flow on a KISS2 file or state graph of any size",
+         "vrx-cli synth X.kiss2|GRAPH.vlx [--encoding binary|gray|one-hot|auto] [-o OUT.v|.blif|.pla|.kiss2]\n"
+         "  Reduces the machine exactly, encodes its states, minimizes the next-state and output\n"
+         "  functions with the strong Espresso and prints the states before and after, the\n"
+         "  encoding, the state bits, and the cubes and input literals of the result. --encoding:\n"
+         "  binary (straight binary, as the desktop), gray, one-hot, or auto [the default]: codes\n"
+         "  placing states with common next states and outputs close together, improved by\n"
+         "  moves while they help, compared with binary, Gray and one-hot (up to 64 states) and\n"
+         "  the encoding of fewest literals kept. -o writes the clocked Verilog module, the BLIF\n"
+         "  model with its latches, the minimized Berkeley PLA (inputs and present state bits in,\n"
+         "  next-state bits and outputs out), or the reduced machine as KISS2. --seconds also\n"
+         "  prints the time taken.\n",
+         {"o", "encoding", "title", "seconds"}, run_synth},
         {"assign", "assign FILE                State Assignment of a state table",
          "vrx-cli assign FILE [--routine show|default|hide] [--state-vars K] [--code-format F] [options]\n"
          "  Runs State Assignment with the dialog's choices and prints the table as it is left:\n"
