@@ -4,6 +4,7 @@
 #include <bit>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "base/stop_flag.h"
 #include "machine/machine_sources.h"
@@ -103,6 +104,42 @@ std::vector<int> equivalence_classes(const ColumnMachine& m) {
     std::map<int, int> first;
     for (std::size_t s = 0; s < n; ++s) representative[s] = first.emplace(cls[s], static_cast<int>(s)).first->second;
     return representative;
+}
+
+// Joins a state's transitions that do the same on headings differing in one input only, until
+// none do: the shared columns are split finer than most states need.
+void join_transitions(std::vector<MachineTransition>& transitions) {
+    for (bool joined = true; joined;) {
+        joined = false;
+        std::map<std::tuple<std::string, int, std::string>, std::size_t> seen;
+        // A transition widened in this pass keeps out of the rest of it: the keys it stands
+        // under name its former heading.
+        std::vector<bool> gone(transitions.size(), false), widened(transitions.size(), false);
+        for (std::size_t k = 0; k < transitions.size(); ++k) {
+            if (widened[k]) continue;
+            MachineTransition& t = transitions[k];
+            for (std::size_t i = 0; i < t.heading.size() && !gone[k]; ++i) {
+                if (t.heading[i] == '-') continue;
+                std::string wider = t.heading;
+                wider[i] = '-';
+                const auto key = std::tuple{wider, t.next, t.outputs};
+                const auto partner = seen.find(key);
+                if (partner == seen.end()) {
+                    seen.emplace(key, k);
+                    continue;
+                }
+                if (gone[partner->second] || widened[partner->second]) continue;
+                transitions[partner->second].heading = wider;
+                widened[partner->second] = true;
+                gone[k] = true;
+                joined = true;
+            }
+        }
+        std::vector<MachineTransition> kept;
+        for (std::size_t k = 0; k < transitions.size(); ++k)
+            if (!gone[k]) kept.push_back(std::move(transitions[k]));
+        transitions = std::move(kept);
+    }
 }
 
 }  // namespace
@@ -212,6 +249,7 @@ MachineReduction ReduceMachineExactly(const Machine& machine, StopFlag* stop) {
                     if ((next & ~sets[d]).none()) t.next = static_cast<int>(d);
             if (t.next >= 0 || t.outputs.find_first_not_of('-') != std::string::npos) state.transitions.push_back(t);
         }
+        join_transitions(state.transitions);
         reduced.states.push_back(std::move(state));
     }
     number_states(reduced);
