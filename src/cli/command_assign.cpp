@@ -1,6 +1,7 @@
 #include <ostream>
 
 #include "cli/cli.h"
+#include "cli/machine_flow.h"
 #include "cli/document_source.h"
 #include "cli/option_values.h"
 #include "cli/state_table_source.h"
@@ -9,6 +10,8 @@
 #include "sequential/state_assignment.h"
 
 namespace vrx::cli {
+
+int run_assign_machine(Context& context);
 
 namespace {
 
@@ -39,6 +42,8 @@ std::optional<std::string> read_choice(const Options& options, AssignmentChoice&
 int run_assign(Context& context) {
     const auto& args = context.options.positional();
     if (args.size() != 1) return context.usage_error("assign takes one FILE");
+    if (is_kiss2_path(args.front()) || context.options.has("encoding")) return run_assign_machine(context);
+    if (context.options.has("o")) return context.usage_error("-o takes a KISS2 machine or a state graph with --encoding");
     AssignmentChoice choice;
     if (auto error = read_choice(context.options, choice)) return context.usage_error(*error);
 

@@ -44,6 +44,25 @@ std::string lower_extension(const std::string& path) {
 
 }  // namespace
 
+int run_assign_machine(Context& context) {
+    const auto& args = context.options.positional();
+    const std::optional<std::string> out = context.options.value("o");
+    const std::optional<Encoding> encoding = encoding_named(context.options.value_or("encoding", "binary"));
+    if (!encoding) return context.usage_error("--encoding is binary, gray, one-hot or auto");
+    if (out) {
+        if (lower_extension(*out) != ".pla") return context.usage_error("assign writes a machine's encoded functions as .pla");
+        if (auto error = output_path_error(*out, args, OutputKind::Plain)) return context.usage_error(*error);
+    }
+    MachineLoad loaded = load_machine(context, args.front());
+    if (!loaded.machine) return loaded.status;
+    make_transitions_disjoint(*loaded.machine);
+    const StateCodes codes = encode_states(*loaded.machine, *encoding);
+    for (std::size_t s = 0; s < codes.size(); ++s) context.out << loaded.machine->states[s].name << " " << codes[s] << "\n";
+    if (!out) return kSuccess;
+    SaveResult saved = save_file_atomically(*out, encoded_pla_text(*loaded.machine, codes));
+    return saved.ok ? kSuccess : context.usage_error(saved.error);
+}
+
 int run_synth(Context& context) {
     const auto& args = context.options.positional();
     if (args.size() != 1) return context.usage_error("synth takes one FILE (a KISS2 file or a state graph)");

@@ -132,8 +132,13 @@ const std::vector<Command>& table() {
          "    --routine default   straight binary assignment\n"
          "    --routine hide      hide the code column\n"
          "    --state-vars K      number of state variables; --code-format the codes' number format\n"
-         "    --svar-names \"P Q\"  entered state-variable names\n",
-         with_document_options({"routine"}), run_assign},
+         "    --svar-names \"P Q\"  entered state-variable names\n"
+         "vrx-cli assign X.kiss2|GRAPH.vlx --encoding binary|gray|one-hot|auto [-o OUT.pla]\n"
+         "  Encodes a KISS2 machine or a state graph of any size and prints each state with its\n"
+         "  code; auto places states with common next states and outputs at close codes. -o\n"
+         "  writes the encoded next-state and output functions (inputs and present state bits\n"
+         "  in) as a Berkeley PLA of type fd, unused codes don't cares.\n",
+         with_document_options({"routine", "encoding", "o"}), run_assign},
         {"kmap", "kmap FILE derive|plot|check  the Karnaugh-map commands on a KMAP document",
          "vrx-cli kmap FILE derive [--form sop|pos] [-o OUT.vlx]\n"
          "  Derive Min Equation from Map: completes the map and prints the equation pane's text with\n"

@@ -67,7 +67,7 @@ std::string sum_of_products(const SynthesizedMachine& r, int output, Literal lit
 
 }  // namespace
 
-wide::Pla encoded_functions(const Machine& machine, const StateCodes& codes) {
+std::string encoded_pla_text(const Machine& machine, const StateCodes& codes) {
     const std::size_t n = machine.inputs.size();
     const std::size_t w = codes.front().size();
     const std::size_t m = machine.outputs.size();
@@ -84,7 +84,18 @@ wide::Pla encoded_functions(const Machine& machine, const StateCodes& codes) {
     }
     for (const std::string& code : unused_codes(codes))
         rows += std::string(n, '-') + code + " " + std::string(w + m, '-') + "\n";
-    wide::PlaRead read = wide::read_pla(text + rows + ".e\n");
+    std::vector<std::string> names = machine.inputs, outs;
+    for (std::size_t b = 0; b < w; ++b) names.push_back("Q" + std::to_string(b + 1));
+    for (std::size_t b = 0; b < w; ++b) outs.push_back("next_Q" + std::to_string(b + 1));
+    outs.insert(outs.end(), machine.outputs.begin(), machine.outputs.end());
+    if (std::all_of(names.begin(), names.end(), token) && std::all_of(outs.begin(), outs.end(), token))
+        text += ".ilb" + joined(names) + "\n.ob" + joined(outs) + "\n";
+    return "# " + comment_text(machine.title) + ": next-state bits and outputs of the encoded machine; reset state code " +
+           codes.front() + "\n" + text + rows + ".e\n";
+}
+
+wide::Pla encoded_functions(const Machine& machine, const StateCodes& codes) {
+    wide::PlaRead read = wide::read_pla(encoded_pla_text(machine, codes));
     return std::move(*read.pla);
 }
 

@@ -26,6 +26,8 @@ struct SynthesizedMachine {
 // The encoded machine's functions: transitions give the on-set and don't-care set, codes no
 // state has are don't cares throughout. The transitions of a state must not overlap.
 wide::Pla encoded_functions(const Machine& machine, const StateCodes& codes);
+// The same as a Berkeley PLA of type fd.
+std::string encoded_pla_text(const Machine& machine, const StateCodes& codes);
 
 SynthesizedMachine synthesize_machine(const Machine& machine, const StateCodes& codes);
 
