@@ -17,15 +17,16 @@ std::string joined(const std::vector<std::string>& names) {
     return text;
 }
 
+bool is_one_hot(const StateCodes& codes) {
+    return codes.size() > 1 && codes.size() == codes.front().size() &&
+           std::all_of(codes.begin(), codes.end(), [](const std::string& c) { return std::count(c.begin(), c.end(), '1') == 1; });
+}
+
 // The rows of codes no state has: every bit pattern of their width but the states' codes.
-std::vector<std::string> unused_codes(const StateCodes& codes) {
+std::vector<std::string> unused_codes(const StateCodes& codes, bool one_hot) {
     const std::size_t width = codes.front().size();
     std::vector<std::string> rows;
-    const bool one_hot = codes.size() == width && codes.size() > 1 &&
-                         std::all_of(codes.begin(), codes.end(), [](const std::string& c) {
-                             return std::count(c.begin(), c.end(), '1') == 1;
-                         });
-    if (one_hot) {
+    if (one_hot) {  // no one, or two ones and anything
         rows.push_back(std::string(width, '0'));
         for (std::size_t i = 0; i < width; ++i)
             for (std::size_t j = i + 1; j < width; ++j) {
@@ -72,18 +73,25 @@ std::string encoded_pla_text(const Machine& machine, const StateCodes& codes) {
     const std::size_t w = codes.front().size();
     const std::size_t m = machine.outputs.size();
     std::string text = ".i " + std::to_string(n + w) + "\n.o " + std::to_string(w + m) + "\n.type fd\n";
+    // One-hot codes of many states are told apart by their one bit alone: a state's rows test
+    // only that bit, and the codes no state has are not listed (their pairs of ones would be
+    // too many). Fewer states get every unused code as a don't care, which gives more sharing.
+    const bool one_hot = is_one_hot(codes) && codes.size() > kOneHotStates;
     std::string rows;
     for (std::size_t s = 0; s < machine.states.size(); ++s) {
         const MachineState& state = machine.states[s];
+        std::string present = codes[s];
+        if (one_hot) std::replace(present.begin(), present.end(), '0', '-');
         for (const MachineTransition& t : state.transitions) {
             std::string next = t.next < 0 ? std::string(w, '-') : codes[static_cast<std::size_t>(t.next)];
-            rows += t.heading + codes[s] + " " + next + (machine.moore ? state.outputs : t.outputs) + "\n";
+            rows += t.heading + present + " " + next + (machine.moore ? state.outputs : t.outputs) + "\n";
         }
         if (machine.moore && state.transitions.empty())
-            rows += std::string(n, '-') + codes[s] + " " + std::string(w, '-') + state.outputs + "\n";
+            rows += std::string(n, '-') + present + " " + std::string(w, '-') + state.outputs + "\n";
     }
-    for (const std::string& code : unused_codes(codes))
-        rows += std::string(n, '-') + code + " " + std::string(w + m, '-') + "\n";
+    if (!one_hot)
+        for (const std::string& code : unused_codes(codes, is_one_hot(codes)))
+            rows += std::string(n, '-') + code + " " + std::string(w + m, '-') + "\n";
     std::vector<std::string> names = machine.inputs, outs;
     for (std::size_t b = 0; b < w; ++b) names.push_back("Q" + std::to_string(b + 1));
     for (std::size_t b = 0; b < w; ++b) outs.push_back("next_Q" + std::to_string(b + 1));
@@ -116,8 +124,7 @@ SynthesizedMachine synthesize_machine(const Machine& machine, const StateCodes& 
 }
 
 SynthesizedMachine synthesize_best(const Machine& machine, Encoding& chosen) {
-    std::vector<Encoding> tried{Encoding::Adjacency, Encoding::Binary, Encoding::Gray};
-    if (machine.states.size() <= kOneHotStates) tried.push_back(Encoding::OneHot);
+    const std::vector<Encoding> tried{Encoding::Adjacency, Encoding::Binary, Encoding::Gray, Encoding::OneHot};
     std::optional<SynthesizedMachine> best;
     for (Encoding encoding : tried) {
         SynthesizedMachine r = synthesize_machine(machine, encode_states(machine, encoding));

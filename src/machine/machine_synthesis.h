@@ -31,9 +31,12 @@ std::string encoded_pla_text(const Machine& machine, const StateCodes& codes);
 
 SynthesizedMachine synthesize_machine(const Machine& machine, const StateCodes& codes);
 
-// Tries the adjacency encoding, binary, Gray and (up to kOneHotStates states) one-hot, and
-// keeps the one of fewest literals (then fewest cubes).
+// One-hot machines of more states than this are encoded with rows that test the state's own
+// bit only, in place of listing every unused code as a don't care.
 inline constexpr std::size_t kOneHotStates = 64;
+
+// Tries the adjacency encoding, binary, Gray and one-hot, and keeps the one of fewest literals
+// (then fewest cubes).
 SynthesizedMachine synthesize_best(const Machine& machine, Encoding& chosen);
 
 std::string synthesized_pla(const SynthesizedMachine& result);

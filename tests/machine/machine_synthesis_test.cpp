@@ -45,6 +45,19 @@ TEST(MachineSynthesis, EveryEncodingBehavesAsTheSource) {
     }
 }
 
+TEST(MachineSynthesis, OneHotOfManyStatesTestsEachStatesOwnBit) {
+    test::ScratchFolder folder("one-hot");
+    const std::string text = test::read_file(VRX_TEST_DATA "/cli/s298_reduced.kiss2");
+    const test::Kiss2Machine kiss = test::parse_kiss2_machine(text);
+    const Machine machine = reduced_machine(text);
+    ASSERT_GT(machine.states.size(), kOneHotStates);
+    const SynthesizedMachine result = synthesize_machine(machine, encode_states(machine, Encoding::OneHot));
+    const auto runs = test::random_walks(kiss, 11, 6, 60);
+    const std::string sim = test::simulate_verilog(folder, "s298", synthesized_verilog(result), "m", kiss, runs);
+    EXPECT_NE(sim.find("AGREES"), std::string::npos) << sim;
+    EXPECT_EQ(test::simulate_blif(synthesized_blif(result), runs), "");
+}
+
 TEST(MachineSynthesis, TheBestEncodingIsNeverWorseThanBinaryOrOneHot) {
     for (const std::string name : {"lion9", "bbsse", "keyb"}) {
         SCOPED_TRACE(name);
