@@ -17,22 +17,6 @@ namespace {
 
 constexpr std::size_t kMaxColumnsSearched = std::size_t{1} << 14;
 
-InputCube cube_of(const std::string& heading) {
-    InputCube cube;
-    for (char ch : heading) {
-        cube.value = cube.value << 1 | (ch == '1' ? 1u : 0u);
-        cube.care = cube.care << 1 | (ch != '-' ? 1u : 0u);
-    }
-    return cube;
-}
-
-std::string heading_of(const InputCube& cube, int inputs) {
-    std::string text;
-    for (int i = inputs - 1; i >= 0; --i)
-        text += ((cube.care >> i) & 1u) == 0 ? '-' : ((cube.value >> i) & 1u) != 0 ? '1' : '0';
-    return text;
-}
-
 // The machine on disjoint columns shared by all states: per state and column the next state
 // (-1 unspecified) and the outputs ('-' unspecified; Moore: the state's outputs).
 struct ColumnMachine {
@@ -50,7 +34,7 @@ ColumnMachine on_columns(const Machine& machine) {
         std::vector<CubeBehaviour> transitions;
         for (const MachineTransition& t : state.transitions) {
             const int id = behaviours.emplace(std::pair{t.next, t.outputs}, static_cast<int>(behaviours.size())).first->second;
-            transitions.push_back({cube_of(t.heading), id, order++});
+            transitions.push_back({cube_of_text(t.heading), id, order++});
         }
         perState.push_back(std::move(transitions));
     }
@@ -62,7 +46,7 @@ ColumnMachine on_columns(const Machine& machine) {
         std::vector<std::string> outputs(result.columns.size(), open);
         for (std::size_t c = 0; c < result.columns.size(); ++c)
             for (const MachineTransition& t : state.transitions) {
-                if (!cubes_meet(result.columns[c], cube_of(t.heading))) continue;
+                if (!cubes_meet(result.columns[c], cube_of_text(t.heading))) continue;
                 if (t.next >= 0) next[c] = t.next;
                 for (std::size_t o = 0; !machine.moore && o < t.outputs.size(); ++o)
                     if (t.outputs[o] != '-') outputs[c][o] = t.outputs[o];
@@ -235,7 +219,7 @@ MachineReduction ReduceMachineExactly(const Machine& machine, StopFlag* stop) {
         }
         for (std::size_t c = 0; c < columns; ++c) {
             MachineTransition t;
-            t.heading = heading_of(full.columns[c], static_cast<int>(machine.inputs.size()));
+            t.heading = cube_text(full.columns[c], static_cast<int>(machine.inputs.size()));
             t.outputs = machine.moore ? std::string() : std::string(machine.outputs.size(), '-');
             StateSet next;
             for (std::size_t k = 0; k < n; ++k) {

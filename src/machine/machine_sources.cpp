@@ -14,26 +14,10 @@ namespace vrx {
 
 namespace {
 
-InputCube cube_of(const std::string& heading) {
-    InputCube cube;
-    for (char ch : heading) {
-        cube.value = cube.value << 1 | (ch == '1' ? 1u : 0u);
-        cube.care = cube.care << 1 | (ch != '-' ? 1u : 0u);
-    }
-    return cube;
-}
-
-std::string heading_of(const InputCube& cube, int inputs) {
-    std::string text;
-    for (int i = inputs - 1; i >= 0; --i)
-        text += ((cube.care >> i) & 1u) == 0 ? '-' : ((cube.value >> i) & 1u) != 0 ? '1' : '0';
-    return text;
-}
-
 bool overlaps(const std::vector<MachineTransition>& transitions) {
     for (std::size_t i = 0; i < transitions.size(); ++i)
         for (std::size_t j = i + 1; j < transitions.size(); ++j)
-            if (cubes_meet(cube_of(transitions[i].heading), cube_of(transitions[j].heading))) return true;
+            if (cubes_meet(cube_of_text(transitions[i].heading), cube_of_text(transitions[j].heading))) return true;
     return false;
 }
 
@@ -46,15 +30,15 @@ void make_transitions_disjoint(Machine& machine) {
         std::vector<std::vector<CubeBehaviour>> one(1);
         for (std::size_t k = 0; k < state.transitions.size(); ++k) {
             const MachineTransition& t = state.transitions[k];
-            one[0].push_back({cube_of(t.heading), static_cast<int>(k), static_cast<int>(k)});
+            one[0].push_back({cube_of_text(t.heading), static_cast<int>(k), static_cast<int>(k)});
         }
         std::vector<MachineTransition> disjoint;
         for (const InputCube& cube : SplitIntoColumns(n, one, SIZE_MAX)) {
             MachineTransition joined;
-            joined.heading = heading_of(cube, n);
+            joined.heading = cube_text(cube, n);
             joined.outputs = machine.moore ? std::string() : std::string(machine.outputs.size(), '-');
             for (const MachineTransition& t : state.transitions) {
-                if (!cubes_meet(cube, cube_of(t.heading))) continue;
+                if (!cubes_meet(cube, cube_of_text(t.heading))) continue;
                 if (t.next >= 0) joined.next = t.next;
                 for (std::size_t o = 0; o < joined.outputs.size() && o < t.outputs.size(); ++o)
                     if (t.outputs[o] != '-') joined.outputs[o] = t.outputs[o];

@@ -17,6 +17,22 @@ bool cube_inside(const InputCube& a, const InputCube& b) {
     return (b.care & ~a.care) == 0 && ((a.value ^ b.value) & b.care) == 0;
 }
 
+InputCube cube_of_text(std::string_view text) {
+    InputCube cube;
+    for (char ch : text) {
+        cube.value = cube.value << 1 | (ch == '1' ? 1u : 0u);
+        cube.care = cube.care << 1 | (ch != '-' ? 1u : 0u);
+    }
+    return cube;
+}
+
+std::string cube_text(const InputCube& cube, int inputs) {
+    std::string text;
+    for (int i = inputs - 1; i >= 0; --i)
+        text += ((cube.care >> i) & 1u) == 0 ? '-' : ((cube.value >> i) & 1u) != 0 ? '1' : '0';
+    return text;
+}
+
 namespace {
 
 InputCube with_bit(const InputCube& d, std::uint32_t bit, bool one) {

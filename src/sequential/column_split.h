@@ -8,6 +8,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace vrx {
@@ -21,6 +23,9 @@ struct InputCube {
 };
 
 bool cubes_meet(const InputCube& a, const InputCube& b);
+// The cube of a text of '0', '1' and '-' (first input first), and back.
+InputCube cube_of_text(std::string_view text);
+std::string cube_text(const InputCube& cube, int inputs);
 // a lies inside b.
 bool cube_inside(const InputCube& a, const InputCube& b);
 

@@ -150,15 +150,6 @@ NameList Kiss2States(const Kiss2File& file) {
 
 namespace {
 
-InputCube cube_of(const std::string& text) {
-    InputCube cube;
-    for (char ch : text) {
-        cube.value = cube.value << 1 | (ch == '1' ? 1u : 0u);
-        cube.care = cube.care << 1 | (ch != '-' ? 1u : 0u);
-    }
-    return cube;
-}
-
 Kiss2Reading refused(std::string error) { return {std::nullopt, std::move(error), {}}; }
 
 // The original names of renamed rows, from the table's names comment.
@@ -263,7 +254,7 @@ Kiss2Reading ReadKiss2(std::string_view text, Kiss2Options options) {
             const int id = behaviours.emplace(std::pair{next, t.output}, static_cast<int>(behaviours.size())).first->second;
             for (std::size_t s = 0; s < states.size(); ++s)
                 if (t.present == "*" || states[s] == t.present)
-                    perState[s].push_back({cube_of(t.input), id, static_cast<int>(k)});
+                    perState[s].push_back({cube_of_text(t.input), id, static_cast<int>(k)});
         }
         constexpr std::size_t kCountedColumns = 4096;  // beyond this the exact count is not worth finding
         columnCubes = SplitIntoColumns(n, perState, kCountedColumns);
@@ -285,7 +276,7 @@ Kiss2Reading ReadKiss2(std::string_view text, Kiss2Options options) {
     std::vector<std::vector<Cell>> cells(states.size(),
                                          std::vector<Cell>(columns, Cell{kDontCareState, std::string(static_cast<std::size_t>(m), '-')}));
     for (const Transition& t : file.transitions) {
-        const InputCube cube = cube_of(t.input);
+        const InputCube cube = cube_of_text(t.input);
         const int next = is_dont_care_next(t.next) ? kDontCareState : index.at(t.next);
         for (std::size_t s = 0; s < states.size(); ++s) {
             if (t.present != "*" && states[s] != t.present) continue;
