@@ -69,6 +69,10 @@ const std::vector<Command>& table() {
          "    --svar-names \"P Q\"      entered state-variable names\n"
          "    --names, --fnames       the names of the inputs and outputs\n"
          "    --password P            opens a protected table\n"
+         "  A .vlx document keeps its kind and shape and takes what may change on it: --names,\n"
+         "  --fnames, --title; tables --format, --out-format, --rest, --state-vars; equations --form;\n"
+         "  state tables --codes, --state-vars, --code-format, --svar-names, --password. An option\n"
+         "  that does not apply to the document is a usage error naming it.\n"
          "  Every number is decimal digits in its range; a wrong value is a usage error (exit 2).\n"
          "  The body and the texts of options are UTF-8; a document holds Latin-1, so a character\n"
          "  beyond U+00FF is refused. LF, CR LF and CR all end lines.\n"
@@ -126,8 +130,10 @@ const std::vector<Command>& table() {
          "  prints the time taken.\n",
          {"o", "encoding", "title", "seconds"}, run_synth},
         {"assign", "assign FILE                State Assignment of a state table",
-         "vrx-cli assign FILE [--routine show|default|hide] [--state-vars K] [--code-format F] [options]\n"
-         "  Runs State Assignment with the dialog's choices and prints the table as it is left:\n"
+         "vrx-cli assign FILE [--routine show|default|hide] [--state-vars K] [--code-format F] [-o OUT.vlx] [options]\n"
+         "  Runs State Assignment with the dialog's choices and prints the table as it is left;\n"
+         "  -o writes it to the document OUT.vlx instead (then simplify OUT.vlx --flip-flop ...\n"
+         "  gives the equations of that assignment):\n"
          "    --routine show      display or change the assignment (the code column is shown)\n"
          "    --routine default   straight binary assignment\n"
          "    --routine hide      hide the code column\n"

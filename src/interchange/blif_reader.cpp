@@ -10,7 +10,7 @@
 #include "base/stop_flag.h"
 #include "interchange/blif.h"
 #include "interchange/table_document.h"
-#include "minimize/espresso.h"
+#include "minimize/espresso/espresso.h"
 #include "terms/bits.h"
 #include "terms/cover.h"
 #include "terms/term_text.h"

@@ -4,7 +4,7 @@
 
 #include "input/berkeley_pla.h"
 #include "input/names.h"
-#include "minimize/espresso_pla.h"
+#include "minimize/espresso/pla.h"
 #include "terms/term_text.h"
 
 namespace vrx {

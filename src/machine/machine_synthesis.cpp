@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "interchange/identifiers.h"
-#include "minimize/wide_espresso.h"
+#include "minimize/strong/espresso.h"
 
 namespace vrx {
 

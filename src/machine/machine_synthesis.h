@@ -7,7 +7,7 @@
 
 #include "interchange/machine_model.h"
 #include "machine/state_encoding.h"
-#include "minimize/wide_pla.h"
+#include "minimize/strong/pla.h"
 
 namespace vrx {
 

@@ -85,8 +85,8 @@ void convert_to_state_table(Cgraph& window) {
     window.refresh();
     if (!converted.window) return;
     const std::optional<QColor> colour = app.mainFrame()->free_group_colour();
-    Cin* table = colour ? Cin::create_state_table(app, std::move(converted.window->table), *colour,
-                                                  QString::fromStdString(converted.window->title))
+    Cin* table = colour ? app.create_state_table_window(std::move(converted.window->table), *colour,
+                                                               QString::fromStdString(converted.window->title))
                         : nullptr;
     open_conversion(window, table);
 }

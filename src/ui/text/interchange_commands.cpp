@@ -19,7 +19,6 @@
 #include "ui/shell/main_frame.h"
 #include "ui/shell/platform_messages.h"
 #include "ui/shell/vrx_app.h"
-#include "ui/state/state_view.h"
 #include "ui/text/cin.h"
 #include "ui/text/input_views.h"
 
@@ -48,9 +47,8 @@ std::optional<Format> format_of(const QString& path) {
 // Sum-of-Products by the chosen routine. None after the message.
 std::optional<std::variant<SopDesign, Machine>> export_design(CVrxApp& app, Cin& window, Routine routine,
                                                               const std::string& title) {
-    if (CStateView* view = window.state_view()) {
-        view->pull();
-        CState table = view->state();  // reading the machine releases the rows of its table
+    if (CState* held = window.body()->machine()) {
+        CState table = *held;  // reading the machine releases the rows of its table
         table.selection = {table.text.size(), table.text.size()};
         table.FormatTable();
         std::optional<Machine> machine = read_machine(table, title, app.prompter());
@@ -66,7 +64,7 @@ std::optional<std::variant<SopDesign, Machine>> export_design(CVrxApp& app, Cin&
 
 std::optional<std::string> export_bytes(CVrxApp& app, Cin& window, Format format, const std::string& title) {
     if (format == Format::Csv) return write_csv_truth_table(window.snapshot(), app.prompter());
-    CExportOptionsDialog dialog(format == Format::Verilog, window.state_view() != nullptr,
+    CExportOptionsDialog dialog(format == Format::Verilog, window.body()->machine() != nullptr,
                                 default_routine(window.kind()), app.mainFrame());
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const VerilogOptions options = dialog.options();
@@ -93,7 +91,7 @@ void open_imported(CVrxApp& app, DocKind kind, std::variant<VlxDocument, CState>
     Cin* window = nullptr;
     if (colour) {
         if (auto* table = std::get_if<CState>(&content)) {
-            window = Cin::create_state_table(app, std::move(*table), *colour, app.next_untitled_title(kind));
+            window = app.create_state_table_window(std::move(*table), *colour, app.next_untitled_title(kind));
         } else if (std::optional<CVrxDoc> document = CVrxDoc::new_document(kind); document && document->input()) {
             *document->input() = std::move(std::get<VlxDocument>(content));
             window = Cin::create_opened(app, std::move(*document), *colour);
