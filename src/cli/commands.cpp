@@ -45,9 +45,10 @@ std::vector<std::string_view> with_document_options(std::initializer_list<std::s
 const std::vector<Command>& table() {
     static const std::vector<Command> commands{
         {"help", "help [COMMAND]            what the commands do",
-         "vrx-cli help [COMMAND]\n"
-         "  Lists the commands, or describes one.\n",
-         {}, run_help},
+         "vrx-cli help [COMMAND | --all]\n"
+         "  Lists the commands, or describes one; --all describes every command in turn.\n"
+         "  'vrx-cli COMMAND --help' describes that command too.\n",
+         {"all"}, run_help},
         {"check", "check FILE                 Check Syntax of a document",
          "vrx-cli check FILE [options]\n"
          "  Runs Check Syntax on the document. Prints nothing when it is correct; otherwise prints\n"
@@ -146,6 +147,10 @@ const std::vector<Command>& table() {
          "  in) as a Berkeley PLA of type fd, unused codes don't cares.\n",
          with_document_options({"routine", "encoding", "o"}), run_assign},
         {"kmap", "kmap FILE derive|plot|check  the Karnaugh-map commands on a KMAP document",
+         "vrx-cli kmap practice --vars N [--form sop|pos] [--dont-cares] --seed S -o OUT.vlx\n"
+         "  A random practice map, the same for the same options and seed (up to 9 digits) as New\n"
+         "  Practice Map makes: the 1's (sop, the default) or 0's (pos) plotted, with --dont-cares\n"
+         "  some X's; N is 3, 4 or 5 (a 5-variable map is Diagonal). Prints the seed.\n"
          "vrx-cli kmap FILE derive [--form sop|pos] [-o OUT.vlx]\n"
          "  Derive Min Equation from Map: completes the map and prints the equation pane's text with\n"
          "  every minimal solution (after a rule of asterisks when the pane held text).\n"
@@ -160,7 +165,8 @@ const std::vector<Command>& table() {
          "  solution is not correct and minimal.\n"
          "  FILE is a KMAP .vlx document. Without --equation the pane's stored text is used. -o\n"
          "  writes the map as the command leaves it to OUT.vlx (never onto FILE).\n",
-         {"form", "equation", "keep-x", "verdict-exit", "o", "answers", "verbose", "crlf"}, run_kmap},
+         {"form", "equation", "keep-x", "verdict-exit", "o", "answers", "verbose", "crlf", "vars", "seed", "dont-cares"},
+         run_kmap},
         {"espresso", "espresso FILE.pla          Espresso on a Berkeley PLA file",
          "vrx-cli espresso FILE.pla [--classic | --single] [-o OUT.pla]\n"
          "  Minimizes the PLA (.i .o .ilb .ob .p .type f|fd|fr|fdr .e; a title line before .i is\n"
@@ -289,7 +295,11 @@ const std::vector<Command>& table() {
          "  hold is refused with the reason and its number.\n"
          "  Reads a Berkeley PLA (.i .o .ilb .ob .type f|fd|fr|fdr) into a PLA table document: a row\n"
          "  per on-set cube, then a row per don't-care cube with '-' outputs; unlisted rows are 0.\n"
-         "  Reads a combinational BLIF model (.names only) into a PLA table document.\n"
+         "  Reads a combinational BLIF model (one .model of .names covers, no .latch or .subckt) of\n"
+         "  at most 32 inputs and 32 outputs into a PLA table document: an output given as an on-set\n"
+         "  cover of inputs keeps its rows; internal signals and off-set covers are collapsed into\n"
+         "  an irredundant cover per output, refused when a signal needs more than 100000 products.\n"
+         "  Ctrl+C stops the collapse (exit 1).\n"
          "  Reads a CSV truth table (header of names, a row per input combination) into a truth\n"
          "  table document; the row count gives the number of inputs.\n"
          "  Two equal input names or two equal output names are refused.\n"
@@ -316,17 +326,20 @@ const std::vector<Command>& table() {
          "  --title T                the module's name [the base name of OUT]\n",
          with_document_options({"testbench", "reset", "seed", "routine", "o"}), run_export},
         {"print", "print FILE -o OUT.pdf      the pages the desktop prints for a document, as PDF",
-         "vrx-cli print FILE -o OUT.pdf [--landscape] [document options]\n"
+         "vrx-cli print FILE -o OUT.pdf [--landscape] [--paper a4|letter] [document options]\n"
          "  Writes the pages that Print in vrx prints for the document's window: the page header\n"
          "  (product line, modification time of FILE), the title line \"*** Kind: title\" with the\n"
-         "  page number, the header lines and the body, on 7.50 x 9.56 inch pages centred on letter\n"
-         "  paper in Courier New 10 points. A state table wider than a page prints in vertical\n"
+         "  page number, the header lines and the body, on 7.50 x 9.56 inch pages centred on the\n"
+         "  paper in Courier New 10 points; pages of a print of several say \"Page N of M\" at their\n"
+         "  foot. A state table wider than a page prints in vertical\n"
          "  strips. FILE may also be an output file (.out), a text file (.txt, printed as a Text\n"
          "  window unless --kind makes it an input body) or a body on stdin (-). State graphs, SM\n"
          "  charts and Karnaugh maps print their drawing as their window does, cut into pages.\n"
          "  --landscape              pages of 10.12 x 6.94 inches\n"
+         "  --paper a4|letter        the paper [letter where LC_ALL, LC_PAPER or LANG names the US\n"
+         "                           or Canada, else a4]\n"
          "  --title T                the document title of the title line [the file name]\n",
-         with_document_options({"o", "landscape"}), run_print},
+         with_document_options({"o", "landscape", "paper"}), run_print},
     };
     return commands;
 }

@@ -309,7 +309,8 @@ ExactReduction ReduceRowsExactly(const std::vector<StateRow>& given, const State
     // Equivalent states (the classic reduction's classes) lie in the same compatibles of some
     // minimum closed cover, so merging them first keeps the minimum and shrinks the search.
     std::vector<StateRow> rows = given;
-    if (!ReduceRows(rows, params, stop)) return {};
+    std::vector<int> classic;
+    if (!ReduceRows(rows, params, stop, &classic)) return {};
     const std::size_t n = rows.size();
     const ImplicationChart chart = BuildImplicationChart(rows, params);
     std::vector<StateSet> neighbours(n);
@@ -326,8 +327,18 @@ ExactReduction ReduceRowsExactly(const std::vector<StateRow>& given, const State
     problem.neighbours = neighbours;
     problem.next = [&rows](std::size_t s, int j) { return static_cast<int>(rows[s].next[index(j)]); };
     ClosedCover cover = MinimumClosedCover(problem, stop);
-    if (cover.sets.empty()) return {{}, cover.error};
-    return {cover_rows(cover.sets, rows, params.columnCount), {}};
+    if (cover.sets.empty()) return {{}, {}, cover.error};
+    std::vector<StateSet>& chosen = cover.sets;
+    // The rows come in the order of their first states.
+    std::stable_sort(chosen.begin(), chosen.end(),
+                     [](const StateSet& a, const StateSet& b) { return first_state(a) < first_state(b); });
+    std::vector<int> reducedIndex;
+    for (int state : classic) {
+        const auto holding = std::find_if(chosen.begin(), chosen.end(),
+                                          [&](const StateSet& set) { return set.test(static_cast<std::size_t>(state)); });
+        reducedIndex.push_back(static_cast<int>(holding - chosen.begin()));
+    }
+    return {cover_rows(chosen, rows, params.columnCount), std::move(reducedIndex), {}};
 }
 
 ClosedCover MinimumClosedCover(const ClosedCoverProblem& problem, StopFlag* stop) {
@@ -336,7 +347,7 @@ ClosedCover MinimumClosedCover(const ClosedCoverProblem& problem, StopFlag* stop
     std::vector<StateSet> sets;
     if (!enumerate_compatibles(neighbours, n, sets, stop)) {
         if (stop && stop->take()) return {};
-        return {{}, "The machine has more than " + std::to_string(kMaxCompatibles) +
+        return {{}, {}, "The machine has more than " + std::to_string(kMaxCompatibles) +
                         " compatibles: too many for the exact reduction"};
     }
     std::vector<Compatible> compatibles;

@@ -1,6 +1,10 @@
 #include "ui/shell/help_browser.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,26 +16,51 @@
 
 #include <vector>
 
-// Resources of a static library are registered by name, outside any namespace.
-static void init_help_resources() { Q_INIT_RESOURCE(help); }
-
 namespace vrx {
 
 namespace {
 
-QString page_url(const char* page) { return QStringLiteral("qrc:/help/") + QString::fromLatin1(page); }
+// The page file of a topic, without its anchor.
+QString page_file(const QString& page) { return page.left(page.indexOf(QLatin1Char('#')) < 0 ? page.size() : page.indexOf(QLatin1Char('#'))); }
 
-QString page_text(const char* page) {
-    QString file = QString::fromLatin1(page);
-    file = file.left(file.indexOf(QLatin1Char('#')) < 0 ? file.size() : file.indexOf(QLatin1Char('#')));
-    QFile source(QStringLiteral(":/help/") + file);
+QUrl page_url(const QString& page) {
+    QUrl url = QUrl::fromLocalFile(QDir(help_folder()).filePath(page_file(page)));
+    if (const qsizetype hash = page.indexOf(QLatin1Char('#')); hash >= 0) url.setFragment(page.mid(hash + 1));
+    return url;
+}
+
+QString page_html(const QString& page) {
+    QFile source(QDir(help_folder()).filePath(page_file(page)));
     if (!source.open(QIODevice::ReadOnly)) return {};
-    QTextDocument document;
-    document.setHtml(QString::fromUtf8(source.readAll()));
-    return document.toPlainText();
+    return QString::fromUtf8(source.readAll());
 }
 
 }  // namespace
+
+QString help_folder() {
+    // Installed: share/vorlix/help beside the program's bin folder (also in the distribution
+    // folder). A program of the build tree reads the pages from the source folder instead.
+    const QString programs = QCoreApplication::applicationDirPath();
+    const QString installed = QDir::cleanPath(programs + QStringLiteral("/../share/vorlix/help"));
+    const QString buildTree = QDir::cleanPath(QStringLiteral(VRX_BUILD_DIR));
+    if (!QFileInfo::exists(installed + QStringLiteral("/index.html")) &&
+        (programs == buildTree || programs.startsWith(buildTree + QLatin1Char('/'))))
+        return QStringLiteral(VRX_HELP_SOURCE_DIR);
+    return installed;
+}
+
+QString help_page_text(const QString& page) {
+    QTextDocument document;
+    document.setHtml(page_html(page));
+    return document.toPlainText();
+}
+
+bool help_page_has_anchor(const QString& page) {
+    const QString html = page_html(page);
+    const QString anchor = page.section(QLatin1Char('#'), 1);
+    if (html.isEmpty()) return false;
+    return anchor.isEmpty() || html.contains(QStringLiteral("name=\"%1\"").arg(anchor));
+}
 
 const std::vector<HelpTopic>& help_topics() {
     static const std::vector<HelpTopic> topics{
@@ -47,8 +76,10 @@ const std::vector<HelpTopic>& help_topics() {
         {"state_graph.html", "State Graph documents", 0x20006},
         {"sm_chart.html", "SM Chart documents", 0x20007},
         {"kmap.html", "Karnaugh maps", 0x20008},
+        {"tutor.html", "The Karnaugh map tutor", kTutorHelpContext},
         {"simplification.html", "Simplification", 0},
-        {"output.html", "Output and text windows", 0},
+        {"output.html", "Output and text windows", kOutputHelpContext},
+        {"printing.html", "Printing", 0},
         {"jedec.html", "JEDEC files", kJedecHelpContext},
         {"pal_options.html", "PAL options and pins", 0},
         {"download.html", "Download Jedec File", 0},
@@ -63,7 +94,8 @@ CHelpBrowser::CHelpBrowser(QWidget* parent)
       findField_(new QLineEdit(this)),
       results_(new QListWidget(this)),
       browser_(new QTextBrowser(this)) {
-    init_help_resources();
+    // An open help window never keeps the program running once the main window is closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(tr("Vorlix Help"));
     resize(900, 620);
 
@@ -113,7 +145,7 @@ QStringList CHelpBrowser::find(const QString& words) const {
     if (wanted.isEmpty()) return titles;
     for (const HelpTopic& topic : help_topics()) {
         if (QString::fromLatin1(topic.page).contains(QLatin1Char('#'))) continue;  // a part of a page found already
-        const QString text = page_text(topic.page);
+        const QString text = help_page_text(QString::fromLatin1(topic.page));
         if (std::all_of(wanted.begin(), wanted.end(), [&](const QString& w) { return text.contains(w, Qt::CaseInsensitive); }))
             titles << QString::fromLatin1(topic.title);
     }
@@ -121,7 +153,13 @@ QStringList CHelpBrowser::find(const QString& words) const {
 }
 
 void CHelpBrowser::open_page(const QString& page) {
-    browser_->setSource(QUrl(page_url(page.toLatin1().constData())));
+    const QUrl url = page_url(page);
+    if (!QFileInfo::exists(url.toLocalFile())) {
+        browser_->setHtml(tr("<h3>The help pages are not installed.</h3><p>Vorlix looked for them in %1.</p>")
+                              .arg(help_folder().toHtmlEscaped()));
+        return;
+    }
+    browser_->setSource(url);
 }
 
 void CHelpBrowser::bring_up() {

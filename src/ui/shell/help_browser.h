@@ -1,8 +1,10 @@
 #pragma once
-// The help viewer: HTML pages shipped as resources, shown in a text browser with a contents
+// The help viewer: the installed HTML pages, shown in a text browser with a contents
 // list and a finder (full-text search). Input views open it at their context numbers.
 
 #include <QWidget>
+
+#include <vector>
 
 class QLineEdit;
 class QListWidget;
@@ -11,17 +13,28 @@ class QTextBrowser;
 
 namespace vrx {
 
-// The help context of the JEDEC results window (0x20000 plus the JEDEC kind code, 24).
+// The help contexts of the output windows and of the JEDEC results window (0x20000 plus their
+// kind codes), and of a Karnaugh map in tutorial mode.
+inline constexpr int kOutputHelpContext = 0x20016;
 inline constexpr int kJedecHelpContext = 0x20018;
+inline constexpr int kTutorHelpContext = 0x20108;
 
 struct HelpTopic {
-    const char* page;   // resource file under :/help/, with an optional #anchor
+    const char* page;   // page file in the help folder, with an optional #anchor
     const char* title;
     int context;        // the view's help context number, 0 for none
 };
 
+// The folder the help pages are read from (where they are installed).
+QString help_folder();
+
 // The topics in contents order.
 const std::vector<HelpTopic>& help_topics();
+
+// A page's text without its markup ("page.html", an anchor is ignored); empty when there is no such page.
+QString help_page_text(const QString& page);
+// Whether the page holds the anchor ("page.html#name"; a page without an anchor: whether it exists).
+bool help_page_has_anchor(const QString& page);
 
 class CHelpBrowser : public QWidget {
     Q_OBJECT
