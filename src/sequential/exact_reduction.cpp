@@ -347,7 +347,7 @@ ClosedCover MinimumClosedCover(const ClosedCoverProblem& problem, StopFlag* stop
     std::vector<StateSet> sets;
     if (!enumerate_compatibles(neighbours, n, sets, stop)) {
         if (stop && stop->take()) return {};
-        return {{}, {}, "The machine has more than " + std::to_string(kMaxCompatibles) +
+        return {{}, "The machine has more than " + std::to_string(kMaxCompatibles) +
                         " compatibles: too many for the exact reduction"};
     }
     std::vector<Compatible> compatibles;
