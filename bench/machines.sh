@@ -1,73 +1,65 @@
 #!/bin/sh
-# Runs the field's FSM benchmarks through `vrx-cli`: import, State Reduction (classic and
-# exact), then the flip-flop equations by Petrick (all minimal solutions and the first five)
-# for D and JK flip-flops of the reduced table. Per machine: states before / classic /
-# exact with seconds, and per run the seconds and how it ended (ok, or the first line of the
-# routine's message, e.g. the 256-implicant rule). The target: every run under 10 s or ended
-# by a limit with its message.
+# The machine flow of `vrx-cli synth` over the field's FSM benchmarks, without a state table's
+# limits: exact reduction, then binary, one-hot and auto encodings, each minimized by the strong
+# Espresso. Per machine: states before / after the exact reduction, and per encoding the state
+# bits, cubes and input literals; the seconds of the whole machine's three runs. The goals:
+# every machine done (each under 60 s, most under 5 s); auto never above the better of binary
+# and one-hot in literals, and below both in total.
 #
 # Usage: bench/machines.sh [VRX_CLI [DIR]]     (default: ../shared/bench/kiss2)
 #   FSM_FILTER   file name pattern without .kiss2 (default *)
 #   FSM_TIMEOUT  seconds per run (default 120)
+#   FSM_MARKDOWN set to 1 for a Markdown table
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 cli=${1:-$here/../build/src/cli/vrx-cli}
 dir=${2:-$here/../../shared/bench/kiss2}
 filter=${FSM_FILTER:-*}
 limit=${FSM_TIMEOUT:-120}
+markdown=${FSM_MARKDOWN:-0}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-slow=0
 
 now() { date +%s.%N; }
-since() { echo "$(now) - $1" | bc; }
 
-# Runs one command with the time limit; prints "seconds verdict".
-timed() {
-    start=$(now)
-    timeout "$limit" "$@" >"$work/out" 2>"$work/err"
-    status=$?
-    seconds=$(since "$start")
-    if [ $status -eq 0 ]; then
-        verdict=ok
-    elif [ $status -eq 124 ]; then
-        verdict="TIMEOUT (${limit} s)"
+# "bits cubes literals" of one encoding, or "- - -" with the reason on stderr.
+run() {
+    if timeout "$limit" "$cli" synth "$kiss" --encoding "$1" >"$work/out" 2>"$work/err"; then
+        awk '/^state bits:/ { b = $3 } /^cubes:/ { c = $2 } /^literals:/ { l = $2 } END { print b, c, l }' "$work/out"
+        awk '/^states:/ { print $2, $4 }' "$work/out" >"$work/states"
     else
-        verdict="ended: $(head -1 "$work/err")"
+        echo "- - -"
+        echo "$name $1: $(head -1 "$work/err")" >&2
     fi
-    printf '%7.2f  %s' "$seconds" "$verdict"
-    [ "$(echo "$seconds >= 10" | bc)" -eq 1 ] && [ "$verdict" = ok ] && slow=$((slow + 1))
-    return 0
 }
 
-# The number of states of a table document, from its KISS2 export.
-states_of() {
-    "$cli" export "$1" -o "$work/s.kiss2" 2>/dev/null && awk '$1 == ".s" { print $2 }' "$work/s.kiss2"
-}
-
-printf '%-10s %6s %8s %8s  %s\n' machine before classic exact "seconds: reduce / exact"
+if [ "$markdown" = 1 ]; then
+    echo "| machine | states | exact | binary bits/cubes/literals | one-hot bits/cubes/literals | auto bits/cubes/literals | seconds |"
+    echo "|---|---:|---:|---:|---:|---:|---:|"
+else
+    printf '%-10s %6s %5s  %-16s %-16s %-16s %7s\n' machine states exact "binary b/c/l" "one-hot b/c/l" "auto b/c/l" seconds
+fi
+tb=0; to=0; ta=0; worse=0
 for kiss in "$dir"/$filter.kiss2; do
     [ -f "$kiss" ] || continue
     name=$(basename "$kiss" .kiss2)
-    if ! "$cli" import "$kiss" -o "$work/m.vlx" 2>"$work/err"; then
-        printf '%-10s not imported: %s\n' "$name" "$(head -1 "$work/err")"
-        continue
+    echo "- -" >"$work/states"
+    start=$(now)
+    b=$(run binary); o=$(run one-hot); a=$(run auto)
+    seconds=$(echo "$(now) - $start" | bc)
+    set -- $(cat "$work/states"); before=$1; after=$2
+    lb=$(echo "$b" | cut -d' ' -f3); lo=$(echo "$o" | cut -d' ' -f3); la=$(echo "$a" | cut -d' ' -f3)
+    if [ "$lb" != - ] && [ "$lo" != - ] && [ "$la" != - ]; then
+        tb=$((tb + lb)); to=$((to + lo)); ta=$((ta + la))
+        better=$lb; [ "$lo" -lt "$better" ] && better=$lo
+        [ "$la" -gt "$better" ] && worse=$((worse + 1))
     fi
-    start=$(now)
-    "$cli" reduce "$work/m.vlx" -o "$work/r.vlx" >/dev/null 2>&1 || cp "$work/m.vlx" "$work/r.vlx"
-    classic_seconds=$(since "$start")
-    start=$(now)
-    "$cli" reduce --exact "$work/m.vlx" -o "$work/x.vlx" >/dev/null 2>&1 || cp "$work/m.vlx" "$work/x.vlx"
-    exact_seconds=$(since "$start")
-    printf '%-10s %6s %8s %8s  %.2f / %.2f\n' "$name" "$(states_of "$work/m.vlx")" "$(states_of "$work/r.vlx")" \
-        "$(states_of "$work/x.vlx")" "$classic_seconds" "$exact_seconds"
-    for ff in d jk; do
-        for routine in petrick petrick5; do
-            printf '    %-3s %-9s' "$ff" "$routine"
-            timed "$cli" simplify --routine "$routine" --flip-flop "$ff" "$work/r.vlx"
-            echo
-        done
-    done
+    slash() { echo "$1" | tr ' ' '/'; }
+    if [ "$markdown" = 1 ]; then
+        printf '| %s | %s | %s | %s | %s | %s | %.2f |\n' "$name" "$before" "$after" "$(slash "$b")" "$(slash "$o")" "$(slash "$a")" "$seconds"
+    else
+        printf '%-10s %6s %5s  %-16s %-16s %-16s %7.2f\n' "$name" "$before" "$after" "$(slash "$b")" "$(slash "$o")" "$(slash "$a")" "$seconds"
+    fi
 done
-echo "runs that finished but took 10 s or more: $slow"
-[ "$slow" -eq 0 ]
+echo
+echo "literals in total: binary $tb, one-hot $to, auto $ta; machines where auto is above the better of the two: $worse"

@@ -1,6 +1,7 @@
 #include <ostream>
 
 #include "cli/cli.h"
+#include "cli/machine_flow.h"
 #include "cli/document_source.h"
 #include "cli/option_values.h"
 #include "cli/output_path.h"
@@ -10,6 +11,8 @@
 #include "sequential/state_assignment.h"
 
 namespace vrx::cli {
+
+int run_assign_machine(Context& context);
 
 namespace {
 
@@ -40,6 +43,7 @@ std::optional<std::string> read_choice(const Options& options, AssignmentChoice&
 int run_assign(Context& context) {
     const auto& args = context.options.positional();
     if (args.size() != 1) return context.usage_error("assign takes one FILE");
+    if (is_kiss2_path(args.front()) || context.options.has("encoding")) return run_assign_machine(context);
     AssignmentChoice choice;
     if (auto error = read_choice(context.options, choice)) return context.usage_error(*error);
     const std::optional<std::string> out = context.options.value("o");

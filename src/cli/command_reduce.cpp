@@ -8,6 +8,7 @@
 #include "cli/cli.h"
 #include "cli/document_source.h"
 #include "cli/interrupt_stop.h"
+#include "cli/machine_flow.h"
 #include "cli/output_path.h"
 #include "cli/state_table_source.h"
 #include "cli/text_output.h"
@@ -39,16 +40,18 @@ int rewrite_input(Context& context, CState& table, const std::string& path) {
 int run_reduce(Context& context) {
     const auto& args = context.options.positional();
     if (args.size() != 1) return context.usage_error("reduce takes one FILE");
+    if (is_kiss2_path(args.front())) return run_reduce_machine(context);
     const bool overwrite = context.options.has("overwrite");
     const std::optional<std::string> out = context.options.value("o");
     if (overwrite && out) return context.usage_error("reduce takes --overwrite or -o, not both");
     if (context.options.has("chart") && !context.options.has("exact"))
         return context.usage_error("--chart is shown by the exact reduction (--exact)");
-    if (out)
-        if (auto error = output_path_error(*out, args, OutputKind::Document)) return context.usage_error(*error);
     LoadResult loaded = load_input(context, args.front());
     if (!loaded.document) return loaded.status;
+    if (loaded.document->kind() == DocKind::StateGraph) return run_reduce_machine(context);
     if (loaded.document->kind() != DocKind::StateTable) return context.usage_error("reduce takes a state table");
+    if (out)
+        if (auto error = output_path_error(*out, args, OutputKind::Document)) return context.usage_error(*error);
 
     std::optional<CState> table = open_state_table(*loaded.document, context.options, context.prompter);
     if (!table) return kRefused;

@@ -13,6 +13,7 @@ int run_new(Context& context);
 int run_dump(Context& context);
 int run_reduce(Context& context);
 int run_assign(Context& context);
+int run_synth(Context& context);
 int run_simplify(Context& context);
 int run_espresso(Context& context);
 int run_jedec(Context& context);
@@ -110,8 +111,26 @@ const std::vector<Command>& table() {
          "  --exact reduces an incompletely specified machine exactly, beyond the classic routine\n"
          "  (which takes '-' as a value of its own): compatible pairs by implication chart,\n"
          "  compatibles, and a closed cover of fewest compatibles; every specified output is\n"
-         "  kept. --chart prints the implication chart first (X incompatible, V compatible).\n",
-         with_document_options({"overwrite", "o", "exact", "chart"}), run_reduce},
+         "  kept. --chart prints the implication chart first (X incompatible, V compatible).\n"
+         "vrx-cli reduce --exact X.kiss2|GRAPH.vlx [-o OUT.kiss2|.v|.blif] [--testbench]\n"
+         "  The exact reduction of a KISS2 machine or a state graph of any size (no table's\n"
+         "  limits on columns or outputs): the reduced machine, reset state first and the names\n"
+         "  of merged states joined by '_', printed as KISS2 or written in the form OUT's\n"
+         "  extension names.\n",
+         with_document_options({"overwrite", "o", "exact", "chart", "testbench"}), run_reduce},
+        {"synth", "synth FILE                 the machine flow on a KISS2 file or state graph of any size",
+         "vrx-cli synth X.kiss2|GRAPH.vlx [--encoding binary|gray|one-hot|auto] [-o OUT.v|.blif|.pla|.kiss2]\n"
+         "  Reduces the machine exactly, encodes its states, minimizes the next-state and output\n"
+         "  functions with the strong Espresso and prints the states before and after, the\n"
+         "  encoding, the state bits, and the cubes and input literals of the result. --encoding:\n"
+         "  binary (straight binary, as the desktop), gray, one-hot, or auto [the default]: codes\n"
+         "  placing states with common next states and outputs close together, improved by\n"
+         "  moves while they help, compared with binary, Gray and one-hot (up to 64 states) and\n"
+         "  the encoding of fewest literals kept. -o writes the clocked Verilog module, the BLIF\n"
+         "  model with its latches, the minimized Berkeley PLA (inputs and present state bits in,\n"
+         "  next-state bits and outputs out), or the reduced machine as KISS2. --seconds also\n"
+         "  prints the time taken.\n",
+         {"o", "encoding", "title", "seconds"}, run_synth},
         {"assign", "assign FILE                State Assignment of a state table",
          "vrx-cli assign FILE [--routine show|default|hide] [--state-vars K] [--code-format F] [-o OUT.vlx] [options]\n"
          "  Runs State Assignment with the dialog's choices and prints the table as it is left;\n"
@@ -121,8 +140,13 @@ const std::vector<Command>& table() {
          "    --routine default   straight binary assignment\n"
          "    --routine hide      hide the code column\n"
          "    --state-vars K      number of state variables; --code-format the codes' number format\n"
-         "    --svar-names \"P Q\"  entered state-variable names\n",
-         with_document_options({"routine", "o"}), run_assign},
+         "    --svar-names \"P Q\"  entered state-variable names\n"
+         "vrx-cli assign X.kiss2|GRAPH.vlx --encoding binary|gray|one-hot|auto [-o OUT.pla]\n"
+         "  Encodes a KISS2 machine or a state graph of any size and prints each state with its\n"
+         "  code; auto places states with common next states and outputs at close codes. -o\n"
+         "  writes the encoded next-state and output functions (inputs and present state bits\n"
+         "  in) as a Berkeley PLA of type fd, unused codes don't cares.\n",
+         with_document_options({"routine", "encoding", "o"}), run_assign},
         {"kmap", "kmap FILE derive|plot|check  the Karnaugh-map commands on a KMAP document",
          "vrx-cli kmap practice --vars N [--form sop|pos] [--dont-cares] --seed S -o OUT.vlx\n"
          "  A random practice map, the same for the same options and seed (up to 9 digits) as New\n"

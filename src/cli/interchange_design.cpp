@@ -8,6 +8,8 @@
 #include "cli/interrupt_stop.h"
 #include "cli/option_values.h"
 #include "cli/state_table_source.h"
+#include "graph/state_graph_payload.h"
+#include "machine/machine_sources.h"
 
 namespace vrx::cli {
 
@@ -19,10 +21,17 @@ std::optional<ExportDesign> export_design(Context& context, const VlxDocument& d
         if (!table) return std::nullopt;
         std::optional<Machine> machine = read_machine(*table, title, context.prompter);
         if (!machine) return std::nullopt;
+        make_transitions_disjoint(*machine);  // overlapping columns each say their part
+        return ExportDesign{std::move(*machine)};
+    }
+    if (doc.kind() == DocKind::StateGraph) {
+        StateGraphPayload graph = std::get<StateGraphPayload>(doc.payload);
+        std::optional<Machine> machine = read_graph_machine(graph.graph, graph.window.params, title, context.prompter);
+        if (!machine) return std::nullopt;
         return ExportDesign{std::move(*machine)};
     }
     if (!has_term_language(doc.kind())) {
-        context.prompter.show("Only a Terms, Equations, Truth Table, PLA Table or State Table document can be exported.");
+        context.prompter.show("Only a Terms, Equations, Truth Table, PLA Table, State Table or State Graph document can be exported.");
         return std::nullopt;
     }
     Routine routine = default_routine(doc.kind());

@@ -11,7 +11,7 @@ constexpr auto kFlags = std::to_array<std::string_view>({"testbench", "where",  
                                                   "moore",      "complemented", "all-primes", "essentials",
                                                   "costs",      "overwrite",  "single",   "clocked",
                                                   "no-clock",   "help",       "quiet",    "force",
-                                                  "classic",    "verdict-exit", "keep-names", "exact", "chart",
+                                                  "classic",    "verdict-exit", "keep-names", "exact", "chart", "seconds",
                                                   "keep-x",     "landscape", "all",      "partial",  "dont-cares"});
 
 }  // namespace

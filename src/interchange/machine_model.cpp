@@ -7,17 +7,13 @@
 
 namespace vrx {
 
-namespace {
-
-NameList first_names(const NameList& names, int count, char prefix) {
+NameList machine_names(const NameList& names, int count, char prefix) {
     NameList list;
     for (int i = 0; i < count; ++i)
         list.push_back(i < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(i)]
                                                            : prefix + std::to_string(i + 1));
     return list;
 }
-
-}  // namespace
 
 bool heading_matches(const std::string& heading, std::uint32_t combination) {
     const int n = static_cast<int>(heading.size());
@@ -33,10 +29,13 @@ bool heading_matches(const std::string& heading, std::uint32_t combination) {
 Machine::Step Machine::step(int state, std::uint32_t combination) const {
     const MachineState& s = states[static_cast<std::size_t>(state)];
     Step result{-1, moore ? s.outputs : std::string(outputs.size(), '-')};
+    // Transitions that share the combination each say their part.
     for (const MachineTransition& t : s.transitions) {
         if (!heading_matches(t.heading, combination)) continue;
         if (t.next >= 0) result.next = t.next;
-        if (!moore) result.outputs = t.outputs;
+        if (moore) continue;
+        for (std::size_t o = 0; o < result.outputs.size() && o < t.outputs.size(); ++o)
+            if (t.outputs[o] != '-') result.outputs[o] = t.outputs[o];
     }
     return result;
 }
@@ -50,8 +49,8 @@ std::optional<Machine> read_machine(CState& table, const std::string& title, Pro
     Machine machine;
     machine.title = title;
     machine.moore = p.moore();
-    machine.inputs = first_names(table.names.names(names_list::Variables), p.inputCount, 'X');
-    machine.outputs = first_names(table.names.names(names_list::Functions), p.outputCount, 'Z');
+    machine.inputs = machine_names(table.names.names(names_list::Variables), p.inputCount, 'X');
+    machine.outputs = machine_names(table.names.names(names_list::Functions), p.outputCount, 'Z');
 
     std::uint32_t largest = 0;
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
@@ -72,7 +71,7 @@ std::optional<Machine> read_machine(CState& table, const std::string& title, Pro
         machine.states.push_back(std::move(state));
     }
     const int width = std::max({1, static_cast<int>(table.stateVarCount), static_cast<int>(std::bit_width(largest))});
-    machine.stateVariables = first_names(table.names.names(names_list::StateVariables), width, 'Q');
+    machine.stateVariables = machine_names(table.names.names(names_list::StateVariables), width, 'Q');
     table.FreeRows();
     return machine;
 }

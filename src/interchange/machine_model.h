@@ -47,6 +47,9 @@ struct Machine {
     Step step(int state, std::uint32_t combination) const;
 };
 
+// The first `count` names of the list, the default names prefix + number after it.
+NameList machine_names(const NameList& names, int count, char prefix);
+
 // True when the combination (bit n - i is input i) lies in the heading.
 bool heading_matches(const std::string& heading, std::uint32_t combination);
 

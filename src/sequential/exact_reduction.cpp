@@ -11,8 +11,6 @@ namespace vrx {
 
 namespace {
 
-using StateSet = std::bitset<kMaxTableLines + 1>;
-
 constexpr std::size_t kMaxCompatibles = 20000;  // beyond this the search is out of reach
 
 std::size_t index(int value) { return static_cast<std::size_t>(value); }
@@ -69,12 +67,12 @@ bool enumerate_compatibles(const std::vector<StateSet>& neighbours, std::size_t 
     return true;
 }
 
-std::vector<StateSet> implied_classes(const StateSet& states, const std::vector<StateRow>& rows, int columns) {
+std::vector<StateSet> implied_classes(const StateSet& states, const ClosedCoverProblem& problem) {
     std::vector<StateSet> classes;
-    for (int j = 0; j < columns; ++j) {
+    for (int j = 0; j < problem.columns; ++j) {
         StateSet next;
-        for (std::size_t s = 0; s < rows.size(); ++s)
-            if (states.test(s) && rows[s].next[index(j)] >= 0) next.set(index(rows[s].next[index(j)]));
+        for (std::size_t s = 0; s < problem.states; ++s)
+            if (states.test(s) && problem.next(s, j) >= 0) next.set(index(problem.next(s, j)));
         if (next.count() < 2 || subset(next, states)) continue;
         if (std::find(classes.begin(), classes.end(), next) == classes.end()) classes.push_back(next);
     }
@@ -323,14 +321,37 @@ ExactReduction ReduceRowsExactly(const std::vector<StateRow>& given, const State
                 neighbours[j].set(i);
             }
 
+    ClosedCoverProblem problem;
+    problem.states = n;
+    problem.columns = params.columnCount;
+    problem.neighbours = neighbours;
+    problem.next = [&rows](std::size_t s, int j) { return static_cast<int>(rows[s].next[index(j)]); };
+    ClosedCover cover = MinimumClosedCover(problem, stop);
+    if (cover.sets.empty()) return {{}, {}, cover.error};
+    std::vector<StateSet>& chosen = cover.sets;
+    // The rows come in the order of their first states.
+    std::stable_sort(chosen.begin(), chosen.end(),
+                     [](const StateSet& a, const StateSet& b) { return first_state(a) < first_state(b); });
+    std::vector<int> reducedIndex;
+    for (int state : classic) {
+        const auto holding = std::find_if(chosen.begin(), chosen.end(),
+                                          [&](const StateSet& set) { return set.test(static_cast<std::size_t>(state)); });
+        reducedIndex.push_back(static_cast<int>(holding - chosen.begin()));
+    }
+    return {cover_rows(chosen, rows, params.columnCount), std::move(reducedIndex), {}};
+}
+
+ClosedCover MinimumClosedCover(const ClosedCoverProblem& problem, StopFlag* stop) {
+    const std::size_t n = problem.states;
+    const std::vector<StateSet>& neighbours = problem.neighbours;
     std::vector<StateSet> sets;
     if (!enumerate_compatibles(neighbours, n, sets, stop)) {
         if (stop && stop->take()) return {};
-        return {{}, {}, "The machine has more than " + std::to_string(kMaxCompatibles) +
+        return {{}, "The machine has more than " + std::to_string(kMaxCompatibles) +
                         " compatibles: too many for the exact reduction"};
     }
     std::vector<Compatible> compatibles;
-    for (const StateSet& set : sets) compatibles.push_back({set, implied_classes(set, rows, params.columnCount)});
+    for (const StateSet& set : sets) compatibles.push_back({set, implied_classes(set, problem)});
     std::vector<Compatible> primes;
     for (const Compatible& c : compatibles) {
         if (stop && stop->pending()) break;
@@ -350,20 +371,11 @@ ExactReduction ReduceRowsExactly(const std::vector<StateRow>& given, const State
             return {};
         }
         if (!cover) continue;
-        std::vector<StateSet> chosen;
-        for (std::size_t k : *cover) chosen.push_back(primes[k].states);
-        // The rows come in the order of their first states.
-        std::stable_sort(chosen.begin(), chosen.end(),
-                         [](const StateSet& a, const StateSet& b) { return first_state(a) < first_state(b); });
-        std::vector<int> reducedIndex;
-        for (int state : classic) {
-            const auto holding = std::find_if(chosen.begin(), chosen.end(),
-                                              [&](const StateSet& set) { return set.test(static_cast<std::size_t>(state)); });
-            reducedIndex.push_back(static_cast<int>(holding - chosen.begin()));
-        }
-        return {cover_rows(chosen, rows, params.columnCount), std::move(reducedIndex), {}};
+        ClosedCover found;
+        for (std::size_t k : *cover) found.sets.push_back(primes[k].states);
+        return found;
     }
-    return {{}, {}, "No closed cover was found"};  // the single states always are one
+    return {{}, "No closed cover was found"};  // the single states always are one
 }
 
 }  // namespace vrx

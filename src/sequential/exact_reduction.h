@@ -6,6 +6,8 @@
 // compatible) becomes the reduced table. Unlike the classic reduction, where '-' is a value of
 // its own, a don't-care here may take whichever value helps.
 
+#include <bitset>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +17,26 @@
 namespace vrx {
 
 class StopFlag;
+
+using StateSet = std::bitset<kMaxTableLines + 1>;
+
+// A machine as the cover search sees it: its states, which pairs are compatible, and per
+// column (disjoint columns) the next state of each state (-1 unspecified).
+struct ClosedCoverProblem {
+    std::size_t states = 0;
+    int columns = 0;
+    std::vector<StateSet> neighbours;  // per state, the states compatible with it
+    std::function<int(std::size_t state, int column)> next;
+};
+
+struct ClosedCover {
+    std::vector<StateSet> sets;  // the chosen compatibles
+    std::string error;           // why there are none (empty after a stop request)
+};
+
+// A closed cover of fewest compatibles. Refused when the machine has more compatibles than can
+// be searched.
+ClosedCover MinimumClosedCover(const ClosedCoverProblem& problem, StopFlag* stop);
 
 // The implication chart of the rows: for every pair (i > j) whether it is compatible and the
 // pairs it implies.

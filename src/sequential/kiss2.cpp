@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/prompter.h"
+#include "sequential/column_split.h"
 #include "terms/bits.h"
 
 namespace vrx {
@@ -101,9 +102,10 @@ std::optional<std::string> ParseKiss2(std::string_view text, Kiss2File& file) {
             if (key == ".i" || key == ".o") {
                 std::optional<int> count = f.size() == 2 ? count_of(f[1]) : std::nullopt;
                 if (!count) return at_line(number, key + " takes a number");
-                if (*count > 32)
-                    return at_line(number, std::string("a state table has at most 32 ") +
-                                               (key == ".i" ? "input" : "output") + " variables");
+                if (key == ".i" && *count > 32) return at_line(number, "a state table has at most 32 input variables");
+                if (key == ".o" && *count > kMaxKiss2Outputs)
+                    return at_line(number, "a machine has at most " + std::to_string(kMaxKiss2Outputs) + " outputs here");
+                if (key == ".o") file.outputsLine = number;
                 (key == ".i" ? file.inputs : file.outputs) = *count;
                 continue;
             }
@@ -147,69 +149,6 @@ NameList Kiss2States(const Kiss2File& file) {
 }
 
 namespace {
-
-// An input cube: value bits only where care bits are set; first variable highest.
-struct InputCube {
-    std::uint32_t value = 0;
-    std::uint32_t care = 0;
-    friend bool operator==(const InputCube&, const InputCube&) = default;
-};
-
-InputCube cube_of(const std::string& text) {
-    InputCube cube;
-    for (char ch : text) {
-        cube.value = cube.value << 1 | (ch == '1' ? 1u : 0u);
-        cube.care = cube.care << 1 | (ch != '-' ? 1u : 0u);
-    }
-    return cube;
-}
-
-bool overlap(const InputCube& a, const InputCube& b) { return ((a.value ^ b.value) & a.care & b.care) == 0; }
-
-bool inside(const InputCube& a, const InputCube& b) {
-    return (b.care & ~a.care) == 0 && ((a.value ^ b.value) & b.care) == 0;
-}
-
-// a without b (which overlaps it) as disjoint cubes: a is cut on each variable b fixes.
-std::vector<InputCube> without(InputCube a, const InputCube& b) {
-    std::vector<InputCube> pieces;
-    for (std::uint32_t bit = std::uint32_t{1} << 31; bit != 0; bit >>= 1) {
-        if ((b.care & ~a.care & bit) == 0) continue;
-        pieces.push_back({(a.value & ~bit) | (~b.value & bit), a.care | bit});
-        a = {(a.value & ~bit) | (b.value & bit), a.care | bit};
-    }
-    return pieces;
-}
-
-// Disjoint columns such that every cube is the union of the columns inside it, in the order the
-// cubes first cover them; cubes that do not overlap are the columns themselves. Stops once more
-// than `cap` columns are needed.
-std::vector<InputCube> disjoint_columns(const std::vector<InputCube>& cubes, std::size_t cap) {
-    std::vector<InputCube> columns;
-    for (const InputCube& cube : cubes) {
-        std::vector<InputCube> uncovered{cube};
-        std::vector<InputCube> next;
-        for (const InputCube& column : columns) {
-            if (!overlap(column, cube)) {
-                next.push_back(column);
-                continue;
-            }
-            next.push_back({column.value | cube.value, column.care | cube.care});
-            for (const InputCube& piece : without(column, cube)) next.push_back(piece);
-            std::vector<InputCube> left;
-            for (const InputCube& part : uncovered) {
-                if (!overlap(part, column)) left.push_back(part);
-                else if (!inside(part, column))
-                    for (const InputCube& piece : without(part, column)) left.push_back(piece);
-            }
-            uncovered = std::move(left);
-        }
-        next.insert(next.end(), uncovered.begin(), uncovered.end());
-        columns = std::move(next);
-        if (columns.size() > cap) break;
-    }
-    return columns;
-}
 
 Kiss2Reading refused(std::string error) { return {std::nullopt, std::move(error), {}}; }
 
@@ -271,6 +210,7 @@ Kiss2Reading ReadKiss2(std::string_view text, Kiss2Options options) {
     if (std::optional<std::string> error = ParseKiss2(text, file)) return refused(*error);
     const int n = file.inputs;
     const int m = file.outputs;
+    if (m > 32) return refused(at_line(file.outputsLine, "a state table has at most 32 output variables"));
 
     // States: the reset state first, then the present states in the order the file lists
     // them, then states that are only ever entered. The rows keep the file's order, so a
@@ -298,16 +238,26 @@ Kiss2Reading ReadKiss2(std::string_view text, Kiss2Options options) {
                                   (renamed.empty() ? "" : " and the one keeping the original names") + " included)");
 
     // Columns: every input combination for small machines, else the machine's own cubes made
-    // disjoint, so that each transition fills the columns inside its cube.
+    // split into disjoint columns on each of which every state behaves alike.
     std::vector<InputCube> columnCubes;
     const bool defaultHeadings = n <= kMaxDefaultHeadingInputs;
     if (defaultHeadings) {
         for (std::uint32_t x = 0; x < (1u << n); ++x) columnCubes.push_back({x, full_mask(n)});
     } else {
-        std::vector<InputCube> cubes;
-        for (const Transition& t : file.transitions) cubes.push_back(cube_of(t.input));
+        // Each state's transitions, numbered by what they do, so the split keeps apart only
+        // the combinations on which some state behaves differently.
+        std::map<std::pair<std::string, std::string>, int> behaviours;
+        std::vector<std::vector<CubeBehaviour>> perState(states.size());
+        for (std::size_t k = 0; k < file.transitions.size(); ++k) {
+            const Transition& t = file.transitions[k];
+            const std::string next = is_dont_care_next(t.next) ? std::string("*") : t.next;
+            const int id = behaviours.emplace(std::pair{next, t.output}, static_cast<int>(behaviours.size())).first->second;
+            for (std::size_t s = 0; s < states.size(); ++s)
+                if (t.present == "*" || states[s] == t.present)
+                    perState[s].push_back({cube_of_text(t.input), id, static_cast<int>(k)});
+        }
         constexpr std::size_t kCountedColumns = 4096;  // beyond this the exact count is not worth finding
-        columnCubes = disjoint_columns(cubes, kCountedColumns);
+        columnCubes = SplitIntoColumns(n, perState, kCountedColumns);
         if (columnCubes.size() > static_cast<std::size_t>(kMaxColumns))
             return refused("KISS2: the machine's input cubes split into " +
                                       (columnCubes.size() > kCountedColumns ? "more than " + std::to_string(kCountedColumns)
@@ -326,12 +276,12 @@ Kiss2Reading ReadKiss2(std::string_view text, Kiss2Options options) {
     std::vector<std::vector<Cell>> cells(states.size(),
                                          std::vector<Cell>(columns, Cell{kDontCareState, std::string(static_cast<std::size_t>(m), '-')}));
     for (const Transition& t : file.transitions) {
-        const InputCube cube = cube_of(t.input);
+        const InputCube cube = cube_of_text(t.input);
         const int next = is_dont_care_next(t.next) ? kDontCareState : index.at(t.next);
         for (std::size_t s = 0; s < states.size(); ++s) {
             if (t.present != "*" && states[s] != t.present) continue;
             for (std::size_t j = 0; j < columns; ++j) {
-                if (!inside(columnCubes[j], cube)) continue;
+                if (!cubes_meet(columnCubes[j], cube)) continue;
                 Cell& cell = cells[s][j];
                 if (next >= 0 && cell.next >= 0 && cell.next != next)
                     return refused(at_line(t.line, "state " + states[s] +

@@ -48,9 +48,12 @@ struct Kiss2Transition {
     std::string output;   // m characters of 0, 1, -
 };
 
+inline constexpr int kMaxKiss2Outputs = 4096;
+
 struct Kiss2File {
     int inputs = -1;
     int outputs = -1;
+    int outputsLine = 0;  // where .o stands
     std::string reset;
     NameList inputNames;
     NameList outputNames;

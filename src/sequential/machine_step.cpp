@@ -13,13 +13,17 @@ MachineStep step_machine(const StepMachine& machine, int state, std::uint32_t in
     step.state = state;
     step.outputs = machine.moore ? s.outputs : std::string(static_cast<std::size_t>(machine.outputCount), '-');
     const std::uint32_t used = full_mask(machine.inputCount);
+    // Overlapping columns each say their part for the combinations they share: the next state
+    // from whichever gives one, each output from whichever specifies it.
     for (std::size_t t = 0; t < s.transitions.size(); ++t) {
         const StepTransition& way = s.transitions[t];
         if (((way.value ^ inputs) & way.care & used) != 0) continue;
-        step.transition = static_cast<int>(t);
-        step.next = way.next;
-        if (!machine.moore) step.outputs = way.outputs;
-        break;
+        const bool gives_next = way.next != kNoNextState && step.next == kNoNextState;
+        if (step.transition < 0 || gives_next) step.transition = static_cast<int>(t);
+        if (gives_next) step.next = way.next;
+        if (machine.moore) continue;
+        for (std::size_t o = 0; o < step.outputs.size() && o < way.outputs.size(); ++o)
+            if (way.outputs[o] != '-' && step.outputs[o] == '-') step.outputs[o] = way.outputs[o];
     }
     return step;
 }

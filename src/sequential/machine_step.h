@@ -47,7 +47,7 @@ struct MachineStep {
     int state = 0;
     std::string outputs;     // '-' where the machine leaves an output open
     int next = kNoNextState;
-    int transition = -1;     // index into the state's transitions, -1 when none covers the inputs
+    int transition = -1;     // the transition giving the next state (else the first covering the inputs), -1 none
 };
 
 struct MachineRun {
@@ -57,7 +57,7 @@ struct MachineRun {
     std::string stopReason;
 };
 
-// One clock in `state` for the combination: the first transition whose cube holds it.
+// One clock in `state` for the combination: what all transitions whose cubes hold it say together.
 MachineStep step_machine(const StepMachine& machine, int state, std::uint32_t inputs);
 
 // From the reset state, one step per combination, until the inputs end or the next state is

@@ -4,10 +4,12 @@
 
 #include "base/prompter.h"
 #include "base/stop_flag.h"
+#include "sequential/disjoint_table_columns.h"
 #include "sequential/exact_reduction.h"
 #include "sequential/state_assignment.h"
 #include "sequential/state_messages.h"
 #include "sequential/table_setup.h"
+#include "terms/bits.h"
 
 namespace vrx {
 
@@ -275,6 +277,20 @@ ReductionOutcome RunStateReduction(CState& table, char target, std::string_view 
 
 ReductionOutcome FinishExactStateReduction(CState& table, char target, std::string_view sourceTitle, bool colourFree,
                                            Prompter& prompter, StopFlag* stop) {
+    // States are compared column by column, which needs columns that do not overlap: a table
+    // whose columns overlap is reduced on disjoint ones, and the source keeps its own.
+    if (table.HasColumnConflict(full_mask(table.params.columnCount))) {
+        CState disjoint = table;
+        table.FreeRows();
+        if (std::optional<std::string> refused = MakeColumnsDisjoint(disjoint)) {
+            prompter.show(*refused);
+            return {};
+        }
+        ReductionOutcome outcome =
+            FinishExactStateReduction(disjoint, target, sourceTitle, colourFree, prompter, stop);
+        if (outcome.done && target == reduction_target::Overwrite) table = std::move(disjoint);
+        return outcome;
+    }
     return FinishReduction(table, target, sourceTitle, colourFree, prompter, [&](CState& t, std::vector<int>& reducedIndex) {
         ExactReduction reduced = ReduceRowsExactly(t.rows, t.params, stop);
         if (!reduced.error.empty()) prompter.show(reduced.error);
@@ -288,7 +304,15 @@ ReductionOutcome FinishExactStateReduction(CState& table, char target, std::stri
 ReductionOutcome RunExactStateReduction(CState& table, char target, std::string_view sourceTitle, bool colourFree,
                                         Prompter& prompter, StopFlag* stop, std::string* chart) {
     if (!CheckForReduction(table, prompter)) return {};
-    if (chart) *chart = ImplicationChartText(BuildImplicationChart(table.rows, table.params), table.rows);
+    if (chart) {
+        CState disjoint = table;
+        if (std::optional<std::string> refused = MakeColumnsDisjoint(disjoint)) {
+            prompter.show(*refused);
+            table.FreeRows();
+            return {};
+        }
+        *chart = ImplicationChartText(BuildImplicationChart(disjoint.rows, disjoint.params), disjoint.rows);
+    }
     return FinishExactStateReduction(table, target, sourceTitle, colourFree, prompter, stop);
 }
 

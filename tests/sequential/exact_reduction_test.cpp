@@ -153,6 +153,50 @@ TEST(ExactReduction, SmallRandomMachinesReachTheMinimumOfEveryClosedCover) {
     }
 }
 
+TEST(ExactReduction, OverlappingColumnsAreJudgedPerInputCombination) {
+    // A and B differ on input 01 though no column of A and B says something in both.
+    const CState original = checked(test::overlapping_table());
+    const CState two = reduced(test::overlapping_table(), true);
+    EXPECT_EQ(two.rows.size(), 2u) << two.text;
+    EXPECT_TRUE(realizes(two, original)) << two.text;
+
+    // A new window leaves the source table as it was.
+    CState source = test::overlapping_table();
+    ScriptedPrompter prompter;
+    const ReductionOutcome outcome =
+        RunExactStateReduction(source, reduction_target::NewWindow, "t", true, prompter, nullptr, nullptr);
+    ASSERT_TRUE(outcome.done && outcome.newTable) << prompter.only_text();
+    EXPECT_EQ(source.params.columnCount, 4);
+    EXPECT_EQ(source.text, original.text);
+    EXPECT_EQ(source.headingMasks, test::overlapping_table().headingMasks);
+    EXPECT_TRUE(realizes(checked(*outcome.newTable), original)) << outcome.newTable->text;
+
+    // Random machines whose states each speak in the columns of one input only.
+    std::mt19937 rng(32);
+    for (int round = 0; round < 200; ++round) {
+        const int states = 2 + static_cast<int>(rng() % 5);
+        std::string text;
+        auto name = [](int s) { return std::string(1, static_cast<char>('A' + s)); };
+        for (int s = 0; s < states; ++s) {
+            const bool first = (rng() & 1u) != 0;
+            std::string next[4], out[4];
+            for (int j = 0; j < 4; ++j) {
+                const bool speaks = (j < 2) == first;
+                next[j] = speaks && rng() % 4 != 0 ? name(static_cast<int>(rng() % static_cast<unsigned>(states))) : "-";
+                out[j] = speaks && rng() % 3 != 0 ? std::string(1, static_cast<char>('0' + rng() % 2)) : "-";
+            }
+            text += name(s);
+            for (const std::string& n : next) text += "\t" + n;
+            for (const std::string& o : out) text += "\t" + o;
+            text += "\r\n";
+        }
+        CState table = test::overlapping_table();
+        table.text = text;
+        const CState before = checked(table);
+        ASSERT_TRUE(realizes(reduced(table, true), before)) << text;
+    }
+}
+
 TEST(ExactReduction, ImplicationChartShowsIncompatibleAndImpliedPairs) {
     // A, B and C are compatible through the pairs they imply; D differs from A and C in an
     // output, and from B through the pair A-D that B-D implies. One row takes A, B and C.

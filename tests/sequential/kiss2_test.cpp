@@ -6,6 +6,7 @@
 #include <random>
 #include <sstream>
 
+#include "kiss2_stepper.h"
 #include "machine_behaviour.h"
 #include "random_machines.h"
 #include "support/scripted_prompter.h"
@@ -136,11 +137,50 @@ TEST(Kiss2, OverlappingCubesOfLargeMachinesBecomeDisjointColumns) {
     for (std::size_t j = 0; j < headings.size(); ++j) EXPECT_EQ(t.HeadingText(static_cast<int>(j)), headings[j]);
     checked(t);
 
-    // Each of 6 variables fixed alone: every input combination but 000000 is a column of its own.
-    const Kiss2Reading wide = ReadKiss2(".i 6\n.o 1\n1----- A A 1\n-1---- A A 1\n--1--- A A 1\n---1-- A A 1\n"
-                                        "----1- A A 1\n-----1 A A 1\n");
+    // Each of 6 variables sets an output of its own: every input combination but 000000 does
+    // something of its own and needs a column.
+    const Kiss2Reading wide = ReadKiss2(".i 6\n.o 6\n1----- A A 1-----\n-1---- A A -1----\n--1--- A A --1---\n"
+                                        "---1-- A A ---1--\n----1- A A ----1-\n-----1 A A -----1\n");
     EXPECT_FALSE(wide.table);
     EXPECT_EQ(wide.error, "KISS2: the machine's input cubes split into 63 disjoint columns; a state table has at most 32");
+}
+
+// Every state of the table does for every input combination what the file's lines say.
+void expect_table_steps_as_file(const Kiss2Reading& read, const std::string& text) {
+    const test::Kiss2Machine file = test::parse_kiss2_machine(text);
+    const CState t = checked(*read.table);
+    const std::vector<std::string> states = file.states();
+    ASSERT_EQ(t.rows.size(), states.size());
+    for (std::size_t s = 0; s < states.size(); ++s)
+        for (std::uint32_t x = 0; x < (1u << file.inputs); ++x) {
+            const test::Kiss2Machine::Step want = file.step(states[s], test::combination_of(x, file.inputs));
+            const test::Step got = test::step(t, static_cast<int>(s), x);
+            EXPECT_EQ(got.outputs, want.outputs) << states[s] << " " << x;
+            EXPECT_EQ(got.next < 0 ? std::string() : states[static_cast<std::size_t>(got.next)], want.next)
+                << states[s] << " " << x;
+        }
+}
+
+TEST(Kiss2, TheSplitIsSmallAndExact) {
+    // Cubes that do the same are merged, and split only where a state's behaviour changes.
+    const std::string ten = ".i 6\n.o 1\n.s 3\n--0-00 S0 S0 1\n--1-00 S0 S1 0\n----01 S0 S1 1\n----1- S0 S2 0\n"
+                            "---0-- S1 S1 1\n---1-- S1 S1 0\n00---0 S2 S1 0\n00---1 S2 S1 1\n10---- S2 S2 1\n"
+                            "-1---- S2 S2 0\n";
+    const Kiss2Reading read = ReadKiss2(ten);
+    ASSERT_TRUE(read.table) << read.error;
+    EXPECT_EQ(read.table->params.columnCount, 26);
+    expect_table_steps_as_file(read, ten);
+
+    const std::string keyb = read_file(VRX_TEST_DATA "/sequential/keyb.kiss2");
+    const Kiss2Reading big = ReadKiss2(keyb);
+    ASSERT_TRUE(big.table) << big.error;
+    EXPECT_EQ(big.table->params.columnCount, 31);
+    expect_table_steps_as_file(big, keyb);
+
+    // Two cubes doing the same make one column.
+    const Kiss2Reading joined = ReadKiss2(".i 6\n.o 1\n0----- A B 1\n1----- A B 1\n------ B A 0\n");
+    ASSERT_TRUE(joined.table) << joined.error;
+    EXPECT_EQ(joined.table->params.columnCount, 1);
 }
 
 TEST(Kiss2, LargeMachinesKeepTheirCubesAsHeadings) {

@@ -61,6 +61,16 @@ TEST(MachineStep, CombinationNoColumnHoldsIsUnspecified) {
     EXPECT_EQ(step_machine(*machine, 0, 0b10).transition, 2);
 }
 
+TEST(MachineStep, OverlappingColumnsSayTheirPartsTogether) {
+    CState table = test::overlapping_table();
+    test::ScriptedPrompter prompter;
+    std::optional<StepMachine> machine = step_machine_from_table(table, prompter);
+    ASSERT_TRUE(machine) << prompter.only_text();
+    EXPECT_EQ(lines_of_run(*machine, "00,00,01,11"),
+              (std::vector<std::string>{"00  A  1  B", "00  B  1  A", "01  A  1  B", "11  B  0  B"}));
+    EXPECT_EQ(step_machine(*machine, 1, 0b00).transition, 2);  // the column that gives the next state
+}
+
 TEST(MachineStep, TableThatFailsItsCheckGivesNoMachine) {
     CState table = test::make_table("A\tB\tA\t0\t1\r\n");
     test::ScriptedPrompter prompter;

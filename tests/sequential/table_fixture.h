@@ -41,6 +41,17 @@ inline CState make_table(const std::string& text, Machine m = {}) {
     return table;
 }
 
+// Columns 0-, 1-, -0, -1 that overlap, as Convert to State Table makes them: A speaks in the
+// first two, B in the last two, and A and B differ on input 01.
+inline CState overlapping_table() {
+    CState table = make_table("A\tB\tA\t-\t-\t1\t0\t-\t-\r\nB\t-\t-\tA\tB\t-\t-\t1\t0\r\n",
+                              Machine{4, 2, 1, 1, false});
+    table.params.headingMode = heading_mode::Entered;
+    table.headingValues = {0b01, 0b11, 0b10, 0b11};
+    table.headingMasks = {0b10, 0b10, 0b01, 0b01};
+    return table;
+}
+
 // Answers each dialog from a queue of entries (an empty queue answers Cancel) and records
 // what each dialog was shown with.
 class ScriptedHost final : public StateDialogHost {
