@@ -240,6 +240,7 @@ void Cgraph::close_editor() {
     editedComment_ = -1;
     editor->hide();
     editor->deleteLater();
+    show_idle_status();  // the editor's hint is over
     canvas_->setFocus();
     canvas_->viewport()->update();
     if (CMainFrame* frame = app_.mainFrame()) frame->update_command_ui();

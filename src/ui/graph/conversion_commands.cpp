@@ -84,10 +84,9 @@ void convert_to_state_table(Cgraph& window) {
     }
     window.refresh();
     if (!converted.window) return;
-    const std::optional<QColor> colour = app.mainFrame()->free_group_colour();
-    Cin* table = colour ? Cin::create_state_table(app, std::move(converted.window->table), *colour,
-                                                  QString::fromStdString(converted.window->title))
-                        : nullptr;
+    // A converted window joins its source's group.
+    Cin* table = Cin::create_state_table(app, std::move(converted.window->table), window.group_colour(),
+                                         QString::fromStdString(converted.window->title));
     open_conversion(window, table);
 }
 
@@ -104,12 +103,11 @@ void convert_to_pla(Cgraph& window) {
     }
     window.refresh();
     if (!pla) return;
-    const std::optional<QColor> colour = app.mainFrame()->free_group_colour();
     std::optional<CVrxDoc> document = CVrxDoc::new_document(DocKind::PlaTable);
     Cin* made = nullptr;
-    if (colour && document) {
+    if (document) {
         *document->input() = pla_conversion_document(*pla);
-        made = Cin::create_opened(app, std::move(*document), *colour);
+        made = Cin::create_opened(app, std::move(*document), window.group_colour());
     }
     if (made) made->set_untitled_title(app.next_untitled_title(DocKind::PlaTable));
     open_conversion(window, made);

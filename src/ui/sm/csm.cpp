@@ -105,12 +105,11 @@ void CSM::convert_to_pla() {
     QGuiApplication::restoreOverrideCursor();
     if (!pla) return;
     CVrxApp& app = window_.app();
-    const std::optional<QColor> colour = app.mainFrame()->free_group_colour();
     std::optional<CVrxDoc> document = CVrxDoc::new_document(DocKind::PlaTable);
     Cin* pla_window = nullptr;
-    if (colour && document) {
+    if (document) {  // a converted window joins its source's group
         *document->input() = pla_conversion_document(*pla);
-        pla_window = Cin::create_opened(app, std::move(*document), *colour);
+        pla_window = Cin::create_opened(app, std::move(*document), window_.group_colour());
     }
     if (!pla_window) {
         prompter.show("Failed to create empty document.");

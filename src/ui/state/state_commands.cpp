@@ -129,7 +129,8 @@ void Cin::state_reduction() {
         table.FreeRows();
         return;
     }
-    const bool colourFree = app_.mainFrame()->free_group_colour().has_value();
+    // A reduced table in a new window joins this window's group, so a colour is always at hand.
+    const bool colourFree = true;
     ReductionOutcome outcome;
     {
         WaitCursor wait;
@@ -143,10 +144,8 @@ void Cin::state_reduction() {
         write_header();
         return;
     }
-    const std::optional<QColor> colour = app_.mainFrame()->free_group_colour();
-    Cin* reduced = colour ? create_state_table(app_, std::move(*outcome.newTable), *colour,
-                                               QString::fromStdString(outcome.newTitle))
-                          : nullptr;
+    Cin* reduced = create_state_table(app_, std::move(*outcome.newTable), group_colour(),
+                                      QString::fromStdString(outcome.newTitle));
     if (!reduced) return;
     // A new window's text is unsaved work.
     reduced->body()->set_edit_modified(true);
@@ -216,12 +215,11 @@ void Cin::convert_to_pla() {
     std::optional<PlaConversion> pla = ConvertStateTableToPla(view.state(), prompter);
     view.show_model_text();
     if (!pla) return;
-    const std::optional<QColor> colour = app_.mainFrame()->free_group_colour();
     std::optional<CVrxDoc> document = CVrxDoc::new_document(DocKind::PlaTable);
     Cin* window = nullptr;
-    if (colour && document) {
+    if (document) {  // a converted window joins its source's group
         *document->input() = pla_conversion_document(*pla);
-        window = create_opened(app_, std::move(*document), *colour);
+        window = create_opened(app_, std::move(*document), group_colour());
     }
     if (!window) {
         prompter.show(kFailedToCreate);
@@ -242,9 +240,8 @@ void Cin::convert_to_state_table() {
         table = ConvertPlaToStateTable(lines, params(), *body_->table(), *names_, prompter);
     }
     if (!table) return;
-    const std::optional<QColor> colour = app_.mainFrame()->free_group_colour();
-    Cin* window = colour ? create_state_table(app_, std::move(*table), *colour, app_.next_untitled_title(DocKind::StateTable))
-                         : nullptr;
+    // A converted window joins its source's group.
+    Cin* window = create_state_table(app_, std::move(*table), group_colour(), app_.next_untitled_title(DocKind::StateTable));
     if (!window) {
         prompter.show(kFailedToCreate);
         return;

@@ -263,6 +263,52 @@ private slots:
         QVERIFY(simulate->log_text().isEmpty());
     }
 
+    void convertedWindowsJoinTheirSourcesGroup() {
+        // With every group colour taken, a conversion still makes its window, in the graph's colour.
+        GuiFixture gui;
+        Cgraph* graph = import_graph(gui, "m.kiss2", kMachine);
+        QVERIFY(graph);
+        QVERIFY(vrx::test::new_terms_window(gui, 3, "1 3."));
+        QVERIFY(vrx::test::new_terms_window(gui, 3, "2 4."));
+        QVERIFY(!gui.frame()->free_group_colour());
+        graph->on_command(cmd::ConvertToPla);
+        auto* pla = dynamic_cast<Cin*>(gui.frame()->active_document_window());
+        QVERIFY(pla && pla->kind() == vrx::DocKind::PlaTable);
+        QCOMPARE(pla->group_colour(), graph->group_colour());
+        QVERIFY(gui.prompter.prompts.empty());
+
+        gui.prompter = vrx::test::ScriptedPrompter({vrx::Answer::Ok});  // close the PLA window first
+        DialogScript script;
+        script.expect("CONVERSION OPTIONS:", [](QDialog& dialog) { dialog.accept(); });
+        graph->on_command(cmd::ConvertToStateTable);
+        auto* table = dynamic_cast<Cin*>(gui.frame()->active_document_window());
+        QVERIFY(table && table->kind() == vrx::DocKind::StateTable);
+        QCOMPARE(table->group_colour(), graph->group_colour());
+
+        // The state table's own conversion to PLA does the same.
+        gui.prompter = vrx::test::ScriptedPrompter();
+        table->on_command(cmd::ConvertToPla);
+        auto* tablePla = dynamic_cast<Cin*>(gui.frame()->active_document_window());
+        QVERIFY(tablePla && tablePla != table && tablePla->kind() == vrx::DocKind::PlaTable);
+        QCOMPARE(tablePla->group_colour(), graph->group_colour());
+    }
+
+    void simulateEnterStepsOnceAndItsMarksLeaveWithIt() {
+        GuiFixture gui;
+        Cgraph* graph = import_graph(gui, "m.kiss2", kMachine);
+        QVERIFY(graph);
+        graph->on_command(cmd::SimulateMachine);
+        vrx::CSimulateDialog* simulate = vrx::CSimulateDialog::of(*graph);
+        QVERIFY(simulate->overlay()->isVisible());
+        simulate->input_field()->setText("01,11,10");
+        QTest::keyClick(simulate->input_field(), Qt::Key_Return);
+        QCOMPARE(simulate->log_text(), QStringLiteral("01  A  1  B\n11  B  1  A\n10  A  0  C"));
+        simulate->close();
+        QVERIFY(!simulate->overlay()->isVisible());
+        graph->on_command(cmd::SimulateMachine);
+        QVERIFY(simulate->overlay()->isVisible());
+    }
+
     void dk16OpensAsAReadableGraph() {
         GuiFixture gui;
         QFile source(VRX_TEST_DATA_DIR "/graph/dk16.kiss2");

@@ -333,6 +333,26 @@ private slots:
         QTRY_VERIFY(!alive);
     }
 
+    void endingAnEditorWithEscOrF12ShowsTheIdleText() {
+        GuiFixture gui;
+        vrx::Cgraph* window = vrx::test::new_state_graph(gui, {1, 1, /*moore=*/true});
+        GraphDriver driver(*window);
+        const QString idle = QStringLiteral("For Help, press F1");
+        const struct {
+            ToolMode tool;
+            Qt::Key key;
+        } cases[] = {{ToolMode::Comment, Qt::Key_F12}, {ToolMode::Comment, Qt::Key_Escape}, {ToolMode::State, Qt::Key_Escape}};
+        for (const auto& c : cases) {
+            driver.tool(c.tool);
+            driver.click({100, -300});
+            QVERIFY(window->editor());
+            QVERIFY(gui.frame()->status_text() != idle);
+            QTest::keyClick(window->editor(), c.key);
+            QVERIFY(!window->editor());
+            QCOMPARE(gui.frame()->status_text(), idle);
+        }
+    }
+
     void clipboardCommandsWorkInTheOpenEditor() {
         GuiFixture gui;
         vrx::Cgraph* window = vrx::test::new_state_graph(gui);
