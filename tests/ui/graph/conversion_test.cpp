@@ -309,6 +309,20 @@ private slots:
         QVERIFY(simulate->overlay()->isVisible());
     }
 
+    void aGraphOpenedWhileAnotherIsMaximizedFillsTheArea() {
+        GuiFixture gui;
+        gui.frame()->resize(900, 500);
+        QFile source(VRX_TEST_DATA_DIR "/graph/dk16.kiss2");
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QByteArray dk16 = source.readAll();
+        Cgraph* first = import_graph(gui, "first.kiss2", dk16);
+        QVERIFY(first);
+        first->showMaximized();
+        Cgraph* second = import_graph(gui, "second.kiss2", dk16);
+        QVERIFY(second && second != first && second->isMaximized());
+        QCOMPARE(second->geometry(), gui.frame()->mdi_area()->viewport()->rect());
+    }
+
     void dk16OpensAsAReadableGraph() {
         GuiFixture gui;
         QFile source(VRX_TEST_DATA_DIR "/graph/dk16.kiss2");

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 #include "app/vrx_doc.h"
@@ -397,6 +398,32 @@ private slots:
         driver.place({100, -100});
         const vrx::Rect plain = driver.graph().states[0]->box;
         QVERIFY(std::abs(zoomed.left - plain.left) <= 1 && std::abs(zoomed.top - plain.top) <= 1);
+    }
+
+    void viewMenuZoomsInStepsAndBringsTheDrawingIntoView() {
+        GuiFixture gui;
+        GraphDriver driver(*vrx::test::new_state_graph(gui));
+        vrx::CGraphCanvas* canvas = driver.window().canvas();
+        driver.place({900, -1500});  // far down the paper
+        gui.key(QKeySequence("Ctrl+="));
+        QCOMPARE(canvas->zoom(), 1.25);
+        QCOMPARE(gui.frame()->status_text(), QStringLiteral("Zoom: 125 %"));
+        gui.key(QKeySequence("Ctrl+-"));
+        gui.key(QKeySequence("Ctrl+-"));
+        QCOMPARE(canvas->zoom(), 0.8);
+        // Scrolled away from the drawing, Ctrl+0 returns to 100 % with the drawing in view.
+        canvas->horizontalScrollBar()->setValue(0);
+        canvas->verticalScrollBar()->setValue(0);
+        gui.key(QKeySequence("Ctrl+0"));
+        QCOMPARE(canvas->zoom(), 1.0);
+        const QRectF shown(canvas->to_paint({0, 0}), canvas->to_paint(QPointF(canvas->viewport()->width(), canvas->viewport()->height())));
+        QVERIFY(shown.contains(driver.window().drawing_bounds()));
+        // Fit Drawing makes the whole drawing fill the view.
+        driver.place({100, -100});
+        gui.frame()->command(vrx::cmd::ZoomFitDrawing)->trigger();
+        const QRectF fitted(canvas->to_paint({0, 0}), canvas->to_paint(QPointF(canvas->viewport()->width(), canvas->viewport()->height())));
+        QVERIFY(fitted.contains(driver.window().drawing_bounds()));
+        QVERIFY(canvas->zoom() < 1.0);
     }
 
     void exportWritesSvgAndPngImages() {
