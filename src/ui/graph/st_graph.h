@@ -37,6 +37,7 @@ public:
     // or the label list of an arc. Drawn at once, since the message that follows is modal.
     void highlight_state(const CGrfState& state);
     void highlight_label_list(const CArc& arc);
+    void highlight_arc(const CArc& arc);
     void clear_highlight();
     // After a label conflict that the quick check did not see: the Edit tool, the arc as the
     // current arc and its label editor open with the keyboard focus.

@@ -277,6 +277,8 @@ void CStGraph::highlight_state(const CGrfState& state) { show_highlight({&state,
 
 void CStGraph::highlight_label_list(const CArc& arc) { show_highlight({nullptr, &arc, true}); }
 
+void CStGraph::highlight_arc(const CArc& arc) { show_highlight({nullptr, &arc, false}); }
+
 void CStGraph::clear_highlight() {
     highlight_ = {};
     window_.refresh();

@@ -165,6 +165,30 @@ private slots:
         }
     }
 
+    void checkSyntaxPointsAtADanglingArcAndSaysNoErrors() {
+        GuiFixture gui;
+        Cgraph* graph = import_graph(gui, "m.kiss2", kMachine);
+        QVERIFY(graph);
+        graph->on_command(cmd::CheckSyntax);
+        QVERIFY(gui.prompter.prompts.empty());
+        QCOMPARE(gui.frame()->status_text(), QStringLiteral("No errors"));
+
+        // B's arc to A dangles: the conversions refuse it, and so does Check Syntax now.
+        vrx::CArc& arc = *vrx::state_graph_view(*graph)->graph().states[1]->arcs.front();
+        arc.to = nullptr;
+        QRectF area;
+        for (const vrx::Point& p : arc.points) area |= QRectF(vrx::paint_point(p), QSizeF(1, 1));
+        BlueProbe probe(*graph, area.adjusted(-3, -3, 3, 3));
+        vrx::GraphConversionView shown(*graph);
+        const vrx::GraphMachine machine = vrx::SnapshotGraph(vrx::state_graph_view(*graph)->graph(), graph->params());
+        QVERIFY(!vrx::ConversionRefusals(machine, probe, shown));
+        QCOMPARE(probe.texts, std::vector<std::string>{"Dangling arc !"});
+        QVERIFY(probe.blueWhileShown > 0);
+        QCOMPARE(blue_share(*graph, area.adjusted(-3, -3, 3, 3)), 0.0);
+        graph->on_command(cmd::CheckSyntax);
+        QCOMPARE(gui.prompter.only_text(), std::string("Dangling arc !"));
+    }
+
     void labelConflictOpensTheLabelEditorOfTheLaterArc() {
         GuiFixture gui;
         // A's arc to B relabelled 01 overlaps its arc labelled 0-, which the quick check does
