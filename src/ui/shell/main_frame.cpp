@@ -254,7 +254,7 @@ void CMainFrame::create_menus() {
     QMenu* input = add_menu(tr("&Input"));
     for (const InputCommand& entry : kInputCommands)
         input->addAction(add_command(entry.id, QString::fromLatin1(entry.text), entry.key));
-    input->addAction(add_command(cmd::ConvertToPla, tr("&Convert to PLA Table")));
+    input->addAction(add_command(cmd::ConvertToPla, tr("Con&vert to PLA Table")));
     input->addAction(add_command(cmd::ConvertToStateTable, tr("&Convert to State Table")));
 
     // The Routine menu shows the commands of the active window's kind.

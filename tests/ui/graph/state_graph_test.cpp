@@ -16,6 +16,7 @@
 #include "ui/graph/in_place_editor.h"
 #include "ui/graph/graph_driver.h"
 #include "ui/shell/command_ids.h"
+#include "ui/shell/dialog_parts.h"
 #include "ui/shell/text_convert.h"
 
 using vrx::CArc;
@@ -352,6 +353,25 @@ private slots:
             QVERIFY(!window->editor());
             QCOMPARE(gui.frame()->status_text(), idle);
         }
+    }
+
+    void dialogsShowTheirWholeTitleAndMenusTheirOwnMnemonics() {
+        GuiFixture gui;
+        int width = 0;
+        int needed = 0;
+        vrx::test::DialogScript script;
+        script.expect("INPUT STATE GRAPH FORMAT", [&](QDialog& dialog) {
+            width = dialog.width();
+            needed = vrx::dialog_width_for_title(dialog.windowTitle());
+            dialog.reject();
+        });
+        gui.key(QKeySequence("Ctrl+G"));
+        QVERIFY(script.done());
+        QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
+        const QString pla = gui.frame()->command(vrx::cmd::ConvertToPla)->text();
+        const QString table = gui.frame()->command(vrx::cmd::ConvertToStateTable)->text();
+        const auto mnemonic = [](const QString& text) { return text.at(text.indexOf(QLatin1Char('&')) + 1).toLower(); };
+        QVERIFY(mnemonic(pla) != mnemonic(table));
     }
 
     void clipboardCommandsWorkInTheOpenEditor() {
