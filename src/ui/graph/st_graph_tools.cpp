@@ -47,7 +47,7 @@ void CStGraph::mouse_press(const GraphMouse& mouse) {
     }
     switch (static_cast<ToolMode>(window_.tool_mode())) {
     case ToolMode::State: place_state(mouse); break;
-    case ToolMode::Arc: arc_click(mouse); break;
+    case ToolMode::Arc: arc_press(mouse); break;
     case ToolMode::Label: attach_label(mouse); break;
     case ToolMode::Comment: window_.create_comment(mouse); break;
     case ToolMode::Move:
@@ -64,6 +64,7 @@ void CStGraph::mouse_press(const GraphMouse& mouse) {
 
 void CStGraph::mouse_release(const GraphMouse& mouse) {
     if (drag_.what != Drag::What::None) finish_drag(mouse);
+    if (arcPress_) arc_release(mouse);
 }
 
 // --- States --------------------------------------------------------------------------------------

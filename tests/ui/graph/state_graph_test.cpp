@@ -139,6 +139,51 @@ private slots:
         QCOMPARE(s0->arcs.back()->points.back(), (Point{40, -250}));
     }
 
+    void draggingFromAStateDrawsArcsAndSelfLoops() {
+        GuiFixture gui;
+        vrx::Cgraph* window = vrx::test::new_state_graph(gui);
+        GraphDriver driver(*window);
+        CGrfState& s0 = driver.place({100, -100});
+        CGrfState& s1 = driver.place({400, -100});
+        driver.tool(ToolMode::Arc);
+        driver.move(GraphDriver::centre_of(s0));
+        QVERIFY(gui.frame()->status_text().startsWith("Drag to another state"));
+
+        // Inside one state, released inside another: an arc from edge to edge.
+        driver.drag(GraphDriver::centre_of(s0), GraphDriver::centre_of(s1));
+        QCOMPARE(s0.arcs.size(), 1u);
+        const CArc& arc = *s0.arcs[0];
+        QCOMPARE(arc.to, &s1);
+        QCOMPARE(arc.points.size(), 2u);
+        QCOMPARE(arc.points.front().x, s0.box.normalized().right - 1);
+        QCOMPARE(arc.points.back().x, s1.box.normalized().left);
+
+        // Released on the same state: a self-loop above it.
+        const Point c1 = GraphDriver::centre_of(s1);
+        driver.drag(c1, {c1.x + 12, c1.y});
+        QCOMPARE(s1.arcs.size(), 1u);
+        QVERIFY(s1.arcs[0]->self_loop());
+        for (const Point& p : s1.arcs[0]->points) QVERIFY(p.y >= s1.box.normalized().bottom - 1);
+
+        // Released on the paper: the drawing goes on click by click and ends on a border.
+        driver.drag(GraphDriver::centre_of(s1), {250, -300});
+        QCOMPARE(s1.arcs.size(), 1u);  // still being drawn
+        driver.move(GraphDriver::bottom_of(s0));
+        driver.click(GraphDriver::bottom_of(s0));
+        QCOMPARE(s1.arcs.size(), 2u);
+        const CArc& back = *s1.arcs[1];
+        QCOMPARE(back.to, &s0);
+        QCOMPARE(back.points.size(), 3u);
+        QCOMPARE(back.points[1], (Point{250, -300}));
+
+        // A plain click inside a state starts nothing, and undo takes the arcs back one by one.
+        driver.click(GraphDriver::centre_of(s0));
+        QCOMPARE(s0.arcs.size(), 1u);
+        gui.key(QKeySequence("Ctrl+Z"));
+        QCOMPARE(driver.graph().states[1]->arcs.size(), 1u);
+        QVERIFY(gui.prompter.prompts.empty());
+    }
+
     void escDropsTheArcBeingDrawn() {
         GuiFixture gui;
         GraphDriver driver(*vrx::test::new_state_graph(gui));
