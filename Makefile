@@ -9,7 +9,7 @@ JOBS       ?= $(shell nproc)
 LAUNCHER   := $(if $(shell command -v ccache),-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 PACKAGES   := cmake ninja-build g++ make pkg-config qt6-base-dev qt6-serialport-dev qt6-svg-dev libgl-dev \
               libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev socat \
-              desktop-file-utils iverilog poppler-utils fonts-liberation
+              desktop-file-utils iverilog poppler-utils fonts-liberation libgraphviz-dev
 
 .PHONY: all bootstrap configure build run test test-fast asan fuzz bench dist clean
 

@@ -6,6 +6,7 @@
 
 #include "base/prompter.h"
 #include "graph/auto_layout.h"
+#include "graph/auto_layout_graphviz.h"
 #include "graph/cube_text.h"
 #include "graph/label_check.h"
 #include "graph/to_state_table.h"
@@ -203,9 +204,10 @@ void move_to_page_origin(layout::Drawing& drawing) {
 void LayOutStateGraph(StateGraph& graph, const GraphParams& params) {
     std::vector<CArc*> arcs;
     const layout::Graph abstract = LayoutGraphOf(graph, params, &arcs);
-    // A machine that fits one page is drawn on one page; larger ones take the whole area.
-    layout::Drawing drawing = layout::auto_layout(abstract, {kGraphPageWidth, kGraphPageHeight});
-    if (!drawing.fits) drawing = layout::auto_layout(abstract, {kGraphAreaWidth, kGraphAreaHeight});
+    // Graphviz's dot draws it; the hand-made layout stands in should Graphviz give up.
+    const layout::Size area{kGraphAreaWidth, kGraphAreaHeight};
+    std::optional<layout::Drawing> dot = layout::graphviz_layout(abstract, area);
+    layout::Drawing drawing = dot ? std::move(*dot) : layout::auto_layout(abstract, area);
     move_to_page_origin(drawing);
     // The drawing's y runs downwards from the top edge; the graph's upwards, below the edge negative.
     auto rect = [](const layout::Rect& r) { return Rect{r.left, -r.top, r.right, -r.bottom}; };
