@@ -1,6 +1,7 @@
 # Vorlix — build and test entry points.
 #   make run    install missing Debian packages, build, start vrx
 #   make test   install missing Debian packages, build, run every test (also under sanitizers)
+#   make deb    the Debian package build/vorlix_<version>_<arch>.deb
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
@@ -9,9 +10,10 @@ JOBS       ?= $(shell nproc)
 LAUNCHER   := $(if $(shell command -v ccache),-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 PACKAGES   := cmake ninja-build g++ make pkg-config qt6-base-dev qt6-serialport-dev qt6-svg-dev libgl-dev \
               libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev socat \
-              desktop-file-utils iverilog poppler-utils fonts-liberation libgraphviz-dev
+              desktop-file-utils iverilog yosys berkeley-abc poppler-utils fonts-liberation \
+              dpkg-dev help2man lintian file shared-mime-info xdg-utils libfile-mimeinfo-perl libgraphviz-dev
 
-.PHONY: all bootstrap configure build run test test-fast asan fuzz bench dist clean
+.PHONY: all bootstrap configure build run test test-fast asan fuzz bench dist deb clean
 
 all: build
 
@@ -81,6 +83,10 @@ $(FUZZ_TARGETS:%=fuzz-%): fuzz-%: fuzz-build
 # The distribution folder that build/dist/setup installs from.
 dist: build
 	cmake --build $(BUILD) -j $(JOBS) --target dist
+
+# The Debian package $(BUILD)/vorlix_<version>_<arch>.deb.
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 bench: build
 	$(BUILD)/bench/vrx_bench

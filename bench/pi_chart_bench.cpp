@@ -6,7 +6,7 @@
 
 #include "base/prompter.h"
 #include "base/stop_flag.h"
-#include "minimize/minimize_function.h"
+#include "minimize/chart/minimize_function.h"
 
 namespace {
 

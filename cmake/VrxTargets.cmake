@@ -1,9 +1,21 @@
 # Helpers that turn one folder into one target, so a new source or test file needs no CMake edit.
 
-# vrx_core_library(NAME DEPENDS...): a Qt-free static library of src/NAME/*.cpp.
+# vrx_folder_sources(OUT DIR): the .cpp files of DIR and its subfolders (a subsystem keeps a
+# folder per family), leaving out any subfolder that is a target of its own (has a CMakeLists.txt).
+function(vrx_folder_sources out dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  file(GLOB_RECURSE own_targets CONFIGURE_DEPENDS ${dir}/*/CMakeLists.txt)
+  foreach(lists ${own_targets})
+    get_filename_component(subdir ${lists} DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${subdir}/")
+  endforeach()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# vrx_core_library(NAME DEPENDS...): a Qt-free static library of src/NAME/**/*.cpp.
 # The core never sees Qt's include paths, so a Qt include there does not compile.
 function(vrx_core_library name)
-  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp)
+  vrx_folder_sources(sources ${PROJECT_SOURCE_DIR}/src/${name})
   set(target vrx_${name})
   if(sources)
     add_library(${target} STATIC ${sources})
@@ -16,9 +28,9 @@ function(vrx_core_library name)
   endif()
 endfunction()
 
-# vrx_core_tests(NAME): one GoogleTest program of tests/NAME/*.cpp against vrxcore, labelled "core".
+# vrx_core_tests(NAME): one GoogleTest program of tests/NAME/**/*.cpp against vrxcore, labelled "core".
 function(vrx_core_tests name)
-  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${name}/*.cpp)
+  vrx_folder_sources(sources ${PROJECT_SOURCE_DIR}/tests/${name})
   if(NOT sources)
     return()
   endif()

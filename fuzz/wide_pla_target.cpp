@@ -3,8 +3,8 @@
 // read writes back as a PLA that reads with the same shape.
 
 #include "fuzz_targets.h"
-#include "minimize/wide_espresso.h"
-#include "minimize/wide_pla.h"
+#include "minimize/strong/espresso.h"
+#include "minimize/strong/pla.h"
 
 namespace vrx::fuzz {
 

@@ -1,8 +1,10 @@
-# Builds the distribution folder that setup installs from: setup and SETUP.INF at the top, the
-# programs in bin/, the icon in share/, the help pages in share/help/.
-# Run with -P and -DOUT= -DSETUP= -DVRX= -DVRX_CLI= -DCLI_SERIAL= -DCLI_PRINT= -DCLI_PRINT_GRAPH= -DICON= -DHELP_DIR= -DTEMPLATE= [-DSTRIP=].
+# Builds the distribution folder that setup installs from: setup, SETUP.INF and REQUIREMENTS at
+# the top, the programs in bin/, vrx-cli's helpers in libexec/vorlix/, the icon in share/vorlix/ and the
+# help pages in share/vorlix/help/ (the layout of an install under /usr, which the programs expect).
+# Run with -P and -DOUT= -DSETUP= -DVRX= -DVRX_CLI= -DCLI_SERIAL= -DCLI_PRINT= -DCLI_PRINT_GRAPH=
+# -DHELPER_DIR= -DICON= -DHELP_DIR= -DQT_VERSION= -DTEMPLATE= [-DSTRIP=].
 file(REMOVE_RECURSE ${OUT})
-file(MAKE_DIRECTORY ${OUT}/bin ${OUT}/share/help)
+file(MAKE_DIRECTORY ${OUT}/bin ${OUT}/${HELPER_DIR} ${OUT}/share/vorlix/help)
 
 set(total_bytes 0)
 function(put from to)
@@ -24,17 +26,17 @@ set(total_bytes 0)  # setup itself is not installed
 put(${VRX} ${OUT}/bin/vrx program)
 put(${VRX_CLI} ${OUT}/bin/vrx-cli program)
 # The serial port module, the PDF module and the graph printer that vrx-cli loads or runs from
-# its own folder.
+# its helper folder.
 set(CLI_COMPANION_FILES "")
 foreach(companion "${CLI_SERIAL}|Serial port module" "${CLI_PRINT}|PDF module" "${CLI_PRINT_GRAPH}|Graph printer")
   string(REPLACE "|" ";" companion "${companion}")
   list(GET companion 0 from)
   list(GET companion 1 title)
   get_filename_component(name ${from} NAME)
-  put(${from} ${OUT}/bin/${name} program)
-  string(APPEND CLI_COMPANION_FILES "${title},${name},1,1,N\n")
+  put(${from} ${OUT}/${HELPER_DIR}/${name} program)
+  string(APPEND CLI_COMPANION_FILES "${title},${name},3,1,N\n")
 endforeach()
-put(${ICON} ${OUT}/share/vorlix.png)
+put(${ICON} ${OUT}/share/vorlix/vorlix.png)
 
 file(GLOB pages ${HELP_DIR}/*.html)
 list(SORT pages)
@@ -48,8 +50,8 @@ foreach(page ${pages})
   if(title STREQUAL "" OR title STREQUAL "${title_line}")
     set(title ${name})
   endif()
-  put(${page} ${OUT}/share/help/${name})
-  string(APPEND HELP_FILES "${title},${name},3,1,N\n")
+  put(${page} ${OUT}/share/vorlix/help/${name})
+  string(APPEND HELP_FILES "${title},${name},6,1,N\n")
 endforeach()
 
 # Kilobytes, rounded up, with a tenth more for the file system's own blocks.
@@ -62,3 +64,36 @@ file(READ ${TEMPLATE} inf)
 string(CONFIGURE "${inf}" inf @ONLY)
 string(REPLACE "\n" "\r\n" inf "${inf}")
 file(WRITE ${OUT}/SETUP.INF "${inf}")
+
+# REQUIREMENTS: the Qt the programs were built with and, for every Qt library they load, the
+# Debian package that holds it. Setup checks for them before copying anything.
+set(requirements "; What the programs of this folder need: setup checks for it before copying.\nQt=${QT_VERSION}\n")
+set(libraries "")
+foreach(program ${VRX} ${VRX_CLI} ${CLI_SERIAL} ${CLI_PRINT} ${CLI_PRINT_GRAPH})
+  execute_process(COMMAND ldd ${program} OUTPUT_VARIABLE linked RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "ldd cannot list the libraries of ${program}")
+  endif()
+  string(REGEX MATCHALL "libQt6[A-Za-z0-9]*\\.so\\.[0-9]+ => [^ ]+" found "${linked}")
+  list(APPEND libraries ${found})
+endforeach()
+list(REMOVE_DUPLICATES libraries)
+list(SORT libraries)
+foreach(library ${libraries})
+  string(REGEX REPLACE " => .*" "" soname "${library}")
+  string(REGEX REPLACE ".* => " "" path "${library}")
+  file(REAL_PATH ${path} real)
+  set(package "")
+  foreach(candidate ${path} ${real})
+    execute_process(COMMAND dpkg-query -S ${candidate} OUTPUT_VARIABLE owner ERROR_QUIET RESULT_VARIABLE failed)
+    if(NOT failed)
+      string(REGEX REPLACE "[:,].*" "" package "${owner}")
+      break()
+    endif()
+  endforeach()
+  if(package STREQUAL "")
+    message(FATAL_ERROR "no Debian package holds ${path}")
+  endif()
+  string(APPEND requirements "${soname}=${package}\n")
+endforeach()
+file(WRITE ${OUT}/REQUIREMENTS "${requirements}")

@@ -1,7 +1,7 @@
 #include "app/document_simplify.h"
 
-#include "minimize/cs_espres.h"
-#include "minimize/cs_pi_pet.h"
+#include "minimize/espresso/cs_espres.h"
+#include "minimize/chart/cs_pi_pet.h"
 #include "minimize/output_text.h"
 
 namespace vrx {

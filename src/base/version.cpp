@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "base/messages.h"
+
 namespace vrx {
 
 std::uint16_t version_code(std::string_view version_text) {
@@ -20,6 +22,13 @@ std::uint16_t version_code(std::string_view version_text) {
         value = static_cast<std::uint16_t>(value * 16 + digit);
     }
     return value;
+}
+
+std::string program_version() {
+    // The message table's "Version 1.05" without its first word.
+    const std::string_view text = message_text(msg::Version);
+    const auto space = text.find(' ');
+    return std::string(space == std::string_view::npos ? text : text.substr(space + 1));
 }
 
 }  // namespace vrx

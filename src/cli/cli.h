@@ -39,6 +39,10 @@ struct Command {
 std::span<const Command> commands();
 const Command* find_command(std::string_view name);
 
+// The answers to --version and COMMAND --help.
+int print_version(std::ostream& out);
+int print_command_help(const Command& command, std::ostream& out);
+
 // Options every command that reads a document takes.
 std::vector<std::string_view> document_options();
 

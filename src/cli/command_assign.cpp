@@ -3,6 +3,7 @@
 #include "cli/cli.h"
 #include "cli/document_source.h"
 #include "cli/option_values.h"
+#include "cli/output_path.h"
 #include "cli/state_table_source.h"
 #include "cli/text_output.h"
 #include "input/input_lib.h"
@@ -41,10 +42,14 @@ int run_assign(Context& context) {
     if (args.size() != 1) return context.usage_error("assign takes one FILE");
     AssignmentChoice choice;
     if (auto error = read_choice(context.options, choice)) return context.usage_error(*error);
+    const std::optional<std::string> out = context.options.value("o");
+    if (out)
+        if (auto error = output_path_error(*out, args, OutputKind::Document)) return context.usage_error(*error);
 
-    // The choices are the dialog's, not the document's: read the body without them.
+    // The choices are the dialog's: they describe a text body, never change a loaded table.
+    static constexpr std::string_view own[] = {"state-vars", "code-format", "svar-names"};
     int status = kSuccess;
-    std::optional<CState> table = load_state_table(context, args.front(), "assign", status);
+    std::optional<CState> table = load_state_table(context, args.front(), "assign", status, own);
     if (!table) return status;
     // Shown codes that the table cannot use are refused with their message, not replaced by
     // others on a run that then reports success.
@@ -54,6 +59,11 @@ int run_assign(Context& context) {
         return kRefused;
     CliDialogHost host(context.options);
     if (!RunStateAssignment(*table, choice, host, context.prompter)) return kRefused;
+    if (out) {
+        std::optional<VlxDocument> doc = state_table_document(context, *table);
+        if (!doc) return kRefused;
+        return save_document(context, std::move(*doc), *out);
+    }
     write_text(context.out, table->text, context.options.has("crlf"));
     return kSuccess;
 }

@@ -1,6 +1,7 @@
 #include <ostream>
 
 #include "cli/cli.h"
+#include "cli/document_options.h"
 #include "cli/document_source.h"
 #include "cli/solution_file.h"
 #include "cli/text_output.h"
@@ -13,7 +14,8 @@ int run_check_graph(Context& context) {
     const auto& args = context.options.positional();
     if (args.size() != 2) return context.usage_error("check-graph takes GRAPH and SOLUTION");
     if (args[0] == "-" && args[1] == "-") return context.usage_error("only one of GRAPH and SOLUTION can be stdin");
-    LoadResult loaded = load_input(context, args[0]);
+    // The document options describe a text SOLUTION; the graph is a document of its own.
+    LoadResult loaded = load_input(context, args[0], kDocumentOptionNames);
     if (!loaded.document) return loaded.status;
     if (loaded.document->kind() != DocKind::StateGraph) return context.usage_error("check-graph takes a state graph");
     StateGraphPayload& graph = std::get<StateGraphPayload>(loaded.document->payload);

@@ -2,6 +2,7 @@
 
 #include "app/vrx_doc.h"
 #include "cli/cli.h"
+#include "cli/document_options.h"
 #include "cli/document_source.h"
 #include "cli/solution_file.h"
 #include "cli/state_table_source.h"
@@ -15,7 +16,9 @@ int run_check_table(Context& context) {
     if (args.size() != 2) return context.usage_error("check-table takes TEST and SOLUTION");
     if (args[0] == "-" && args[1] == "-") return context.usage_error("only one of TEST and SOLUTION can be stdin");
     int status = kSuccess;
-    std::optional<CState> test = load_state_table(context, args[0], "check-table", status);
+    // The document options describe either file (a text body); the text SOLUTION names any
+    // that applies to neither.
+    std::optional<CState> test = load_state_table(context, args[0], "check-table", status, kDocumentOptionNames);
     if (!test) return status;
     if (test->text.empty()) {  // the desktop keeps the command disabled
         context.prompter.show("The test state table is empty");

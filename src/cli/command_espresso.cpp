@@ -14,10 +14,10 @@
 #include "cli/input_file.h"
 #include "cli/output_path.h"
 #include "input/berkeley_pla.h"
-#include "minimize/espresso.h"
-#include "minimize/espresso_pla.h"
-#include "minimize/wide_espresso.h"
-#include "minimize/wide_pla.h"
+#include "minimize/espresso/espresso.h"
+#include "minimize/espresso/pla.h"
+#include "minimize/strong/espresso.h"
+#include "minimize/strong/pla.h"
 
 namespace vrx::cli {
 

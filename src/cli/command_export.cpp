@@ -7,6 +7,7 @@
 #include "cli/interchange.h"
 #include "cli/option_values.h"
 #include "cli/output_path.h"
+#include "interchange/interchange_file.h"
 
 namespace vrx::cli {
 
@@ -28,7 +29,7 @@ int run_export(Context& context) {
     if (!loaded.document) return loaded.status;
     std::optional<std::string> bytes = format->export_document(context, *loaded.document);
     if (!bytes) return kRefused;
-    SaveResult saved = save_file_atomically(*out, *bytes);
+    SaveResult saved = save_interchange_file(*out, *bytes);
     if (!saved.ok) return context.usage_error(saved.error);
     return kSuccess;
 }

@@ -70,7 +70,8 @@ int run_kmap(Context& context)
         if (auto error = output_path_error(*out, std::span<const std::string>(&args.front(), 1), OutputKind::Document))
             return context.usage_error(*error);
 
-    LoadResult loaded = load_input(context, args.front());
+    static constexpr std::string_view own[] = {"form"};
+    LoadResult loaded = load_input(context, args.front(), own);
     if (!loaded.document)
         return loaded.status;
     const KMapPayload* payload = std::get_if<KMapPayload>(&loaded.document->payload);

@@ -19,26 +19,11 @@ namespace vrx::cli {
 
 namespace {
 
-// The reduced table as a document; a table that was protected stays protected with the
-// password it was opened with.
-std::optional<VlxDocument> reduced_document(Context& context, CState& table) {
-    VlxDocument doc = *new_vlx_document(DocKind::StateTable);
-    if (table.password.empty()) {
-        store_into(doc, StoreStateTable(table));
-        return doc;
-    }
-    CliPasswords passwords(context.options.value("password"));
-    std::optional<SavedStateTable> saved = SaveStateTable(table, /*controlDown=*/true, passwords);
-    if (!saved) return std::nullopt;
-    store_into(doc, saved->stored);
-    return doc;
-}
-
 // Rewrites FILE in place with the reduced table: a document as Save does, a text body as the
 // text that is printed. A failed write leaves the old file as it was.
 int rewrite_input(Context& context, CState& table, const std::string& path) {
     if (is_vlx_path(path)) {
-        std::optional<VlxDocument> doc = reduced_document(context, table);
+        std::optional<VlxDocument> doc = state_table_document(context, table);
         if (!doc) return kRefused;
         return save_document(context, std::move(*doc), path);
     }
@@ -82,7 +67,7 @@ int run_reduce(Context& context) {
     // The original names of an imported machine stay with the rows that remain, for export.
     if (!namesLine.empty()) result.text += namesLine + "\r\n";
     if (out) {
-        std::optional<VlxDocument> doc = reduced_document(context, result);
+        std::optional<VlxDocument> doc = state_table_document(context, result);
         if (!doc) return kRefused;
         return save_document(context, std::move(*doc), *out);
     }

@@ -48,7 +48,8 @@ int run_run(Context& context) {
     Options documentOptions = context.options;
     const std::string first = inputs->substr(0, inputs->find(','));
     documentOptions.set("inputs", std::to_string(std::count_if(first.begin(), first.end(), [](char ch) { return ch == '0' || ch == '1'; })));
-    LoadResult loaded = load_document(args.front(), documentOptions, context.prompter);
+    static constexpr std::string_view own[] = {"inputs"};
+    LoadResult loaded = load_document(args.front(), documentOptions, context.prompter, own);
     if (!loaded.document) return loaded.status == kUsage ? context.usage_error(loaded.error) : loaded.status;
 
     int status = kSuccess;

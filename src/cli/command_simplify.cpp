@@ -50,7 +50,9 @@ std::optional<std::string> read_options(const Options& options, DocKind kind, Si
 int run_simplify(Context& context) {
     const auto& args = context.options.positional();
     if (args.size() != 1) return context.usage_error("simplify takes one FILE");
-    LoadResult loaded = load_input(context, args.front());
+    // --form is the equations' form of a text body too, never a loaded document's.
+    static constexpr std::string_view own[] = {"form"};
+    LoadResult loaded = load_input(context, args.front(), own);
     if (!loaded.document) return loaded.status;
     const VlxDocument& doc = *loaded.document;
     SimplifyOptions options;

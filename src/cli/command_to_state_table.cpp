@@ -53,7 +53,8 @@ int run_to_state_table(Context& context) {
     if (args.size() != 1) return context.usage_error("to-state-table takes one FILE");
     if (auto out = context.options.value("o"))
         if (auto error = output_path_error(*out, args, OutputKind::Document)) return context.usage_error(*error);
-    LoadResult loaded = load_input(context, args.front());
+    static constexpr std::string_view own[] = {"columns"};  // the columns of the new table
+    LoadResult loaded = load_input(context, args.front(), own);
     if (!loaded.document) return loaded.status;
     const VlxDocument& doc = *loaded.document;
     if (doc.kind() == DocKind::StateGraph) return graph_to_state_table(context, loaded);

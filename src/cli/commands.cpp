@@ -44,9 +44,10 @@ std::vector<std::string_view> with_document_options(std::initializer_list<std::s
 const std::vector<Command>& table() {
     static const std::vector<Command> commands{
         {"help", "help [COMMAND]            what the commands do",
-         "vrx-cli help [COMMAND]\n"
-         "  Lists the commands, or describes one.\n",
-         {}, run_help},
+         "vrx-cli help [COMMAND | --all]\n"
+         "  Lists the commands, or describes one; --all describes every command in turn.\n"
+         "  'vrx-cli COMMAND --help' describes that command too.\n",
+         {"all"}, run_help},
         {"check", "check FILE                 Check Syntax of a document",
          "vrx-cli check FILE [options]\n"
          "  Runs Check Syntax on the document. Prints nothing when it is correct; otherwise prints\n"
@@ -68,6 +69,10 @@ const std::vector<Command>& table() {
          "    --svar-names \"P Q\"      entered state-variable names\n"
          "    --names, --fnames       the names of the inputs and outputs\n"
          "    --password P            opens a protected table\n"
+         "  A .vlx document keeps its kind and shape and takes what may change on it: --names,\n"
+         "  --fnames, --title; tables --format, --out-format, --rest, --state-vars; equations --form;\n"
+         "  state tables --codes, --state-vars, --code-format, --svar-names, --password. An option\n"
+         "  that does not apply to the document is a usage error naming it.\n"
          "  Every number is decimal digits in its range; a wrong value is a usage error (exit 2).\n"
          "  The body and the texts of options are UTF-8; a document holds Latin-1, so a character\n"
          "  beyond U+00FF is refused. LF, CR LF and CR all end lines.\n"
@@ -107,14 +112,16 @@ const std::vector<Command>& table() {
          "  kept. --chart prints the implication chart first (X incompatible, V compatible).\n",
          with_document_options({"overwrite", "o", "exact", "chart"}), run_reduce},
         {"assign", "assign FILE                State Assignment of a state table",
-         "vrx-cli assign FILE [--routine show|default|hide] [--state-vars K] [--code-format F] [options]\n"
-         "  Runs State Assignment with the dialog's choices and prints the table as it is left:\n"
+         "vrx-cli assign FILE [--routine show|default|hide] [--state-vars K] [--code-format F] [-o OUT.vlx] [options]\n"
+         "  Runs State Assignment with the dialog's choices and prints the table as it is left;\n"
+         "  -o writes it to the document OUT.vlx instead (then simplify OUT.vlx --flip-flop ...\n"
+         "  gives the equations of that assignment):\n"
          "    --routine show      display or change the assignment (the code column is shown)\n"
          "    --routine default   straight binary assignment\n"
          "    --routine hide      hide the code column\n"
          "    --state-vars K      number of state variables; --code-format the codes' number format\n"
          "    --svar-names \"P Q\"  entered state-variable names\n",
-         with_document_options({"routine"}), run_assign},
+         with_document_options({"routine", "o"}), run_assign},
         {"kmap", "kmap FILE derive|plot|check  the Karnaugh-map commands on a KMAP document",
          "vrx-cli kmap FILE derive [--form sop|pos] [-o OUT.vlx]\n"
          "  Derive Min Equation from Map: completes the map and prints the equation pane's text with\n"
@@ -259,7 +266,11 @@ const std::vector<Command>& table() {
          "  hold is refused with the reason and its number.\n"
          "  Reads a Berkeley PLA (.i .o .ilb .ob .type f|fd|fr|fdr) into a PLA table document: a row\n"
          "  per on-set cube, then a row per don't-care cube with '-' outputs; unlisted rows are 0.\n"
-         "  Reads a combinational BLIF model (.names only) into a PLA table document.\n"
+         "  Reads a combinational BLIF model (one .model of .names covers, no .latch or .subckt) of\n"
+         "  at most 32 inputs and 32 outputs into a PLA table document: an output given as an on-set\n"
+         "  cover of inputs keeps its rows; internal signals and off-set covers are collapsed into\n"
+         "  an irredundant cover per output, refused when a signal needs more than 100000 products.\n"
+         "  Ctrl+C stops the collapse (exit 1).\n"
          "  Reads a CSV truth table (header of names, a row per input combination) into a truth\n"
          "  table document; the row count gives the number of inputs.\n"
          "  Two equal input names or two equal output names are refused.\n"

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "cli/latin1_text.h"
+#include "interchange/utf8_text.h"
 
 namespace vrx::cli {
 
@@ -52,13 +53,20 @@ std::string with_line_ends(std::string_view text, std::string_view end) {
     return out;
 }
 
+std::string without_mark(std::string bytes) {
+    bytes.erase(0, bytes.size() - without_byte_order_mark(bytes).size());
+    return bytes;
+}
+
 }  // namespace
 
+// A UTF-8 byte order mark at the start of a file (spreadsheets write one) is dropped here, for
+// every command that reads text; the same bytes anywhere else are text.
 InputBytes read_input_file(const std::string& path) {
     if (path == "-") {
         std::ostringstream buffer;
         buffer << std::cin.rdbuf();
-        return {std::move(buffer).str(), {}};
+        return {without_mark(std::move(buffer).str()), {}};
     }
     std::string error;
     const int fd = open_for_reading(path, error);
@@ -77,21 +85,14 @@ InputBytes read_input_file(const std::string& path) {
         bytes.append(chunk, static_cast<std::size_t>(got));
     }
     ::close(fd);
-    return {std::move(bytes), {}};
+    return {without_mark(std::move(bytes)), {}};
 }
 
 std::optional<std::string> latin1_from_utf8_file(std::string_view bytes, const std::string& path, std::string& error) {
-    std::optional<std::string> text = utf8_to_latin1(bytes);
-    if (text) return text;
-    std::size_t line = 1;
-    for (std::size_t start = 0; start < bytes.size(); ++line) {
-        std::size_t end = bytes.find('\n', start);
-        if (end == std::string_view::npos) end = bytes.size();
-        if (!utf8_to_latin1(bytes.substr(start, end - start))) break;
-        start = end + 1;
-    }
-    error = "cannot read " + path + ": line " + std::to_string(line) + " is not UTF-8 text of Latin-1 characters";
-    return std::nullopt;
+    FileText text = latin1_file_text(bytes);
+    if (!text.text)
+        error = "cannot read " + path + ": line " + std::to_string(text.bad_line) + " is not UTF-8 text of Latin-1 characters";
+    return std::move(text.text);
 }
 
 std::optional<std::string> unreadable_reason(const std::string& path) {

@@ -3,14 +3,17 @@
 #include "cli/cli.h"
 #include "cli/interchange.h"
 #include "cli/interchange_design.h"
+#include "cli/interrupt_stop.h"
 #include "interchange/blif.h"
+#include "interchange/blif_collapse.h"
 
 namespace vrx::cli {
 
 namespace {
 
+// Ctrl+C stops a long collapse of a multi-level model.
 std::optional<VlxDocument> import_blif(Context& context, const std::string& bytes) {
-    BlifReading read = read_blif(bytes);
+    BlifReading read = read_blif(bytes, CollapseControl{&interrupt_stop_flag(), {}});
     return document_or_error(context, std::move(read.document), read.error);
 }
 

@@ -6,8 +6,8 @@
 #include "input/berkeley_pla.h"
 #include "input/names.h"
 #include "interchange/pla_table_import.h"
-#include "minimize/cs_espres.h"
-#include "minimize/espresso_pla.h"
+#include "minimize/espresso/cs_espres.h"
+#include "minimize/espresso/pla.h"
 #include "terms/term_text.h"
 
 namespace vrx::cli {

@@ -6,14 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "interchange/utf8_text.h"
+
 namespace vrx::cli {
 
-// The Latin-1 text of UTF-8 text; none when the bytes are not UTF-8 or a character lies
-// beyond U+00FF, which a document cannot hold.
-std::optional<std::string> utf8_to_latin1(std::string_view utf8);
-
-// The UTF-8 text of Latin-1 text; every byte is a character.
-std::string latin1_to_utf8(std::string_view latin1);
+using vrx::latin1_to_utf8;
+using vrx::utf8_to_latin1;
 
 // UTF-8 text with its control characters other than tab, line feed and carriage return
 // written as \xNN, so a NUL or an escape sequence in a name or a file name cannot reach the

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iostream>
 #include <new>
 #include <string>
@@ -11,11 +12,15 @@ int main(int argc, char** argv) {
     if (args.empty() || args.front() == "--help" || args.front() == "-h") {
         args.assign({"help"});
     }
+    if (args.front() == "--version" || args.front() == "-V") return print_version(std::cout);
     const Command* command = find_command(args.front());
     if (!command) {
         std::cerr << "vrx-cli: unknown command '" << args.front() << "' (try 'vrx-cli help')\n";
         return kUsage;
     }
+    // "vrx-cli COMMAND --help" describes the command, whatever else the line holds.
+    if (std::find(args.begin() + 1, args.end(), "--help") != args.end())
+        return print_command_help(*command, std::cout);
 
     CliPrompter prompter(std::cerr);
     Context context{{}, std::cout, std::cerr, prompter};

@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "cli/cli.h"
-#include "minimize/petrick.h"
+#include "minimize/chart/petrick.h"
 
 namespace vrx::cli {
 

@@ -16,7 +16,8 @@ namespace vrx::cli {
 
 namespace {
 
-// A file in the folder of the running vrx-cli, or empty with `error` set.
+// A helper of the running vrx-cli, or empty with `error` set: installed, it is in the helper
+// folder beside the program's bin folder; in a build tree, beside the program itself.
 std::string beside_program(const std::string& file, std::string& error) {
     std::error_code ec;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -24,6 +25,8 @@ std::string beside_program(const std::string& file, std::string& error) {
         error = "cannot find the folder of vrx-cli: " + ec.message();
         return {};
     }
+    const std::filesystem::path installed = program.parent_path().parent_path() / VRX_HELPER_DIR / file;
+    if (std::filesystem::exists(installed, ec)) return installed.string();
     return (program.parent_path() / file).string();
 }
 

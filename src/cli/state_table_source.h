@@ -1,6 +1,5 @@
 #pragma once
-// State tables on the command line: the table options of a text body, the password and the
-// nested dialogs answered from options.
+// State tables on the command line: the password and the nested dialogs answered from options.
 
 #include <optional>
 #include <string>
@@ -14,13 +13,6 @@
 namespace vrx::cli {
 
 class Options;
-
-// Applies --inputs --outputs --columns --name-length --moore --headings --codes --code-format
-// --state-vars --svar-names to a new state table document; an error text, or nothing.
-std::optional<std::string> apply_state_table_options(VlxDocument& doc, const Options& options);
-
-// --codes must give one code for each state, a row of the body; an error text, or nothing.
-std::optional<std::string> check_codes_cover_states(const VlxDocument& doc, const Options& options);
 
 // The password dialog answered once with --password; asked again (a wrong password), it cancels.
 class CliPasswords final : public PasswordSource {

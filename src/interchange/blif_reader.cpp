@@ -1,16 +1,13 @@
 // Reading a combinational BLIF model into a PLA table document.
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
 
-#include "base/prompter.h"
-#include "base/stop_flag.h"
 #include "interchange/blif.h"
+#include "interchange/blif_collapse.h"
 #include "interchange/table_document.h"
-#include "minimize/espresso.h"
 #include "terms/bits.h"
 #include "terms/cover.h"
 #include "terms/term_text.h"
@@ -154,9 +151,18 @@ std::vector<std::string> check_model(const Model& model) {
             throw Failure{"output '" + output + "' is driven by nothing"};
     }
 
+    // Depth-first from every output with an explicit stack: a chain of many thousand
+    // signals must not exhaust the call stack.
     std::vector<std::string> order;
     std::map<std::string, int> state;  // 1 visiting, 2 done
-    std::function<void(const std::string&, int)> visit = [&](const std::string& signal, int line) {
+    struct Visit {
+        const std::string* signal;
+        const Node* node;
+        std::size_t next_fanin = 0;
+    };
+    std::vector<Visit> stack;
+    // Enters a signal used on `line`: a node not yet ordered goes on the stack.
+    auto enter = [&](const std::string& signal, int line) {
         if (inputs.count(signal) != 0) return;
         const auto it = model.nodes.find(signal);
         if (it == model.nodes.end()) throw Failure{at(line, "signal '" + signal + "' is used but never driven")};
@@ -164,113 +170,146 @@ std::vector<std::string> check_model(const Model& model) {
         if (mark == 2) return;
         if (mark == 1) throw Failure{at(it->second.line, "signal '" + signal + "' depends on itself (a loop)")};
         mark = 1;
-        for (const std::string& fanin : it->second.fanins) visit(fanin, it->second.line);
-        mark = 2;
-        order.push_back(signal);
+        stack.push_back(Visit{&it->first, &it->second});
     };
-    for (const std::string& output : model.outputs) visit(output, 0);
+    for (const std::string& output : model.outputs) {
+        enter(output, 0);
+        while (!stack.empty()) {
+            Visit& top = stack.back();
+            if (top.next_fanin < top.node->fanins.size()) {
+                const std::string& fanin = top.node->fanins[top.next_fanin++];
+                enter(fanin, top.node->line);  // may reallocate the stack: `top` is not used after
+                continue;
+            }
+            state[*top.signal] = 2;
+            order.push_back(*top.signal);
+            stack.pop_back();
+        }
+    }
     return order;
 }
 
-// The cubes of an on-set cover whose fanins are all primary inputs; none when that is not so.
-std::optional<std::vector<Cube>> direct_cubes(const Model& model, const std::string& output,
-                                              const std::map<std::string, int>& position) {
+// The products of an output given as an on-set cover over primary inputs alone, as the file
+// lists them, or as a constant; none when the output needs collapsing.
+std::optional<std::vector<Product>> direct_products(const Model& model, const std::string& output,
+                                                    const std::map<std::string, int>& position) {
     const int n = static_cast<int>(model.inputs.size());
-    if (position.count(output) != 0) {  // an output that is an input: one literal
-        const std::uint32_t bit = std::uint32_t{1} << (n - 1 - position.at(output));
-        return std::vector<Cube>{Cube{full_mask(n), bit, 0}};
-    }
+    const auto bit_of = [&](int input) { return std::uint32_t{1} << (n - 1 - input); };
+    if (const auto input = position.find(output); input != position.end())  // an output that is an input
+        return std::vector<Product>{Product{.care = bit_of(input->second), .ones = bit_of(input->second)}};
     const Node& node = model.nodes.at(output);
-    if (!node.on_set && !node.rows.empty()) return std::nullopt;
-    std::vector<Cube> cubes;
+    if (node.fanins.empty()) {  // a constant: 1 when a row gives the 1s
+        if (!node.rows.empty() && node.on_set) return std::vector<Product>{Product{}};
+        return std::vector<Product>{};
+    }
+    if (!node.on_set) return std::nullopt;
+    std::vector<Product> products;
     for (const std::string& row : node.rows) {
-        Cube cube{full_mask(n), 0, 0};
+        Product cube;
         bool empty = false;
         for (std::size_t i = 0; i < row.size(); ++i) {
             const auto it = position.find(node.fanins[i]);
             if (it == position.end()) return std::nullopt;
             if (row[i] == '-') continue;
-            const std::uint32_t bit = std::uint32_t{1} << (n - 1 - it->second);
+            const std::uint32_t bit = bit_of(it->second);
             const bool one = row[i] == '1';
-            if ((cube.mask & bit) != 0 && ((cube.data & bit) != 0) != one) empty = true;  // x and x' in one row
-            cube.mask |= bit;
-            cube.data = one ? cube.data | bit : cube.data & ~bit;
+            if ((cube.care & bit) != 0 && ((cube.ones & bit) != 0) != one) empty = true;  // x and x' in one row
+            cube.care |= bit;
+            cube.ones = one ? cube.ones | bit : cube.ones & ~bit;
         }
-        if (!empty) cubes.push_back(cube);
+        if (!empty) products.push_back(cube);
     }
-    return cubes;
+    return products;
 }
 
-bool node_value(const Node& node, const std::map<std::string, bool>& values) {
-    for (const std::string& row : node.rows) {
-        bool match = true;
-        for (std::size_t i = 0; i < row.size() && match; ++i)
-            if (row[i] != '-') match = values.at(node.fanins[i]) == (row[i] == '1');
-        if (match) return node.on_set;
+// The named outputs and the nodes they depend on as numbered signals: the inputs, then those
+// nodes in `order`.
+BlifNetwork network_of(const Model& model, const std::vector<std::string>& order, const std::vector<std::string>& outputs) {
+    std::set<std::string> needed(outputs.begin(), outputs.end());
+    for (auto signal = order.rbegin(); signal != order.rend(); ++signal)
+        if (needed.count(*signal) != 0)
+            for (const std::string& fanin : model.nodes.at(*signal).fanins) needed.insert(fanin);
+
+    BlifNetwork network;
+    network.inputs = static_cast<int>(model.inputs.size());
+    network.names = model.inputs;
+    std::map<std::string, int> number;
+    for (int i = 0; i < network.inputs; ++i) number[model.inputs[static_cast<std::size_t>(i)]] = i;
+    for (const std::string& signal : order) {
+        if (needed.count(signal) == 0) continue;
+        const Node& node = model.nodes.at(signal);
+        BlifGate gate;
+        for (const std::string& fanin : node.fanins) gate.fanins.push_back(number.at(fanin));
+        gate.rows = node.rows;
+        gate.on_set = node.on_set;
+        number[signal] = network.inputs + static_cast<int>(network.gates.size());
+        network.names.push_back(signal);
+        network.gates.push_back(std::move(gate));
     }
-    return !node.on_set;
+    for (const std::string& output : outputs) network.outputs.push_back(number.at(output));
+    return network;
 }
 
-// Every output's on-set by evaluating the network for each input combination, minimized.
-Cover collapse(const Model& model, const std::vector<std::string>& order) {
-    const int n = static_cast<int>(model.inputs.size());
-    const int m = static_cast<int>(model.outputs.size());
-    if (n > kBlifCollapseInputs)
-        throw Failure{"the model has internal signals or off-set covers and more than " +
-                      std::to_string(kBlifCollapseInputs) + " inputs; it is too large to collapse into a PLA table"};
-    Cover f{{}, n, m};
-    std::map<std::string, bool> values;
-    for (std::uint32_t x = 0; x < (std::uint32_t{1} << n); ++x) {
-        for (int i = 0; i < n; ++i) values[model.inputs[static_cast<std::size_t>(i)]] = ((x >> (n - 1 - i)) & 1u) != 0;
-        for (const std::string& signal : order) values[signal] = node_value(model.nodes.at(signal), values);
-        std::uint32_t outputs = 0;
-        for (int o = 0; o < m; ++o)
-            if (values.at(model.outputs[static_cast<std::size_t>(o)])) outputs |= std::uint32_t{1} << o;
-        if (outputs != 0) f.cubes.push_back(Cube{x, full_mask(n), outputs});
-    }
-    Cover d{{}, n, m};
-    StopFlag stop;
-    SilentPrompter quiet;
-    if (!f.cubes.empty()) espresso_II(f, d, EspressoRoutine::MultipleOutput, stop, quiet);
-    return f;
-}
-
-Cover pla_cover(const Model& model, const std::vector<std::string>& order) {
-    const int n = static_cast<int>(model.inputs.size());
-    const int m = static_cast<int>(model.outputs.size());
+// Every output's products: as listed for an on-set cover of inputs or a constant; the other
+// outputs collapsed together.
+CollapseResult output_products(const Model& model, const std::vector<std::string>& order, const CollapseControl& control) {
     std::map<std::string, int> position;
-    for (int i = 0; i < n; ++i) position[model.inputs[static_cast<std::size_t>(i)]] = i;
-    Cover f{{}, n, m};
-    for (int o = 0; o < m; ++o) {
-        const auto cubes = direct_cubes(model, model.outputs[static_cast<std::size_t>(o)], position);
-        if (!cubes) return collapse(model, order);
-        for (Cube cube : *cubes) {
-            auto same = std::find_if(f.cubes.begin(), f.cubes.end(),
-                                     [&](const Cube& c) { return c.data == cube.data && c.mask == cube.mask; });
-            if (same != f.cubes.end()) same->outputs |= std::uint32_t{1} << o;
-            else f.cubes.push_back(Cube{cube.data, cube.mask, std::uint32_t{1} << o});
+    for (std::size_t i = 0; i < model.inputs.size(); ++i) position[model.inputs[i]] = static_cast<int>(i);
+    std::vector<std::vector<Product>> covers(model.outputs.size());
+    std::vector<std::size_t> to_collapse;
+    std::vector<std::string> names;
+    for (std::size_t o = 0; o < model.outputs.size(); ++o) {
+        if (std::optional<std::vector<Product>> products = direct_products(model, model.outputs[o], position)) {
+            covers[o] = std::move(*products);
+        } else {
+            to_collapse.push_back(o);
+            names.push_back(model.outputs[o]);
         }
     }
+    if (!to_collapse.empty()) {
+        CollapseResult collapsed = collapse_network(network_of(model, order, names), control);
+        if (!collapsed.covers) return collapsed;
+        for (std::size_t k = 0; k < to_collapse.size(); ++k) covers[to_collapse[k]] = std::move((*collapsed.covers)[k]);
+    }
+    return {std::move(covers), false, {}};
+}
+
+// One row per distinct input part, carrying every output that has it, in the term convention.
+Cover joined_outputs(const std::vector<std::vector<Product>>& covers, int n) {
+    Cover f{{}, n, static_cast<int>(covers.size())};
+    std::map<std::pair<std::uint32_t, std::uint32_t>, std::size_t> row_of;
+    for (std::size_t o = 0; o < covers.size(); ++o)
+        for (const Product& cube : covers[o]) {
+            const auto [it, added] = row_of.emplace(std::pair{cube.ones, cube.care}, f.cubes.size());
+            if (added) f.cubes.push_back(Cube{cube.ones | (full_mask(n) & ~cube.care), cube.care, 0});  // '-' is data 1
+            f.cubes[it->second].outputs |= std::uint32_t{1} << o;
+        }
     return f;
 }
 
 }  // namespace
 
-BlifReading read_blif(std::string_view text) {
+BlifReading read_blif(std::string_view text) { return read_blif(text, CollapseControl{}); }
+
+BlifReading read_blif(std::string_view text, const CollapseControl& control) {
     try {
         const Model model = parse(text);
         const std::vector<std::string> order = check_model(model);
-        const Cover cover = pla_cover(model, order);
+        if (auto name = name_with_control_character(model.inputs, model.outputs))
+            throw Failure{"the name '" + *name + "' holds a control character"};
+        CollapseResult products = output_products(model, order, control);
+        if (products.stopped) return {std::nullopt, kBlifImportStopped, true};
+        if (!products.covers) throw Failure{products.error};
 
         const int n = static_cast<int>(model.inputs.size());
         const int m = static_cast<int>(model.outputs.size());
         std::string rows;
-        for (const Cube& cube : cover.cubes)
+        for (const Cube& cube : joined_outputs(*products.covers, n).cubes)
             rows += input_part_text(cube.data, cube.mask, n) + ' ' + output_part_text(cube.outputs, m) + "\r\n";
         VlxDocument doc = binary_table_document(DocKind::PlaTable, model.inputs, model.outputs, std::move(rows));
-        return {std::move(doc), {}};
+        return {std::move(doc), {}, false};
     } catch (const Failure& failure) {
-        return {std::nullopt, "Cannot import the BLIF model: " + failure.text};
+        return {std::nullopt, "Cannot import the BLIF model: " + failure.text, false};
     }
 }
 

@@ -90,9 +90,15 @@ std::string write_blif_machine(const Machine& machine) {
         text += ".latch " + next[static_cast<std::size_t>(b)] + " " + state[static_cast<std::size_t>(b)] + " " +
                 reset_code[static_cast<std::size_t>(b)] + "\n";
 
-    // Rows of a signal's cover: state code and heading of each transition where it is 1.
+    // A signal's .names block over the state and the inputs; a signal that is never 1 is
+    // written as the constant it is, with no fanins (a cover with fanins and no rows is
+    // refused by some readers).
     const std::string fanin = list(state) + list(inputs);
+    const auto block = [&](const std::string& signal, const std::string& rows) {
+        return rows.empty() ? ".names " + signal + "\n" : ".names" + fanin + " " + signal + "\n" + rows;
+    };
     const std::string any_inputs(inputs.size(), '-');
+    // Rows of a signal's cover: state code and heading of each transition where it is 1.
     auto cover = [&](const std::string& signal, auto is_one) {
         std::string rows;
         for (const MachineState& s : machine.states) {
@@ -100,7 +106,7 @@ std::string write_blif_machine(const Machine& machine) {
             for (const MachineTransition& t : s.transitions)
                 if (is_one(s, t)) rows += code + t.heading + " 1\n";
         }
-        return ".names" + fanin + " " + signal + "\n" + rows;
+        return block(signal, rows);
     };
     for (int b = 0; b < w; ++b)
         text += cover(next[static_cast<std::size_t>(b)], [&](const MachineState&, const MachineTransition& t) {
@@ -114,7 +120,7 @@ std::string write_blif_machine(const Machine& machine) {
             std::string rows;
             for (const MachineState& s : machine.states)
                 if (s.outputs[o] == '1') rows += value_to_text(s.code, format_code::Binary, w) + any_inputs + " 1\n";
-            text += ".names" + fanin + " " + outputs[o] + "\n" + rows;
+            text += block(outputs[o], rows);
         } else {
             text += cover(outputs[o], [&](const MachineState&, const MachineTransition& t) { return t.outputs[o] == '1'; });
         }

@@ -123,7 +123,6 @@ CsvReading read_csv_truth_table(std::string_view text) {
     for (std::string raw; std::getline(in, raw);) {
         ++line;
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-        if (line == 1 && raw.rfind("\xEF\xBB\xBF", 0) == 0) raw.erase(0, 3);  // a spreadsheet's byte order mark
         if (raw.find_first_not_of(" \t") == std::string::npos) continue;
         auto cells = fields(raw);
         if (!cells) return {std::nullopt, at(line, "a quoted field is not closed")};
@@ -154,6 +153,8 @@ CsvReading read_csv_truth_table(std::string_view text) {
                                   " inputs, which leaves " + std::to_string(m) + " of the " +
                                   std::to_string(header.size()) + " columns for functions (1 to 32 are needed)"};
 
+    if (auto name = name_with_control_character(header, {}))
+        return {std::nullopt, "line 1: the name '" + *name + "' holds a control character"};
     for (int i = 1; i < static_cast<int>(header.size()); ++i) {
         const int first = i < n ? 0 : n;  // inputs and functions are named apart
         for (int j = first; j < i; ++j)

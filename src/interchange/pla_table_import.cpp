@@ -1,22 +1,12 @@
 #include "interchange/pla_table_import.h"
 
-#include <algorithm>
-
 #include "input/berkeley_pla.h"
 #include "input/names.h"
-#include "minimize/espresso_pla.h"
+#include "interchange/table_document.h"
+#include "minimize/espresso/pla.h"
 #include "terms/term_text.h"
 
 namespace vrx {
-
-namespace {
-
-bool has_control_character(const std::string& text) {
-    return std::any_of(text.begin(), text.end(),
-                       [](char ch) { return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F; });
-}
-
-}  // namespace
 
 PlaTableReading read_pla_table(std::string_view text) {
     PlaReadResult read = read_berkeley_pla(text);
@@ -28,11 +18,8 @@ PlaTableReading read_pla_table(std::string_view text) {
     doc.params.format = format_code::Binary;
     // The names pass the names dialog's check: a document cannot tell two equal names apart.
     if (auto error = names_dialog_error(pla.input_names, pla.output_names)) return {std::nullopt, std::string(*error)};
-    // Names are printed in every report: control characters could drive a terminal.
-    for (const NameList* names : {&pla.input_names, &pla.output_names})
-        for (const std::string& name : *names)
-            if (has_control_character(name))
-                return {std::nullopt, "Berkeley PLA: the name '" + name + "' holds a control character."};
+    if (auto name = name_with_control_character(pla.input_names, pla.output_names))
+        return {std::nullopt, "Berkeley PLA: the name '" + *name + "' holds a control character."};
     if (pla.input_names_given || pla.output_names_given) {
         doc.params.names = names_code::Entered;
         doc.names = {pla.input_names, pla.output_names};

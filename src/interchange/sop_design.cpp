@@ -2,9 +2,9 @@
 
 #include "app/document_simplify.h"
 #include "base/prompter.h"
-#include "minimize/cs_espres.h"
-#include "minimize/cs_pi_pet.h"
-#include "minimize/petrick.h"
+#include "minimize/espresso/cs_espres.h"
+#include "minimize/chart/cs_pi_pet.h"
+#include "minimize/chart/petrick.h"
 #include "terms/cover.h"
 
 namespace vrx {

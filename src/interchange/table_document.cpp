@@ -1,5 +1,7 @@
 #include "interchange/table_document.h"
 
+#include <algorithm>
+
 namespace vrx {
 
 VlxDocument binary_table_document(DocKind kind, const NameList& inputs, const NameList& outputs, std::string rows) {
@@ -19,6 +21,14 @@ VlxDocument binary_table_document(DocKind kind, const NameList& inputs, const Na
         },
         doc.payload);
     return doc;
+}
+
+std::optional<std::string> name_with_control_character(const NameList& inputs, const NameList& outputs) {
+    for (const NameList* names : {&inputs, &outputs})
+        for (const std::string& name : *names)
+            if (std::any_of(name.begin(), name.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F; }))
+                return name;
+    return std::nullopt;
 }
 
 }  // namespace vrx

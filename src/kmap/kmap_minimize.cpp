@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "kmap/ckmap_map.h"
-#include "minimize/cs_pi_pet.h"
+#include "minimize/chart/cs_pi_pet.h"
 #include "minimize/output_text.h"
 #include "terms/bits.h"
 

@@ -1,5 +1,5 @@
-#include "minimize/cs_espres.h"
-#include "minimize/cs_pi_pet.h"
+#include "minimize/espresso/cs_espres.h"
+#include "minimize/chart/cs_pi_pet.h"
 #include "minimize/simplify.h"
 
 namespace vrx {

@@ -2,7 +2,7 @@
 
 #include "input/names.h"
 #include "input/terms_language.h"
-#include "minimize/cs_espres.h"
+#include "minimize/espresso/cs_espres.h"
 #include "minimize/report_writer.h"
 #include "minimize/simplify.h"
 

@@ -4,7 +4,7 @@
 
 #include "base/prompter.h"
 #include "base/stop_flag.h"
-#include "minimize/cs_pi_pet.h"
+#include "minimize/chart/cs_pi_pet.h"
 #include "minimize/output_text.h"
 #include "minimize/report_writer.h"
 #include "sequential/flip_flops.h"

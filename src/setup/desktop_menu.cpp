@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
+
+#include "setup/install_steps.h"
 
 namespace vrx::setup {
 
@@ -58,22 +59,6 @@ bool is_image(const fs::path& path) {
     return ext == ".png" || ext == ".svg" || ext == ".xpm";
 }
 
-// Writes beside the target and renames, so a failed write keeps the old file.
-bool write_text(const fs::path& path, const std::string& text) {
-    fs::path fresh = path;
-    fresh += ".setup-new";
-    bool written = false;
-    {
-        std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
-        written = (out << text) && out.flush();
-    }
-    std::error_code error;
-    if (written) fs::rename(fresh, path, error);
-    if (written && !error) return true;
-    fs::remove(fresh, error);
-    return false;
-}
-
 std::optional<fs::path> absolute_env(const char* name) {
     const char* value = std::getenv(name);
     if (value && *value && fs::path(value).is_absolute()) return fs::path(value);
@@ -100,22 +85,47 @@ std::string desktop_id(std::string_view text) {
     return id.empty() ? "program" : id;
 }
 
-std::string desktop_entry_text(const fs::path& program, std::string_view title, const fs::path& icon,
-                               std::string_view category) {
+namespace {
+
+std::string entry_text(const std::string& exec, std::string_view title, const fs::path& icon, std::string_view category) {
     std::string text = "[Desktop Entry]\nType=Application\nVersion=1.0\n";
     text += "Name=" + escape_value(title) + "\n";
-    text += "Exec=" + escape_value(exec_argument(program.string())) + " %f\n";
+    text += "Exec=" + escape_value(exec) + "\n";
     if (is_image(icon)) text += "Icon=" + escape_value(icon.string()) + "\n";
     text += "Terminal=false\n";
     text += "Categories=" + std::string(category) + ";\n";
     return text;
 }
 
+}  // namespace
+
+std::string desktop_entry_text(const fs::path& program, std::string_view title, const fs::path& icon,
+                               std::string_view category) {
+    return entry_text(exec_argument(program.string()) + " %f", title, icon, category);
+}
+
+std::string desktop_command_entry_text(const std::vector<std::string>& command, std::string_view title,
+                                       const fs::path& icon, std::string_view category) {
+    std::string exec;
+    for (const std::string& part : command) exec += (exec.empty() ? "" : " ") + exec_argument(part);
+    return entry_text(exec, title, icon, category);
+}
+
+std::vector<fs::path> DesktopMenu::menu_folders(const XdgDirs& dirs) {
+    return {dirs.dataHome / "applications", dirs.dataHome / "desktop-directories",
+            dirs.configHome / "menus" / "applications-merged"};
+}
+
+bool DesktopMenu::write(const fs::path& path, const std::string& text) {
+    if (!write_text_file(path, text)) return false;
+    if (std::find(written_.begin(), written_.end(), path) == written_.end()) written_.push_back(path);
+    return true;
+}
+
 bool DesktopMenu::connect() {
     if (!dirs_) return false;
     std::error_code error;
-    for (const fs::path& dir : {applications(), dirs_->dataHome / "desktop-directories",
-                                dirs_->configHome / "menus" / "applications-merged"}) {
+    for (const fs::path& dir : menu_folders(*dirs_)) {
         fs::create_directories(dir, error);
         if (!fs::is_directory(dir, error)) return false;
     }
@@ -144,8 +154,8 @@ bool DesktopMenu::create_group(const std::string& name) {
         "    <Directory>" + groupId_ + ".directory</Directory>\n"
         "    <Include>\n      <Category>" + category() + "</Category>\n    </Include>\n"
         "  </Menu>\n</Menu>\n";
-    return write_text(directory_path(), "[Desktop Entry]\nType=Directory\nName=" + escape_value(name) + "\n") &&
-           write_text(menu_path(), menu);
+    return write(directory_path(), "[Desktop Entry]\nType=Directory\nName=" + escape_value(name) + "\n") &&
+           write(menu_path(), menu);
 }
 
 bool DesktopMenu::replace_item(const std::string& title) {
@@ -156,7 +166,13 @@ bool DesktopMenu::replace_item(const std::string& title) {
 
 bool DesktopMenu::add_item(const fs::path& program, const std::string& title, const fs::path& icon, int) {
     // A freedesktop icon is an image file; the index picks an icon inside a program file elsewhere.
-    return write_text(entry_path(title), desktop_entry_text(program, title, icon, category()));
+    return write(entry_path(title), desktop_entry_text(program, title, icon, category()));
+}
+
+bool DesktopMenu::add_command_item(const std::vector<std::string>& command, const std::string& title,
+                                   const fs::path& icon) {
+    if (!dirs_ || groupId_.empty() || command.empty()) return false;
+    return replace_item(title) && write(entry_path(title), desktop_command_entry_text(command, title, icon, category()));
 }
 
 }  // namespace vrx::setup

@@ -1,5 +1,7 @@
 #include "setup/install_steps.h"
 
+#include <fstream>
+
 #include "setup/install_paths.h"
 #include "setup/setup_strings.h"
 
@@ -49,6 +51,21 @@ bool replace_file(const fs::path& from, const fs::path& to) {
     if (!error) fs::permissions(fresh, fs::status(from, error).permissions() | fs::perms::owner_write, error);
     if (!error) fs::rename(fresh, to, error);
     if (!error) return true;
+    fs::remove(fresh, error);
+    return false;
+}
+
+bool write_text_file(const fs::path& path, const std::string& text) {
+    fs::path fresh = path;
+    fresh += ".setup-new";
+    bool written = false;
+    {
+        std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
+        written = (out << text) && out.flush();
+    }
+    std::error_code error;
+    if (written) fs::rename(fresh, path, error);
+    if (written && !error) return true;
     fs::remove(fresh, error);
     return false;
 }

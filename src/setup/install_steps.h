@@ -26,4 +26,8 @@ bool copy_files(const SetupInf& inf, const std::filesystem::path& source, const 
 // can be replaced.
 bool replace_file(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// Writes a text file beside its target and renames it over the target, so a failed write keeps
+// the old file.
+bool write_text_file(const std::filesystem::path& path, const std::string& text);
+
 }  // namespace vrx::setup

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "setup/setup_inf.h"
 
@@ -20,6 +21,15 @@ public:
     virtual bool add_item(const std::filesystem::path& program, const std::string& title,
                           const std::filesystem::path& icon, int iconIndex) = 0;
     virtual void disconnect() = 0;
+
+    // Adds an item that runs a command line (a program and its arguments) instead of a program
+    // with a document; false where the service has no such items.
+    virtual bool add_command_item(const std::vector<std::string>& /*command*/, const std::string& /*title*/,
+                                  const std::filesystem::path& /*icon*/) {
+        return false;
+    }
+    // The files the service wrote for the group and its items, for the installation's manifest.
+    virtual std::vector<std::filesystem::path> written_files() const { return {}; }
 };
 
 // Creates the group of DefPMGroup and adds every [PM Info] item, with program and icon paths

@@ -1,6 +1,7 @@
 #include "setup/setup_run.h"
 
 #include "setup/install_paths.h"
+#include "setup/install_record.h"
 #include "setup/install_steps.h"
 #include "setup/setup_inf.h"
 #include "setup/setup_strings.h"
@@ -37,9 +38,9 @@ std::optional<SetupInf> load_description(const fs::path& source, SetupFrontEnd& 
 }
 
 // The Welcome window until a destination with enough space and a directory tree is found;
-// nothing when the user cancels.
+// nothing when the user cancels. `created` names the directories the tree step made.
 std::optional<fs::path> prepare_destination(const SetupInf& inf, const std::string& caption, SetupFrontEnd& ui,
-                                            FreeSpaceProbe& space) {
+                                            FreeSpaceProbe& space, std::vector<fs::path>& created) {
     for (;;) {
         auto typed = ui.ask_destination(caption, inf.defDir);
         if (!typed) return std::nullopt;
@@ -50,6 +51,7 @@ std::optional<fs::path> prepare_destination(const SetupInf& inf, const std::stri
                                                     std::to_string(inf.spaceNeeded)}));
             continue;
         }
+        created = missing_directories(inf, destination);
         if (auto failure = create_directory_tree(inf, destination, ui)) {
             ui.show_message(*failure);
             continue;
@@ -66,7 +68,8 @@ SetupOutcome run_setup(const fs::path& source, SetupFrontEnd& ui, FreeSpaceProbe
     if (!inf) return SetupOutcome::NoDescription;
     const std::string caption = inf->appName.empty() ? std::string(kCaption) : inf->appName;
     ui.open_status(caption);
-    auto destination = prepare_destination(*inf, caption, ui, space);
+    std::vector<fs::path> created;
+    auto destination = prepare_destination(*inf, caption, ui, space, created);
     if (!destination) {
         ui.close_status();
         return SetupOutcome::Cancelled;
@@ -79,7 +82,9 @@ SetupOutcome run_setup(const fs::path& source, SetupFrontEnd& ui, FreeSpaceProbe
         ui.show_message(fill(str::NotInstalled));
         return SetupOutcome::NotInstalled;
     }
-    if (!register_program_group(groups, *inf, *destination)) {
+    const bool registered = register_program_group(groups, *inf, *destination);
+    record_installation(*inf, source, *destination, created, groups, registered);
+    if (!registered) {
         ui.show_message(fill(str::InstalledWithoutGroup));
         return SetupOutcome::InstalledWithoutGroup;
     }

@@ -74,7 +74,7 @@ TEST(GraphToPla, LabelsThatCannotGiveALineStopTheConversion) {
 #include "base/stop_flag.h"
 #include "graph/to_state_table.h"
 #include "graph_machines.h"
-#include "minimize/espresso.h"
+#include "minimize/espresso/espresso.h"
 #include "sequential/machine_step.h"
 
 namespace vrx {

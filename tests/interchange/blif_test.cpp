@@ -92,6 +92,7 @@ TEST(Blif, WhatDoesNotFitIsRefusedWithItsLine) {
         {".model m\n.inputs a\n.outputs f\n.names a g f\n11 1\n.names f g\n1 1\n", "depends on itself"},
         {".model m\n.inputs a\n.outputs f\n.names a f\n1 1\n.names a f\n0 1\n", "line 6: signal 'f' is driven twice"},
         {"11 1\n", "line 1: a cover row outside a .names block"},
+        {".model m\n.inputs a\x1B[2J\n.outputs f\n.names a\x1B[2J f\n1 1\n", "the name 'a\x1B[2J' holds a control character"},
         {".model m\n.inputs a\n.outputs f\n.names a f\n1 1\n.end\n.model n\n", ""},  // after .end: ignored
     };
     for (const auto& c : cases) {
@@ -106,29 +107,56 @@ TEST(Blif, WhatDoesNotFitIsRefusedWithItsLine) {
     }
 }
 
-// With yosys at hand, it reads the exported Verilog and BLIF of a design and a machine.
-TEST(Blif, YosysReadsTheExportedVerilogAndBlif) {
-    if (!test::have_program("yosys")) GTEST_SKIP() << "yosys is not installed";
+// The design's function as a Berkeley PLA of minterms, under the names the exports use.
+std::string source_pla(const test::KnownDesign& known, const SopDesign& design) {
+    std::string text = ".i " + std::to_string(known.inputs()) + "\n.o " + std::to_string(known.functions()) + "\n.ilb";
+    for (const std::string& name : design.inputs) text += " " + name;
+    text += "\n.ob";
+    for (const SopFunction& function : design.functions) text += " " + function.name;
+    text += "\n";
+    for (std::uint32_t x = 0; x < known.values.size(); ++x)
+        text += value_to_text(x, format_code::Binary, known.inputs()) + " " + known.values[x] + "\n";
+    return text + ".e\n";
+}
+
+// The field's own tools read what Vorlix writes: yosys the Verilog and BLIF of a design and of
+// a machine, berkeley-abc the machine's BLIF (its constant-0 output included), and abc's
+// equivalence check finds each exported design equal to the table it came from.
+TEST(Blif, FieldToolsReadTheExportsAndFindThemEquivalent) {
     std::mt19937 rng(3);
-    const test::KnownDesign known = test::random_truth_table(rng, 4, 2, 0.1);
-    const SopDesign design = minimized(known.doc, Routine::PiChart);
-    test::MachineShape shape;
-    const test::RandomMachine random = test::random_machine(rng, shape);
-    CState table = random.table();
+    const test::ScratchFolder folder("field-tools");
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const test::KnownDesign known = i % 2 == 0 ? test::random_truth_table(rng, 3 + i, 1 + i % 3, 0.0)
+                                                   : test::random_pla_table(rng, 4 + i, 3, 4);
+        const SopDesign design = minimized(known.doc, i % 2 == 0 ? Routine::PiChart : Routine::EspressoMultiple);
+        test::write_file(folder.path() / "source.pla", source_pla(known, design));
+        test::write_file(folder.path() / "design.blif", write_blif(design));
+        const test::RunResult cec = test::run_command("cd '" + folder.path().string() +
+                                                      "' && berkeley-abc -c 'cec source.pla design.blif'");
+        EXPECT_NE(cec.output.find("Networks are equivalent"), std::string::npos) << cec.output;
+    }
+
+    // Z1 is never 1: its cover has no rows.
+    CState table = test::make_table("A\tB\tA\t0\t0\r\nB\tA\tB\t0\t0\r\n");
     test::ScriptedPrompter prompter;
     const std::optional<Machine> machine = read_machine(table, "fsm", prompter);
-    ASSERT_TRUE(machine);
-    const test::ScratchFolder folder("yosys");
+    ASSERT_TRUE(machine) << ::testing::PrintToString(prompter.texts());
+    const test::KnownDesign known = test::random_truth_table(rng, 4, 2, 0.1);
+    const SopDesign design = minimized(known.doc, Routine::PiChart);
     test::write_file(folder.path() / "design.v", write_verilog(design, {}));
     test::write_file(folder.path() / "design.blif", write_blif(design));
     test::write_file(folder.path() / "fsm.v", write_verilog_machine(*machine, {}));
     test::write_file(folder.path() / "fsm.blif", write_blif_machine(*machine));
-    for (const char* script : {"read_verilog design.v; synth -top design", "read_blif design.blif",
-                               "read_verilog fsm.v; synth -top fsm", "read_blif fsm.blif"}) {
+    for (const char* script : {"read_verilog design.v; synth -auto-top", "read_blif design.blif",
+                               "read_verilog fsm.v; synth -auto-top", "read_blif fsm.blif"}) {
         const test::RunResult run =
             test::run_command("cd '" + folder.path().string() + "' && yosys -q -p '" + std::string(script) + "'");
         EXPECT_EQ(run.status, 0) << script << "\n" << run.output;
     }
+    const test::RunResult abc =
+        test::run_command("cd '" + folder.path().string() + "' && berkeley-abc -c 'read_blif fsm.blif; print_stats'");
+    EXPECT_NE(abc.output.find("lat =    1"), std::string::npos) << abc.output;
 }
 
 TEST(Blif, MachinesWriteALatchPerStateVariableWithTheResetCode) {

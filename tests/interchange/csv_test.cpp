@@ -72,6 +72,7 @@ TEST(CsvTruthTable, MalformedFilesGetLineNumberedMessages) {
     } cases[] = {
         {"", "line 1: the CSV has no header row"},
         {"a,,f\n0,0,1\n", "line 1: column 2 has no name"},
+        {"a,\"f\x1B[2J\"\n0,1\n1,0\n", "line 1: the name 'f\x1B[2J' holds a control character"},
         {"a,f\n0,1\n1\n", "line 3: the row has 1 fields, the header 2"},
         {"a,f\n0,1\n2,0\n", "line 3: input a must be 0 or 1, not '2'"},
         {"a,f\n0,1\n1,maybe\n", "line 3: function f must be 0, 1, x or -, not 'maybe'"},
@@ -89,8 +90,9 @@ TEST(CsvTruthTable, MalformedFilesGetLineNumberedMessages) {
 }
 
 TEST(CsvTruthTable, SpreadsheetHabitsAreAccepted) {
-    // Byte order mark, CR LF, blanks around cells, semicolons and an empty last line.
-    const CsvReading read = read_csv_truth_table("\xEF\xBB\xBF" "a ; f\r\n0 ; X\r\n1 ; 1\r\n\r\n");
+    // CR LF, blanks around cells, semicolons and an empty last line (the byte order mark is
+    // the file reader's: see utf8_text_test).
+    const CsvReading read = read_csv_truth_table("a ; f\r\n0 ; X\r\n1 ; 1\r\n\r\n");
     ASSERT_TRUE(read.document) << read.error;
     EXPECT_EQ(read.document->names.inputs, std::vector<std::string>{"a"});
     EXPECT_EQ(std::get<TruthTablePayload>(read.document->payload).text, "0  -\r\n1  1\r\n");

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "minimize/minimize_function.h"
+#include "minimize/chart/minimize_function.h"
 #include "terms/chart_term.h"
 #include "terms/term_list.h"
 

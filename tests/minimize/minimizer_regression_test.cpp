@@ -7,8 +7,8 @@
 #include <random>
 
 #include "base/stop_flag.h"
-#include "minimize/minimize_function.h"
-#include "minimize_test_support.h"
+#include "minimize/chart/minimize_function.h"
+#include "minimize/minimize_test_support.h"
 #include "support/scripted_prompter.h"
 
 namespace vrx {

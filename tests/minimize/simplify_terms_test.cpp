@@ -4,7 +4,7 @@
 
 #include "base/stop_flag.h"
 #include "input/names.h"
-#include "minimize/cs_pi_pet.h"
+#include "minimize/chart/cs_pi_pet.h"
 #include "minimize/output_text.h"
 #include "minimize/simplify_terms.h"
 #include "support/scripted_prompter.h"

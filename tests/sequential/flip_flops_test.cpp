@@ -7,7 +7,7 @@
 #include <random>
 
 #include "base/stop_flag.h"
-#include "minimize/cs_pi_pet.h"
+#include "minimize/chart/cs_pi_pet.h"
 #include "random_machines.h"
 #include "support/recording_intake.h"
 #include "support/scripted_prompter.h"

@@ -7,7 +7,7 @@
 
 #include "base/stop_flag.h"
 #include "input/names.h"
-#include "minimize/minimize_function.h"
+#include "minimize/chart/minimize_function.h"
 #include "minimize/minimize_test_support.h"
 #include "graph/graph_params.h"
 #include "sm/sm_pla_lines.h"

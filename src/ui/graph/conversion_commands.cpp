@@ -15,6 +15,7 @@
 #include "graph/auto_layout_kiss2.h"
 #include "graph/graph_messages.h"
 #include "graph/to_pla.h"
+#include "interchange/interchange_file.h"
 #include "sequential/table_setup.h"
 #include "ui/graph/cgraph.h"
 #include "ui/graph/graph_documents.h"
@@ -85,8 +86,8 @@ void convert_to_state_table(Cgraph& window) {
     window.refresh();
     if (!converted.window) return;
     // A converted window joins its source's group.
-    Cin* table = Cin::create_state_table(app, std::move(converted.window->table), window.group_colour(),
-                                         QString::fromStdString(converted.window->title));
+    Cin* table = app.create_state_table_window(std::move(converted.window->table), window.group_colour(),
+                                               QString::fromStdString(converted.window->title));
     open_conversion(window, table);
 }
 
@@ -255,12 +256,12 @@ void import_kiss2_graph(CVrxApp& app) {
     const QString path = app.file_dialogs().open(QObject::tr("Import KISS2 as State Graph"),
                                                  QStringLiteral("KISS2 (*.kiss2 *.kiss);;All Files (*.*)"));
     if (path.isEmpty()) return;
-    FileReadResult read = read_whole_file(path.toStdString());
-    if (!read.bytes) {
+    InterchangeFile read = read_interchange_file(path.toStdString());
+    if (!read.text) {
         app.prompter().show(read.error);
         return;
     }
-    std::string text = std::move(*read.bytes);
+    std::string text = std::move(*read.text);
     std::erase(text, '\r');
     GraphFromKiss2 graph = ReadKiss2Graph(text);
     if (!graph.params) {

@@ -3,11 +3,11 @@
 // graph_page_source.cpp); the makers that window kinds add.
 
 #include "print/page_header.h"
+#include "sequential/state_table.h"
 #include "print/window_text.h"
 #include "ui/print/graph_page_source.h"
 #include "ui/print/page_source.h"
 #include "ui/shell/text_convert.h"
-#include "ui/state/state_view.h"
 #include "ui/text/cin.h"
 #include "ui/text/input_views.h"
 #include "ui/text/out_window.h"
@@ -29,10 +29,8 @@ public:
     QColor group_colour() const override { return window_.group_colour(); }
     bool is_input_text() const override { return true; }
     std::optional<PrintedText> text() const override {
-        if (CStateView* table = window_.state_view()) {
-            table->pull();
-            return state_table_text(table->state(), title_of(window_), page_header_of(window_));
-        }
+        if (const CState* table = window_.body()->machine())
+            return state_table_text(*table, title_of(window_), page_header_of(window_));
         return input_window_text(window_.kind(), title_of(window_), page_header_of(window_),
                                  document_bytes(window_.header_pane()->toPlainText()),
                                  document_bytes(window_.body()->text()));

@@ -1,6 +1,10 @@
 #include "ui/shell/help_browser.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,19 +16,21 @@
 
 #include <vector>
 
-// Resources of a static library are registered by name, outside any namespace.
-static void init_help_resources() { Q_INIT_RESOURCE(help); }
-
 namespace vrx {
 
 namespace {
 
-QString page_url(const char* page) { return QStringLiteral("qrc:/help/") + QString::fromLatin1(page); }
+// The page file of a topic, without its anchor.
+QString page_file(const QString& page) { return page.left(page.indexOf(QLatin1Char('#')) < 0 ? page.size() : page.indexOf(QLatin1Char('#'))); }
+
+QUrl page_url(const QString& page) {
+    QUrl url = QUrl::fromLocalFile(QDir(help_folder()).filePath(page_file(page)));
+    if (const qsizetype hash = page.indexOf(QLatin1Char('#')); hash >= 0) url.setFragment(page.mid(hash + 1));
+    return url;
+}
 
 QString page_text(const char* page) {
-    QString file = QString::fromLatin1(page);
-    file = file.left(file.indexOf(QLatin1Char('#')) < 0 ? file.size() : file.indexOf(QLatin1Char('#')));
-    QFile source(QStringLiteral(":/help/") + file);
+    QFile source(QDir(help_folder()).filePath(page_file(QString::fromLatin1(page))));
     if (!source.open(QIODevice::ReadOnly)) return {};
     QTextDocument document;
     document.setHtml(QString::fromUtf8(source.readAll()));
@@ -32,6 +38,18 @@ QString page_text(const char* page) {
 }
 
 }  // namespace
+
+QString help_folder() {
+    // Installed: share/vorlix/help beside the program's bin folder (also in the distribution
+    // folder). A program of the build tree reads the pages from the source folder instead.
+    const QString programs = QCoreApplication::applicationDirPath();
+    const QString installed = QDir::cleanPath(programs + QStringLiteral("/../share/vorlix/help"));
+    const QString buildTree = QDir::cleanPath(QStringLiteral(VRX_BUILD_DIR));
+    if (!QFileInfo::exists(installed + QStringLiteral("/index.html")) &&
+        (programs == buildTree || programs.startsWith(buildTree + QLatin1Char('/'))))
+        return QStringLiteral(VRX_HELP_SOURCE_DIR);
+    return installed;
+}
 
 const std::vector<HelpTopic>& help_topics() {
     static const std::vector<HelpTopic> topics{
@@ -63,7 +81,6 @@ CHelpBrowser::CHelpBrowser(QWidget* parent)
       findField_(new QLineEdit(this)),
       results_(new QListWidget(this)),
       browser_(new QTextBrowser(this)) {
-    init_help_resources();
     setWindowTitle(tr("Vorlix Help"));
     resize(900, 620);
 
@@ -121,7 +138,13 @@ QStringList CHelpBrowser::find(const QString& words) const {
 }
 
 void CHelpBrowser::open_page(const QString& page) {
-    browser_->setSource(QUrl(page_url(page.toLatin1().constData())));
+    const QUrl url = page_url(page);
+    if (!QFileInfo::exists(url.toLocalFile())) {
+        browser_->setHtml(tr("<h3>The help pages are not installed.</h3><p>Vorlix looked for them in %1.</p>")
+                              .arg(help_folder().toHtmlEscaped()));
+        return;
+    }
+    browser_->setSource(url);
 }
 
 void CHelpBrowser::bring_up() {

@@ -1,5 +1,5 @@
 #pragma once
-// The help viewer: HTML pages shipped as resources, shown in a text browser with a contents
+// The help viewer: the installed HTML pages, shown in a text browser with a contents
 // list and a finder (full-text search). Input views open it at their context numbers.
 
 #include <QWidget>
@@ -15,10 +15,13 @@ namespace vrx {
 inline constexpr int kJedecHelpContext = 0x20018;
 
 struct HelpTopic {
-    const char* page;   // resource file under :/help/, with an optional #anchor
+    const char* page;   // page file in the help folder, with an optional #anchor
     const char* title;
     int context;        // the view's help context number, 0 for none
 };
+
+// The folder the help pages are read from (where they are installed).
+QString help_folder();
 
 // The topics in contents order.
 const std::vector<HelpTopic>& help_topics();

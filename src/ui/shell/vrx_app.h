@@ -31,6 +31,7 @@ class COutWnd;
 class CVrxDoc;
 class Cin;
 class Prompter;
+struct CState;
 struct FormatDialogValues;
 
 // The platform's file dialogs; tests put scripted ones in their place.
@@ -113,6 +114,9 @@ public:
     Cin* OnInputCommand(DocKind kind);
     // Input State Table: dialog 107, then a new untitled State Table window (nullptr on Cancel).
     Cin* OnInputStateTable();
+    // A State Table window holding a table made by a routine (new, reduced, converted or
+    // imported), not yet added to the workspace; nullptr when it could not be made.
+    Cin* create_state_table_window(CState table, const QColor& colour, const QString& untitledTitle);
     // Opens any file (by extension and kind code); an open document is activated instead.
     // Returns the window, or nullptr when nothing opened (the reason was shown).
     CDocWindow* OpenDocumentFile(const QString& path);

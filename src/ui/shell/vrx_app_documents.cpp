@@ -23,6 +23,7 @@
 #include "ui/shell/text_convert.h"
 #include "ui/shell/vrx_app.h"
 #include "ui/state/state_dialogs.h"
+#include "ui/state/state_view.h"
 #include "ui/text/cin.h"
 #include "ui/text/format_dialog.h"
 #include "ui/text/input_views.h"
@@ -150,6 +151,19 @@ Cin* CVrxApp::OnInputCommand(DocKind kind) {
     return NewInputWindow(kind, dialog.values());
 }
 
+Cin* CVrxApp::create_state_table_window(CState table, const QColor& colour, const QString& untitledTitle) {
+    Cin* window = Cin::create_empty(*this, DocKind::StateTable, table.params.inputCount, table.params.outputCount,
+                                    colour, untitledTitle);
+    CStateView* view = window ? state_view_of(*window) : nullptr;
+    if (!view) {
+        delete window;
+        return nullptr;
+    }
+    view->set_state(std::move(table));
+    window->write_header();
+    return window;
+}
+
 Cin* CVrxApp::OnInputStateTable() {
     CStateFormatDialog dialog(StateTableFormatDialog::ForNewDocument(), prompter_, mainFrame_.get());
     if (dialog.exec() != QDialog::Accepted) return nullptr;
@@ -160,7 +174,7 @@ Cin* CVrxApp::OnInputStateTable() {
     }
     QtStateDialogHost host(prompter_, mainFrame_.get());
     CState table = NewStateTable(dialog.values(), host, prompter_);
-    Cin* window = Cin::create_state_table(*this, std::move(table), *colour, next_untitled_title(DocKind::StateTable));
+    Cin* window = create_state_table_window(std::move(table), *colour, next_untitled_title(DocKind::StateTable));
     if (!window) {
         prompter_.show(kFailedToCreate);
         return nullptr;

@@ -1,7 +1,6 @@
-// The commands of a State Table window: Change Parameters (dialog 107), State Reduction
-// (dialog 124), State Assignment (dialog 123), Flip-Flop Equations (dialog 115) and
-// Simplification (dialog 201), the StateTable Checker and Convert to PLA Table; and Convert to
-// State Table of a PLA Table window made from a state machine.
+// The commands of a State Table window, run by its body: Change Parameters (dialog 107), State
+// Reduction (dialog 124), State Assignment (dialog 123), Flip-Flop Equations (dialog 115) and
+// Simplification (dialog 201), the StateTable Checker and Convert to PLA Table.
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -19,7 +18,6 @@
 #include "sequential/state_checker.h"
 #include "sequential/state_reduction.h"
 #include "sequential/state_table_passes.h"
-#include "sequential/table_from_pla.h"
 #include "ui/shell/command_ids.h"
 #include "ui/shell/main_frame.h"
 #include "ui/shell/platform_messages.h"
@@ -54,65 +52,55 @@ private:
 
 }  // namespace
 
-std::optional<bool> Cin::state_command_enabled(int id) const {
-    const CStateView* table = state_view();
+std::optional<bool> CStateView::command_enabled(int id) const {
     switch (id) {
+    case cmd::StateReduction:
     case cmd::StateAssignment:
     case cmd::FlipFlopEquations:
-    case cmd::StateChecker: return table && body_->has_text();
-    case cmd::ConvertToPla:
-        return table && body_->has_text() && table->state().params.headingMode != heading_mode::Entered;
-    case cmd::ConvertToStateTable: {
-        // A table made from a state machine: its first inputs and outputs are state variables.
-        const TableSettings* settings = table ? nullptr : body_->table();
-        return settings && settings->state_variables > 0 && body_->has_text();
-    }
+    case cmd::StateChecker: return has_text();
+    case cmd::ConvertToPla: return has_text() && model_.params.headingMode != heading_mode::Entered;
     default: return std::nullopt;
     }
 }
 
-bool Cin::run_state_command(int id) {
+bool CStateView::run_command(int id) {
     switch (id) {
-    case cmd::StateAssignment: state_assignment(); return true;
+    case cmd::StateReduction: reduction(); return true;
+    case cmd::StateAssignment: assignment(); return true;
     case cmd::FlipFlopEquations: flip_flop_equations(); return true;
-    case cmd::StateChecker: state_checker(); return true;
+    case cmd::StateChecker: checker(); return true;
     case cmd::ConvertToPla: convert_to_pla(); return true;
-    case cmd::ConvertToStateTable: convert_to_state_table(); return true;
     default: return false;
     }
 }
 
-void Cin::add_state_menu_commands(std::set<int>& commands) const {
-    if (state_view()) {
-        commands.insert({cmd::StateReduction, cmd::StateAssignment, cmd::FlipFlopEquations, cmd::StateChecker,
-                         cmd::ConvertToPla});
-    } else if (body_ && body_->table()) {
-        commands.insert(cmd::ConvertToStateTable);  // disabled unless the table holds a state machine
-    }
+void CStateView::add_menu_commands(std::set<int>& commands) const {
+    commands.insert({cmd::StateReduction, cmd::StateAssignment, cmd::FlipFlopEquations, cmd::StateChecker,
+                     cmd::ConvertToPla});
 }
 
-bool Cin::change_state_parameters() {
-    CStateView& view = *state_view();
+std::optional<bool> CStateView::change_parameters() {
+    CStateView& view = *this;
     CState& table = view.state();
-    CStateFormatDialog dialog(StateTableFormatDialog::From(table), app_.prompter(), app_.mainFrame());
+    CStateFormatDialog dialog(StateTableFormatDialog::From(table), window_.app().prompter(), window_.app().mainFrame());
     if (dialog.exec() != QDialog::Accepted) return false;
     const StateTableParams before = table.params;
     const auto headingValues = table.headingValues;
     const auto headingMasks = table.headingMasks;
-    QtStateDialogHost host(app_.prompter(), app_.mainFrame());
-    const bool rewrite = ApplyParameters(table, dialog.values(), /*newDocument=*/false, host, app_.prompter());
-    if (rewrite) write_header();
+    QtStateDialogHost host(window_.app().prompter(), window_.app().mainFrame());
+    const bool rewrite = ApplyParameters(table, dialog.values(), /*newDocument=*/false, host, window_.app().prompter());
+    if (rewrite) window_.write_header();
     view.apply_tab_stops(view);
     // Changed parameters are part of the document: they make it modified.
     if (rewrite || table.params != before || table.headingValues != headingValues || table.headingMasks != headingMasks)
-        body_->set_edit_modified(true);
-    app_.mainFrame()->update_command_ui();
+        set_edit_modified(true);
+    window_.app().mainFrame()->update_command_ui();
     return true;
 }
 
-void Cin::state_reduction() {
-    CStateView& view = *state_view();
-    Prompter& prompter = app_.prompter();
+void CStateView::reduction() {
+    CStateView& view = *this;
+    Prompter& prompter = window_.app().prompter();
     view.pull();
     CState& table = view.state();
     CheckResult checked;
@@ -124,7 +112,7 @@ void Cin::state_reduction() {
         table.FreeRows();
         return;
     }
-    CReductionDialog dialog(app_.mainFrame());
+    CReductionDialog dialog(window_.app().mainFrame());
     if (dialog.exec() != QDialog::Accepted) {
         table.FreeRows();
         return;
@@ -134,78 +122,78 @@ void Cin::state_reduction() {
     ReductionOutcome outcome;
     {
         WaitCursor wait;
-        app_.stopFlag().take();  // an old stop request must not end this run
+        window_.app().stopFlag().take();  // an old stop request must not end this run
         const auto finish = dialog.exact() ? FinishExactStateReduction : FinishStateReduction;
-        outcome = finish(table, dialog.target(), title().toStdString(), colourFree, prompter, &app_.stopFlag());
+        outcome = finish(table, dialog.target(), window_.title().toStdString(), colourFree, prompter, &window_.app().stopFlag());
     }
     if (!outcome.done) return;
     if (!outcome.newTable) {
         view.show_model_text();  // overwritten in place
-        write_header();
+        window_.write_header();
         return;
     }
-    Cin* reduced = create_state_table(app_, std::move(*outcome.newTable), group_colour(),
-                                      QString::fromStdString(outcome.newTitle));
+    Cin* reduced = window_.app().create_state_table_window(std::move(*outcome.newTable), window_.group_colour(),
+                                                           QString::fromStdString(outcome.newTitle));
     if (!reduced) return;
     // A new window's text is unsaved work.
     reduced->body()->set_edit_modified(true);
-    app_.add_document_window(reduced);
+    window_.app().add_document_window(reduced);
 }
 
-void Cin::state_assignment() {
-    CStateView& view = *state_view();
-    Prompter& prompter = app_.prompter();
+void CStateView::assignment() {
+    CStateView& view = *this;
+    Prompter& prompter = window_.app().prompter();
     view.pull();
     CState& table = view.state();
     if (!view.show_check(CheckForAssignment(table, prompter))) return;
-    CAssignmentDialog dialog(AssignmentDialog::ForTable(table), prompter, app_.mainFrame());
+    CAssignmentDialog dialog(AssignmentDialog::ForTable(table), prompter, window_.app().mainFrame());
     if (dialog.exec() == QDialog::Accepted) {
-        QtStateDialogHost host(prompter, app_.mainFrame());
+        QtStateDialogHost host(prompter, window_.app().mainFrame());
         {
             WaitCursor wait;
             ApplyAssignmentDialog(table, dialog.values(), host, prompter);
         }
         view.show_model_text();
-        write_header();
-        body_->set_edit_modified(true);
+        window_.write_header();
+        set_edit_modified(true);
     }
     table.FreeRows();
 }
 
-void Cin::flip_flop_equations() {
-    CStateView& view = *state_view();
+void CStateView::flip_flop_equations() {
+    CStateView& view = *this;
     CState& table = view.state();
-    CFlipFlopDialog flipFlops(FlipFlopDialog::ForTable(table), /*assignmentDialog=*/true, app_.mainFrame());
+    CFlipFlopDialog flipFlops(FlipFlopDialog::ForTable(table), /*assignmentDialog=*/true, window_.app().mainFrame());
     if (flipFlops.exec() != QDialog::Accepted) return;
     if (ApplyFlipFlopDialog(table, flipFlops.values()) == FlipFlopAction::ShowAssignmentDialog) {
-        state_assignment();
+        assignment();
         return;
     }
-    simplify_table();
+    simplify();
 }
 
-void Cin::state_checker() {
-    CStateView& view = *state_view();
-    Prompter& prompter = app_.prompter();
+void CStateView::checker() {
+    CStateView& view = *this;
+    Prompter& prompter = window_.app().prompter();
     view.pull();
-    DialogSolutionSource solutions(app_);
+    DialogSolutionSource solutions(window_.app());
     std::optional<std::string> report;
     {
         WaitCursor wait;
-        app_.stopFlag().take();
-        report = RunChecker(view.state(), path().toStdString(), solutions, prompter, &app_.stopFlag());
+        window_.app().stopFlag().take();
+        report = RunChecker(view.state(), window_.path().toStdString(), solutions, prompter, &window_.app().stopFlag());
     }
     view.show_model_text();  // the check may have formatted the table
     if (!report) return;
-    COutWnd* output = app_.NewOutputWindow(*this, /*checker=*/true, /*jedec=*/false);
+    COutWnd* output = window_.app().NewOutputWindow(window_, /*checker=*/true, /*jedec=*/false);
     if (!output) return;
     output->view()->output().append(*report);
     output->view()->show_written();
 }
 
-void Cin::convert_to_pla() {
-    CStateView& view = *state_view();
-    Prompter& prompter = app_.prompter();
+void CStateView::convert_to_pla() {
+    CStateView& view = *this;
+    Prompter& prompter = window_.app().prompter();
     WaitCursor wait;
     if (Cin* previous = view.conversionWindow) {
         if (!AskClosePreviousConversion(previous->title().toStdString(), prompter)) return;
@@ -219,40 +207,21 @@ void Cin::convert_to_pla() {
     Cin* window = nullptr;
     if (document) {  // a converted window joins its source's group
         *document->input() = pla_conversion_document(*pla);
-        window = create_opened(app_, std::move(*document), group_colour());
+        window = Cin::create_opened(window_.app(), std::move(*document), window_.group_colour());
     }
     if (!window) {
         prompter.show(kFailedToCreate);
         return;
     }
-    window->set_untitled_title(app_.next_untitled_title(DocKind::PlaTable));
+    window->set_untitled_title(window_.app().next_untitled_title(DocKind::PlaTable));
     window->body()->set_edit_modified(true);  // a new window's text is unsaved work
     view.conversionWindow = window;
-    app_.add_document_window(window);
+    window_.app().add_document_window(window);
 }
 
-void Cin::convert_to_state_table() {
-    Prompter& prompter = app_.prompter();
-    std::optional<CState> table;
-    {
-        WaitCursor wait;
-        const std::vector<std::string> lines = split_lines(document_bytes(body_->toPlainText()));
-        table = ConvertPlaToStateTable(lines, params(), *body_->table(), *names_, prompter);
-    }
-    if (!table) return;
-    // A converted window joins its source's group.
-    Cin* window = create_state_table(app_, std::move(*table), group_colour(), app_.next_untitled_title(DocKind::StateTable));
-    if (!window) {
-        prompter.show(kFailedToCreate);
-        return;
-    }
-    window->body()->set_edit_modified(true);
-    app_.add_document_window(window);
-}
-
-void Cin::simplify_table() {
-    CStateView& view = *state_view();
-    Prompter& prompter = app_.prompter();
+bool CStateView::simplify() {
+    CStateView& view = *this;
+    Prompter& prompter = window_.app().prompter();
     view.pull();
     CState& table = view.state();
 
@@ -260,18 +229,19 @@ void Cin::simplify_table() {
     document.kind = DocKind::StateTable;
     document.variables = table.params.inputCount;
     document.state_variables = table.stateVarCount;
-    CSimplifyDialog options(document, app_.mainFrame());
-    if (options.exec() != QDialog::Accepted) return;
+    CSimplifyDialog options(document, window_.app().mainFrame());
+    if (options.exec() != QDialog::Accepted) return true;
 
-    COutWnd* output = simplification_output(options.options().routine == Routine::PiChart);
-    if (!output) return;
+    COutWnd* output = window_.simplification_output(options.options().routine == Routine::PiChart);
+    if (!output) return true;
     {
         WaitCursor wait;
-        app_.stopFlag().take();
-        simplify_state_table(table, options.options(), output->view()->output(), prompter, app_.stopFlag());
+        window_.app().stopFlag().take();
+        simplify_state_table(table, options.options(), output->view()->output(), prompter, window_.app().stopFlag());
     }
     output->view()->show_written();
     view.show_model_text();  // the check may have formatted the table
+    return true;
 }
 
 }  // namespace vrx

@@ -35,6 +35,17 @@ int view_position(const std::string& bytes, std::size_t offset) {
 
 }  // namespace
 
+// The text window makes this body for the State Table kind.
+const CInputView::Registration registration(DocKind::StateTable,
+                                            [](Cin& window, const QFont& font) { return new CStateView(window, font); });
+
+CStateView* state_view_of(const Cin& window) { return dynamic_cast<CStateView*>(window.body()); }
+
+CState* CStateView::machine() {
+    pull();
+    return &model_;
+}
+
 CStateView::CStateView(Cin& window, const QFont& font) : CInputView(window, font) {
     passwords = [this] { return std::make_unique<QtPasswordSource>(window_.app().mainFrame()); };
     // Ctrl held while choosing Save protects the table; the Ctrl of the Ctrl+S accelerator does not,

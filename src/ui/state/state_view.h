@@ -41,7 +41,7 @@ public:
     // Tab stops of the model on a pane (the body and the header pane share them).
     void apply_tab_stops(QPlainTextEdit& pane) const;
     // The header pane of the window: it takes the body's tab stops and scrolls sideways with it.
-    void attach_header(QPlainTextEdit& header);
+    void attach_header(QPlainTextEdit& header) override;
     // The header's tab stops and scroll position follow the body (the right mouse button).
     void align_header();
 
@@ -55,9 +55,20 @@ public:
     // Save: protected while the Control key is down (asks for the password; Cancel: false).
     bool store_for_save(VlxDocument& doc) override;
     // Whether the last save asked for the text to stay marked modified (protected saves).
-    bool take_modified_after_save() { return std::exchange(modifiedAfterSave_, false); }
+    bool take_modified_after_save() override { return std::exchange(modifiedAfterSave_, false); }
 
     std::optional<QString> header_text() const override;
+
+    // The table's routines (state_commands.cpp): State Reduction (dialog 124), State Assignment
+    // (dialog 123), Flip-Flop Equations (dialog 115), the StateTable Checker, Convert to PLA
+    // Table; Change Parameters (dialog 107) and Simplification (dialog 201) of a state table.
+    std::optional<bool> command_enabled(int id) const override;
+    bool run_command(int id) override;
+    void add_menu_commands(std::set<int>& commands) const override;
+    std::optional<bool> change_parameters() override;
+    bool simplify() override;
+    CState* machine() override;
+    bool keeps_names() const override { return true; }
     std::optional<QString> footer_text() const override;
 
     // Where the password dialog comes from and whether Control is down at a save (tests
@@ -74,6 +85,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void reduction();
+    void assignment();
+    void flip_flop_equations();
+    void checker();
+    void convert_to_pla();
+
     // Runs a key of the table's own handling on the model and shows the result.
     template <typename Key>
     void run_key(Key key);
@@ -83,5 +100,8 @@ private:
     bool modifiedAfterSave_ = false;
     QPlainTextEdit* header_ = nullptr;
 };
+
+// The State Table body of a window, or nullptr for other kinds.
+CStateView* state_view_of(const Cin& window);
 
 }  // namespace vrx

@@ -11,8 +11,6 @@
 #include "ui/shell/main_frame.h"
 #include "ui/shell/text_convert.h"
 #include "ui/shell/vrx_app.h"
-#include "ui/state/state_dialogs.h"
-#include "ui/state/state_view.h"
 #include "ui/text/color_bar.h"
 #include "ui/text/format_dialog.h"
 #include "ui/text/input_views.h"
@@ -157,24 +155,20 @@ Cin* Cin::create_opened(CVrxApp& app, CVrxDoc document, const QColor& colour) {
     return window;
 }
 
-Cin* Cin::create_state_table(CVrxApp& app, CState table, const QColor& colour, const QString& untitledTitle) {
-    std::optional<CVrxDoc> document = CVrxDoc::new_document(DocKind::StateTable);
+Cin* Cin::create_empty(CVrxApp& app, DocKind kind, int variables, int functions, const QColor& colour,
+                       const QString& untitledTitle) {
+    std::optional<CVrxDoc> document = CVrxDoc::new_document(kind);
     if (!document || !document->input()) return nullptr;
-    document->input()->params.variables = table.params.inputCount;
-    document->input()->params.functions = table.params.outputCount;
-    auto* window = new Cin(app, std::move(*document), colour, untitledTitle);
-    window->state_view()->set_state(std::move(table));
-    window->write_header();
-    return window;
+    document->input()->params.variables = static_cast<std::uint8_t>(variables);
+    document->input()->params.functions = static_cast<std::uint8_t>(functions);
+    return new Cin(app, std::move(*document), colour, untitledTitle);
 }
-
-CStateView* Cin::state_view() const { return dynamic_cast<CStateView*>(body_); }
 
 void Cin::write_header() {
     if (std::optional<QString> header = body_->header_text()) {
         header_->setPlainText(*header);
         if (footer_) footer_->setPlainText(body_->footer_text().value_or(QString()));
-        if (CStateView* table = state_view()) table->attach_header(*header_);
+        body_->attach_header(*header_);
         rearrange();
         return;
     }
@@ -229,7 +223,7 @@ bool Cin::change_parameters() {
         app_.prompter().show(kChangeNotImplemented);
         return false;
     }
-    if (state_view()) return change_state_parameters();
+    if (std::optional<bool> changed = body_->change_parameters()) return *changed;
     CFormatDialog dialog(body_->format_dialog(), app_.prompter(), app_.mainFrame());
     if (dialog.exec() != QDialog::Accepted) return false;
     const InputParams before = params();
@@ -250,12 +244,12 @@ std::optional<bool> Cin::command_enabled(int id) const {
     case cmd::Simplification: return body_ && body_->has_text();
     case cmd::ChangeParameters: return true;
     case cmd::FileExport: return body_ && body_->has_text();
-    case cmd::StateReduction: return state_view() && body_->has_text();
+    case cmd::StateReduction:
     case cmd::StateAssignment:
     case cmd::FlipFlopEquations:
     case cmd::StateChecker:
     case cmd::ConvertToPla:
-    case cmd::ConvertToStateTable: return body_ && state_command_enabled(id).value_or(false);
+    case cmd::ConvertToStateTable: return body_ && body_->command_enabled(id).value_or(false);
     case cmd::EndAutoEntry: {
         auto* table = dynamic_cast<CTruth*>(body_);
         return table && table->auto_entry_active();
@@ -273,12 +267,14 @@ void Cin::on_command(int id) {
     case cmd::ChangeParameters: change_parameters(); break;
     case cmd::Simplification: simplification(); break;
     case cmd::FileExport: export_input_document(app_, *this); break;
-    case cmd::StateReduction: state_reduction(); break;
+    case cmd::StateReduction:
     case cmd::StateAssignment:
     case cmd::FlipFlopEquations:
     case cmd::StateChecker:
     case cmd::ConvertToPla:
-    case cmd::ConvertToStateTable: run_state_command(id); break;
+    case cmd::ConvertToStateTable:
+        if (body_) body_->run_command(id);
+        break;
     case cmd::EndAutoEntry:
         if (auto* table = dynamic_cast<CTruth*>(body_)) table->end_auto_entry(app_.prompter());
         break;
@@ -288,7 +284,7 @@ void Cin::on_command(int id) {
 
 std::set<int> Cin::menu_commands() const {
     std::set<int> commands{cmd::CheckSyntax, cmd::ChangeParameters, cmd::Simplification};
-    add_state_menu_commands(commands);
+    if (body_) body_->add_menu_commands(commands);
     return commands;
 }
 
@@ -311,7 +307,7 @@ void Cin::write_view(VlxDocument& doc) const {
 }
 
 void Cin::write_view_names(VlxDocument& doc) const {
-    if (state_view()) return;  // a state table keeps its names in its model
+    if (body_->keeps_names()) return;  // a state table keeps its names in its model
     if (doc.params.names == names_code::Default)
         doc.names = {};
     else
@@ -321,7 +317,7 @@ void Cin::write_view_names(VlxDocument& doc) const {
 void Cin::after_save() {
     if (auto* table = dynamic_cast<CTruth*>(body_)) table->saved(*document().input());
     // A protected save stores scrambled text: the window's plain text is still unsaved.
-    if (CStateView* table = state_view(); table && table->take_modified_after_save()) document().SetModifiedFlag(true);
+    if (body_->take_modified_after_save()) document().SetModifiedFlag(true);
 }
 
 }  // namespace vrx

@@ -20,8 +20,6 @@ namespace vrx {
 class CColorBar;
 class CInputView;
 class COutWnd;
-class CStateView;
-struct CState;
 
 class Cin : public CDocWindow {
     Q_OBJECT
@@ -32,8 +30,10 @@ public:
     // A window for a document read from a file (its parameters and names come from the file);
     // nullptr when the document is not to be shown (a protected table whose password was not given).
     static Cin* create_opened(CVrxApp& app, CVrxDoc document, const QColor& colour);
-    // A State Table window holding a table made by the sequential routines (new or reduced).
-    static Cin* create_state_table(CVrxApp& app, CState table, const QColor& colour, const QString& untitledTitle);
+    // A window for a new document that its body fills (the shell's state tables): the kind's
+    // empty document of these counts; the caller writes the header once the body is filled.
+    static Cin* create_empty(CVrxApp& app, DocKind kind, int variables, int functions, const QColor& colour,
+                             const QString& untitledTitle);
     ~Cin() override;
 
     DocKind kind() const { return document().kind(); }
@@ -68,17 +68,8 @@ public:
     bool check_syntax();
     bool change_parameters();
     void simplification();
-    // State Table windows: State Reduction (dialog 124), State Assignment (dialog 123), Flip-Flop
-    // Equations (dialog 115), the StateTable Checker and Convert to PLA Table; PLA Table windows
-    // made from a state machine: Convert to State Table. Their routing is in state_commands.cpp.
-    void state_reduction();
-    void state_assignment();
-    void flip_flop_equations();
-    void state_checker();
-    void convert_to_pla();
-    void convert_to_state_table();
-    // The State Table body, or nullptr for other kinds.
-    CStateView* state_view() const;
+    // The commands of the kind's body beyond these (the state table's routines, Convert to
+    // State Table) are the body's: CInputView::run_command.
     // Runs the names dialog on the names; true on OK.
     bool edit_names(CNames& names);
 
@@ -96,11 +87,6 @@ private:
     void build_panes();
     void write_view(VlxDocument& doc) const;
     void write_view_names(VlxDocument& doc) const;
-    bool change_state_parameters();
-    std::optional<bool> state_command_enabled(int id) const;
-    bool run_state_command(int id);
-    void add_state_menu_commands(std::set<int>& commands) const;
-    void simplify_table();
 
     std::unique_ptr<CNames> names_;
     CColorBar* bar_ = nullptr;

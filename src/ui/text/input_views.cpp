@@ -3,12 +3,13 @@
 #include <QKeyEvent>
 #include <QTextBlock>
 
+#include <map>
+
 #include "input/equations_language.h"
 #include "input/terms_language.h"
 #include "ui/shell/storable_edit.h"
 #include "ui/shell/text_convert.h"
 #include "ui/shell/vrx_app.h"
-#include "ui/state/state_view.h"
 #include "ui/text/cin.h"
 
 namespace vrx {
@@ -25,6 +26,11 @@ TableFields* table_fields(VlxDocument& doc) {
     return std::get_if<PlaTablePayload>(&doc.payload);
 }
 
+std::map<DocKind, CInputView::Factory>& body_factories() {
+    static std::map<DocKind, CInputView::Factory> factories;
+    return factories;
+}
+
 }  // namespace
 
 CInputView::CInputView(Cin& window, const QFont& font) : CEditView(font), window_(window) {}
@@ -35,10 +41,14 @@ CInputView* CInputView::create(Cin& window, DocKind kind, const QFont& font) {
     case DocKind::Equations: return new CEqu(window, font);
     case DocKind::TruthTable: return new CTruth(window, font, TableKind::Truth);
     case DocKind::PlaTable: return new CTruth(window, font, TableKind::Pla);
-    case DocKind::StateTable: return new CStateView(window, font);
-    default: return nullptr;
+    default: break;
     }
+    const auto& more = body_factories();
+    const auto found = more.find(kind);
+    return found == more.end() ? nullptr : found->second(window, font);
 }
+
+CInputView::Registration::Registration(DocKind kind, Factory factory) { body_factories()[kind] = std::move(factory); }
 
 bool CInputView::load(const VlxDocument& doc) {
     if (const std::string* text = body_text(doc)) set_text(view_text(*text));

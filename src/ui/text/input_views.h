@@ -3,8 +3,10 @@
 // CTruth (Truth and PLA tables). Each reads its text with its language, for Check Syntax and
 // to hand the terms to a simplifier, and keeps its part of the stored document.
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "app/vlx_document.h"
 #include "input/auto_entry.h"
@@ -17,12 +19,19 @@ namespace vrx {
 class Cin;
 class Prompter;
 class TermIntake;
+struct CState;
 
 class CInputView : public CEditView {
     Q_OBJECT
 public:
     // The body view of the kind.
     static CInputView* create(Cin& window, DocKind kind, const QFont& font);
+    // A window family's body for its kind (State Table), registered by the family itself so
+    // that the text window knows no body beyond its own kinds.
+    using Factory = std::function<CInputView*(Cin& window, const QFont& font)>;
+    struct Registration {
+        Registration(DocKind kind, Factory factory);
+    };
 
     // Reads the whole text; with an intake every term is handed over. A failure shows its one
     // message and puts the caret at the offending text.
@@ -47,6 +56,24 @@ public:
     virtual std::optional<QString> footer_text() const { return std::nullopt; }
     // A new document: the pending format dialog's table fields (tables only).
     virtual void start_new(const FormatDialogValues&) {}
+
+    // The commands a body adds to its window's (the state table's routines): whether one is
+    // enabled (none: not the body's), running it (false: not the body's), the menu's entries.
+    virtual std::optional<bool> command_enabled(int) const { return std::nullopt; }
+    virtual bool run_command(int) { return false; }
+    virtual void add_menu_commands(std::set<int>&) const {}
+    // Change Parameters and Simplification by the body's own dialogs; none or false: the
+    // window's apply.
+    virtual std::optional<bool> change_parameters() { return std::nullopt; }
+    virtual bool simplify() { return false; }
+    // The state machine the body holds, its text taken in first; nullptr for other kinds.
+    virtual CState* machine() { return nullptr; }
+    // Whether the names live in the body's model rather than in the window's names.
+    virtual bool keeps_names() const { return false; }
+    // The window's header pane, for a body that lines it up with its own columns.
+    virtual void attach_header(QPlainTextEdit&) {}
+    // Whether the last save asked for the text to stay marked modified (protected saves).
+    virtual bool take_modified_after_save() { return false; }
 
 protected:
     CInputView(Cin& window, const QFont& font);
@@ -93,6 +120,11 @@ public:
     void end_auto_entry(Prompter& prompter);
     // The document was saved: a save ends automatic entry (the document is binary now).
     void saved(const VlxDocument& doc);
+
+    // Convert to State Table, enabled for a table made from a state machine.
+    std::optional<bool> command_enabled(int id) const override;
+    bool run_command(int id) override;
+    void add_menu_commands(std::set<int>& commands) const override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,6 +1,12 @@
 #include "ui/text/interchange_commands.h"
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <future>
+
 #include <QCheckBox>
+#include <QProgressDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -10,7 +16,9 @@
 #include "base/prompter.h"
 #include "base/stop_flag.h"
 #include "interchange/blif.h"
+#include "interchange/blif_collapse.h"
 #include "interchange/csv_truth_table.h"
+#include "interchange/interchange_file.h"
 #include "interchange/machine_model.h"
 #include "interchange/pla_table_import.h"
 #include "interchange/sop_design.h"
@@ -19,7 +27,6 @@
 #include "ui/shell/main_frame.h"
 #include "ui/shell/platform_messages.h"
 #include "ui/shell/vrx_app.h"
-#include "ui/state/state_view.h"
 #include "ui/text/cin.h"
 #include "ui/text/input_views.h"
 
@@ -48,9 +55,8 @@ std::optional<Format> format_of(const QString& path) {
 // Sum-of-Products by the chosen routine. None after the message.
 std::optional<std::variant<SopDesign, Machine>> export_design(CVrxApp& app, Cin& window, Routine routine,
                                                               const std::string& title) {
-    if (CStateView* view = window.state_view()) {
-        view->pull();
-        CState table = view->state();  // reading the machine releases the rows of its table
+    if (CState* held = window.body()->machine()) {
+        CState table = *held;  // reading the machine releases the rows of its table
         table.selection = {table.text.size(), table.text.size()};
         table.FormatTable();
         std::optional<Machine> machine = read_machine(table, title, app.prompter());
@@ -66,7 +72,7 @@ std::optional<std::variant<SopDesign, Machine>> export_design(CVrxApp& app, Cin&
 
 std::optional<std::string> export_bytes(CVrxApp& app, Cin& window, Format format, const std::string& title) {
     if (format == Format::Csv) return write_csv_truth_table(window.snapshot(), app.prompter());
-    CExportOptionsDialog dialog(format == Format::Verilog, window.state_view() != nullptr,
+    CExportOptionsDialog dialog(format == Format::Verilog, window.body()->machine() != nullptr,
                                 default_routine(window.kind()), app.mainFrame());
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const VerilogOptions options = dialog.options();
@@ -87,13 +93,36 @@ std::string lf_lines(std::string text) {
     return out;
 }
 
+// Collapsing a large multi-level model takes a while: it runs on a worker thread while a
+// progress dialog shows how far it has come; its Cancel button, Esc or Ctrl+period stop it.
+BlifReading read_blif_showing_progress(CVrxApp& app, const std::string& text) {
+    QProgressDialog progress(QObject::tr("Collapsing the BLIF model into a PLA table..."), QObject::tr("Cancel"), 0, 100,
+                             app.mainFrame());
+    progress.setWindowTitle(QObject::tr("Import"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    app.stopFlag().take();  // an old stop request must not end this import
+    std::atomic<std::size_t> done{0};
+    std::atomic<std::size_t> total{1};
+    const CollapseControl control{&app.stopFlag(), [&](std::size_t now, std::size_t all) {
+                                      done.store(now, std::memory_order_relaxed);
+                                      total.store(std::max<std::size_t>(all, 1), std::memory_order_relaxed);
+                                  }};
+    std::future<BlifReading> work = std::async(std::launch::async, [&] { return read_blif(text, control); });
+    while (work.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+        progress.setValue(static_cast<int>(std::min<std::size_t>(99, done.load() * 100 / total.load())));
+        if (progress.wasCanceled() || app.IsStopRequested()) app.stopFlag().request();
+    }
+    return work.get();
+}
+
 // The imported document in a new input window, untitled and modified like a new document.
 void open_imported(CVrxApp& app, DocKind kind, std::variant<VlxDocument, CState> content) {
     const std::optional<QColor> colour = app.mainFrame()->free_group_colour();
     Cin* window = nullptr;
     if (colour) {
         if (auto* table = std::get_if<CState>(&content)) {
-            window = Cin::create_state_table(app, std::move(*table), *colour, app.next_untitled_title(kind));
+            window = app.create_state_table_window(std::move(*table), *colour, app.next_untitled_title(kind));
         } else if (std::optional<CVrxDoc> document = CVrxDoc::new_document(kind); document && document->input()) {
             *document->input() = std::move(std::get<VlxDocument>(content));
             window = Cin::create_opened(app, std::move(*document), *colour);
@@ -159,7 +188,7 @@ void export_input_document(CVrxApp& app, Cin& window) {
     const std::string title = QFileInfo(path).completeBaseName().toStdString();
     std::optional<std::string> bytes = export_bytes(app, window, *format, title);
     if (!bytes) return;
-    const SaveResult saved = save_file_atomically(path.toStdString(), *bytes);
+    const SaveResult saved = save_interchange_file(path.toStdString(), *bytes);
     if (!saved.ok) app.prompter().show(saved.error);
 }
 
@@ -171,15 +200,15 @@ void import_document_file(CVrxApp& app) {
         app.prompter().show("Import reads files ending in .blif, .csv, .pla, .kiss2 or .kiss.");
         return;
     }
-    FileReadResult read = read_whole_file(path.toStdString());
-    if (!read.bytes) {
+    InterchangeFile read = read_interchange_file(path.toStdString());
+    if (!read.text) {
         app.prompter().show(read.error);
         return;
     }
-    const std::string text = lf_lines(std::move(*read.bytes));
+    const std::string text = lf_lines(std::move(*read.text));
     switch (*format) {
     case Format::Blif: {
-        BlifReading blif = read_blif(text);
+        BlifReading blif = read_blif_showing_progress(app, text);
         if (!blif.document) return app.prompter().show(blif.error);
         return open_imported(app, DocKind::PlaTable, std::move(*blif.document));
     }

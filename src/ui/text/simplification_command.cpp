@@ -25,10 +25,7 @@ void Cin::simplification() {
         prompter.show(kSimplificationRunning);
         return;
     }
-    if (state_view()) {
-        simplify_table();
-        return;
-    }
+    if (body_ && body_->simplify()) return;  // a state table's own Simplification
 
     const VlxDocument doc = snapshot();
     CSimplifyDialog dialog(simplify_document_kind(doc), app_.mainFrame());

@@ -17,6 +17,7 @@
 #include "setup/desktop_menu.h"
 #include "setup/fake_setup_ui.h"
 #include "setup/setup_strings.h"
+#include "setup/uninstall.h"
 #include "support/scripted_prompter.h"
 #include "ui/setup/setup_about_dialog.h"
 #include "ui/setup/setup_frame.h"
@@ -116,7 +117,8 @@ private slots:
         QCOMPARE(prompter.prompts[0].caption, std::string("Setup"));
         QVERIFY(!fs::exists(prefix("small")));
 
-        for (const char* file : {"bin/vrx", "bin/vrx-cli", "share/vorlix.png", "share/help/index.html"})
+        for (const char* file : {"bin/vrx", "bin/vrx-cli", "share/vorlix/vorlix.png", "share/vorlix/help/index.html",
+                                 "libexec/vorlix/vrx-cli-print.so"})
             QVERIFY2(same_bytes(target / file, kDist / file), file);
         QVERIFY((fs::status(target / "bin/vrx-cli").permissions() & fs::perms::owner_write) != fs::perms::none);
         QProcess cli;
@@ -127,11 +129,25 @@ private slots:
         const fs::path entry = xdg().dataHome / "applications/vorlix-vorlix.desktop";
         const std::string text = read_file(entry);
         QVERIFY2(text.find("Exec=\"" + (target / "bin/vrx").string() + "\" %f\n") != std::string::npos, text.c_str());
-        QVERIFY(text.find("Icon=" + (target / "share/vorlix.png").string() + "\n") != std::string::npos);
+        QVERIFY(text.find("Icon=" + (target / "share/vorlix/vorlix.png").string() + "\n") != std::string::npos);
         QCOMPARE(validation_errors(entry), QString());
         QVERIFY(fs::exists(xdg().configHome / "menus/applications-merged/vorlix.menu"));
         QCOMPARE(validation_errors(xdg().dataHome / "desktop-directories/vorlix.directory"), QString());
         QVERIFY(frame.status()->isHidden());
+
+        // The Uninstall item runs the copy of setup in the destination, which removes what it
+        // installed: the folder keeps only what was there before (the replaced file's folder).
+        QVERIFY(same_bytes(target / "setup", kDist / "setup"));
+        const fs::path uninstallEntry = xdg().dataHome / "applications/vorlix-uninstall-vorlix.desktop";
+        QCOMPARE(validation_errors(uninstallEntry), QString());
+        QVERIFY(read_file(uninstallEntry).find("\" \"--uninstall\" \"" + target.string() + "\"\n") != std::string::npos);
+        vrx::test::ScriptedPrompter yes({vrx::Answer::Yes});
+        QCOMPARE(run_uninstall(target, yes, xdg()), 0);
+        QCOMPARE(yes.texts().back(), fill(kUninstalled, {"Vorlix", target.string()}));
+        QVERIFY(fs::is_empty(target / "bin"));
+        QCOMPARE(std::distance(fs::directory_iterator(target), fs::directory_iterator()), 1);
+        QVERIFY(!fs::exists(entry) && !fs::exists(uninstallEntry));
+        QVERIFY(!fs::exists(xdg().configHome / "menus/applications-merged/vorlix.menu"));
     }
 
     // Yes to the Cancel question stops after the file being copied; what was copied stays.
@@ -162,7 +178,7 @@ private slots:
         QVERIFY(!cancel->isEnabled());
         QVERIFY(fs::exists(target / "bin/vrx"));
         QVERIFY(fs::exists(target / "bin/vrx-cli"));
-        QVERIFY(!fs::exists(target / "share/vorlix.png"));
+        QVERIFY(!fs::exists(target / "share/vorlix/vorlix.png"));
         QVERIFY(!fs::exists(temp_.path() / "cancel-data/applications"));
     }
 

@@ -91,7 +91,7 @@ private slots:
         for (int id : {vrx::cmd::StateAssignment, vrx::cmd::FlipFlopEquations, vrx::cmd::StateChecker, vrx::cmd::ConvertToPla})
             QVERIFY(gui.frame()->command(id)->isEnabled());
         // Entered headings disable Convert to PLA Table.
-        window->state_view()->state().params.headingMode = vrx::heading_mode::Entered;
+        vrx::state_view_of(*window)->state().params.headingMode = vrx::heading_mode::Entered;
         gui.frame()->update_command_ui();
         QVERIFY(!gui.frame()->command(vrx::cmd::ConvertToPla)->isEnabled());
     }
@@ -139,7 +139,7 @@ private slots:
         QCOMPARE(row(window, 0), QStringLiteral("000\tA\tB\tC\t0\t1"));
         QCOMPARE(row(window, 4), QStringLiteral("100\tE\tA\tD\t0\t1"));
         QVERIFY(window->header_pane()->toPlainText() != headerBefore);  // the header leaves room for the codes
-        const vrx::CState& table = window->state_view()->state();
+        const vrx::CState& table = vrx::state_view_of(*window)->state();
         QVERIFY(table.assignmentShown);
         QCOMPARE(table.names.names(vrx::names_list::StateVariables), (vrx::NameList{"P", "Q", "R"}));
         QVERIFY(table.rows.empty());
@@ -154,7 +154,7 @@ private slots:
         QTest::keyClick(window->body(), Qt::Key_Tab);
         QCOMPARE(window->body()->textCursor().selectedText(), QStringLiteral("001"));
         QVERIFY(window->check_syntax());
-        QCOMPARE(window->state_view()->state().stateCodes.front(), 7);
+        QCOMPARE(vrx::state_view_of(*window)->state().stateCodes.front(), 7);
 
         gui.prompter.prompts.clear();
         {
@@ -172,8 +172,8 @@ private slots:
         }
         QCOMPARE(row(window, 0), QStringLiteral("A\tB\tC\t0\t1"));
         QCOMPARE(window->header_pane()->toPlainText(), headerBefore);
-        QVERIFY(!window->state_view()->state().assignmentShown);
-        QCOMPARE(window->state_view()->state().stateCodes.front(), 7);  // hidden, not forgotten
+        QVERIFY(!vrx::state_view_of(*window)->state().assignmentShown);
+        QCOMPARE(vrx::state_view_of(*window)->state().stateCodes.front(), 7);  // hidden, not forgotten
         QVERIFY(gui.prompter.prompts.empty());
     }
 
@@ -195,7 +195,7 @@ private slots:
         run(gui, vrx::cmd::FlipFlopEquations);
         QVERIFY2(script.done(), qPrintable(script.seen.join(',')));
         QCOMPARE(row(window, 4), QStringLiteral("004\tE\tA\tD\t0\t1"));
-        QCOMPARE(window->state_view()->state().flipFlopType, '0');  // no equations, type unchanged
+        QCOMPARE(vrx::state_view_of(*window)->state().flipFlopType, '0');  // no equations, type unchanged
         QVERIFY(!window->output_window());
     }
 
@@ -262,7 +262,7 @@ private slots:
         QVERIFY(solution);
         const QString solutionFile = gui.path("solution.vlx");
         gui.filePaths = {solutionFile};
-        solution->state_view()->control_down = [] { return true; };
+        vrx::state_view_of(*solution)->control_down = [] { return true; };
         {
             DialogScript script;
             script.expect("PASSWORD", [](QDialog& dialog) {
@@ -327,14 +327,14 @@ private slots:
         run(gui, vrx::cmd::ChangeParameters);
         QVERIFY2(script.done(), qPrintable(script.seen.join(',')));
         QCOMPARE(gui.prompter.only_text(), std::string("This term contains common minterms with a previous term"));
-        const vrx::CState& table = window->state_view()->state();
+        const vrx::CState& table = vrx::state_view_of(*window)->state();
         QCOMPARE(table.HeadingText(0), std::string("1-"));
         QCOMPARE(table.HeadingText(1), std::string("0-"));
         QVERIFY(window->header_pane()->toPlainText().contains(QStringLiteral("\t1\t0\t")));
 
         // Overlapping headings typed into the file's table make Cancel ask before the defaults.
-        window->state_view()->state().headingValues = {3, 3};
-        window->state_view()->state().headingMasks = {3, 3};
+        vrx::state_view_of(*window)->state().headingValues = {3, 3};
+        vrx::state_view_of(*window)->state().headingMasks = {3, 3};
         gui.prompter = vrx::test::ScriptedPrompter({vrx::Answer::Cancel, vrx::Answer::Ok});
         DialogScript again;
         again.expect("INPUT STATE TABLE FORMAT", [](QDialog& dialog) {

@@ -102,7 +102,7 @@ private slots:
         QVERIFY(window);
         QCOMPARE(window->kind(), vrx::DocKind::StateTable);
         QCOMPARE(window->title(), QStringLiteral("State_Table1"));
-        QVERIFY(window->state_view());
+        QVERIFY(vrx::state_view_of(*window));
         QCOMPARE(window->header_pane()->toPlainText(), QStringLiteral("PS\tNS\t\tOUTPUTs*\tINPUT-VARs\t\n\n\t0\t1\t0\t1\tX1"));
         QCOMPARE(window->footer_pane()->toPlainText(), QStringLiteral("*  Z1"));
         // The footer sits below the body.
@@ -157,7 +157,7 @@ private slots:
         });
         gui.key(QKeySequence("Ctrl+Shift+P"));
         QVERIFY(script.done());
-        QCOMPARE(int(window->state_view()->state().params.columnCount), 4);
+        QCOMPARE(int(vrx::state_view_of(*window)->state().params.columnCount), 4);
         QCOMPARE(window->footer_pane()->toPlainText(), QStringLiteral("*  Z1  Z2"));
         QVERIFY(window->header_pane()->toPlainText().contains(QStringLiteral("X2")));
         QVERIFY(window->isWindowModified());
@@ -182,12 +182,12 @@ private slots:
         type(window->body(), QString::fromLatin1(kMachine));
         gui.key(QKeySequence("Ctrl+Y"));
         QVERIFY(gui.prompter.prompts.empty());  // no message on success
-        const std::string expected = formatted(vrx::document_bytes(QString::fromLatin1(kMachine)), window->state_view()->state().params);
+        const std::string expected = formatted(vrx::document_bytes(QString::fromLatin1(kMachine)), vrx::state_view_of(*window)->state().params);
         QCOMPARE(window->body()->toPlainText(), vrx::view_text(expected));
         QVERIFY(window->body()->toPlainText().contains(QLatin1Char('\t')));
-        QVERIFY(window->state_view()->state().formatted);
+        QVERIFY(vrx::state_view_of(*window)->state().formatted);
         QTest::keyClicks(window->body(), " ");
-        QVERIFY(!window->state_view()->state().formatted);  // every edit takes the mark away
+        QVERIFY(!vrx::state_view_of(*window)->state().formatted);  // every edit takes the mark away
     }
 
     void savesAndReopensTheTable() {
@@ -198,15 +198,15 @@ private slots:
         type(window->body(), QString::fromLatin1("S0 S1 S0 01\nS1 S0 S1 10"));
         const QString file = gui.path("machine.vlx");
         gui.filePaths = {file};
-        window->state_view()->control_down = [] { return false; };
+        vrx::state_view_of(*window)->control_down = [] { return false; };
         QVERIFY(window->save());
         QVERIFY(!window->isWindowModified());
         const QString text = window->body()->toPlainText();
         window->close();
 
         auto* opened = dynamic_cast<vrx::Cin*>(gui.app().OpenDocumentFile(file));
-        QVERIFY(opened && opened->state_view());
-        const vrx::CState& table = opened->state_view()->state();
+        QVERIFY(opened && vrx::state_view_of(*opened));
+        const vrx::CState& table = vrx::state_view_of(*opened)->state();
         QCOMPARE(without_trailing_tabs(opened->body()->toPlainText()), without_trailing_tabs(text));
         QVERIFY(table.params.moore());
         QCOMPARE(int(table.params.outputCount), 2);
@@ -222,9 +222,9 @@ private slots:
         QVERIFY(window);
         const QString file = gui.path("plain.vlx");
         gui.filePaths = {file};
-        const auto held = window->state_view()->control_down;
+        const auto held = vrx::state_view_of(*window)->control_down;
         bool byAccelerator = false;
-        window->state_view()->control_down = [&] {
+        vrx::state_view_of(*window)->control_down = [&] {
             byAccelerator = gui.frame()->command_by_accelerator();
             return held();
         };
@@ -243,7 +243,7 @@ private slots:
         const QString text = window->body()->toPlainText();
         const QString file = gui.path("secret.vlx");
         gui.filePaths = {file};
-        window->state_view()->control_down = [] { return true; };
+        vrx::state_view_of(*window)->control_down = [] { return true; };
         {
             DialogScript script;
             script.expect("PASSWORD", password("opensesame"));
@@ -289,7 +289,7 @@ private slots:
         QVERIFY(window);
         const QString file = gui.path("kept.vlx");
         gui.filePaths = {file};
-        window->state_view()->control_down = [] { return true; };
+        vrx::state_view_of(*window)->control_down = [] { return true; };
         DialogScript script;
         script.expect("PASSWORD", [](QDialog& dialog) { dialog.reject(); });
         QVERIFY(!window->save());
@@ -324,7 +324,7 @@ private slots:
                 vrx::test::click(dialog, "ctl1305");
                 dialog.accept();
             });
-            window->state_reduction();
+            window->on_command(vrx::cmd::StateReduction);
             QVERIFY(script.done());
         }
         QCOMPARE(window->body()->toPlainText(), QStringLiteral("A\tB\tA\t0\t1\nB\tA\tB\t1\t0\n"));
@@ -348,7 +348,7 @@ private slots:
                 QVERIFY(exact && !exact->isChecked());
                 dialog.accept();
             });
-            window->state_reduction();
+            window->on_command(vrx::cmd::StateReduction);
             QVERIFY(script.done());
         }
         vrx::Cin* classic = active_input(gui);
@@ -363,7 +363,7 @@ private slots:
                 vrx::test::click(dialog, "ctl1305");
                 dialog.accept();
             });
-            window->state_reduction();
+            window->on_command(vrx::cmd::StateReduction);
             QVERIFY(script.done());
         }
         QCOMPARE(window->body()->toPlainText(), QStringLiteral("A\tA\tA\t0\t1\n"));
@@ -375,7 +375,7 @@ private slots:
         vrx::Cin* window = newTable(gui);
         QVERIFY(window);
         window->body()->setPlainText("A Q A 0 1");
-        window->state_reduction();  // no dialog 124 follows a failed check
+        window->on_command(vrx::cmd::StateReduction);  // no dialog 124 follows a failed check
         QCOMPARE(QString::fromStdString(gui.prompter.only_text()),
                  QStringLiteral("Illegal next state name--undefined name"));
         QCOMPARE(active_input(gui), window);
@@ -399,8 +399,8 @@ private slots:
         const QString report = output->view()->toPlainText();
         QVERIFY2(report.contains(QStringLiteral("J(Q")) && report.contains(QStringLiteral("K(Q")), qPrintable(report));
         QVERIFY2(report.contains(QStringLiteral("Z1")), qPrintable(report));
-        QCOMPARE(window->state_view()->state().flipFlopType, '3');
-        QVERIFY(window->state_view()->state().rows.empty());  // released after the run
+        QCOMPARE(vrx::state_view_of(*window)->state().flipFlopType, '3');
+        QVERIFY(vrx::state_view_of(*window)->state().rows.empty());  // released after the run
     }
 };
 

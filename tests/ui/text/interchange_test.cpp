@@ -78,6 +78,18 @@ private slots:
         QCOMPARE(read_file(gui.path("back.csv")), QByteArray(kCsv));
     }
 
+    // Files are UTF-8 (a spreadsheet's byte order mark at the start dropped); the document
+    // holds Latin-1, and the export writes UTF-8 again.
+    void importAndExportSpeakUtf8() {
+        GuiFixture gui;
+        vrx::Cin* window = import(gui, "names.csv", "\xEF\xBB\xBF" "\xC3\x84,\xC3\xBC\n0,1\n1,0\n");
+        QVERIFY(window);
+        QCOMPARE(window->snapshot().names.inputs, vrx::NameList{"\xC4"});
+        exportTo(gui, "back.csv");
+        QCOMPARE(gui.prompter.only_text(), "");
+        QCOMPARE(read_file(gui.path("back.csv")), QByteArray("\xC3\x84,\xC3\xBC\n0,1\n1,0\n"));
+    }
+
     void blifAndPlaImportsOpenPlaTablesAndKiss2AStateTable() {
         GuiFixture gui;
         for (auto [name, bytes] : {std::pair{"m.blif", kBlif}, std::pair{"m.pla", kPla}}) {

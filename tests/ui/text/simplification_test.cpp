@@ -11,7 +11,7 @@
 
 #include "base/messages.h"
 #include "input/format_dialogs.h"
-#include "minimize/cs_pi_pet.h"
+#include "minimize/chart/cs_pi_pet.h"
 #include "ui/gui_fixture.h"
 #include "ui/shell/command_ids.h"
 #include "ui/text/cin.h"
