@@ -10,9 +10,6 @@
 #include <memory>
 #include <string>
 
-// The dot layout plugin, linked in so that no plugin configuration is needed at run time.
-extern "C" gvplugin_library_t gvplugin_dot_layout_LTX_library;
-
 namespace vrx::layout {
 
 namespace {
@@ -62,10 +59,10 @@ struct Placed {
 };
 
 std::optional<Placed> run_dot(const Graph& graph, bool across) {
-    static const lt_symlist_t builtins[] = {{"gvplugin_dot_layout_LTX_library", &gvplugin_dot_layout_LTX_library}, {nullptr, nullptr}};
     agseterr(AGMAX);  // no warnings on stderr
     Graphviz gv;
-    gv.context = gvContextPlugins(builtins, 0);
+    // The layout plugins come from Graphviz's own plugin configuration (Debian's libgvc6 writes it).
+    gv.context = gvContext();
     if (!gv.context) return std::nullopt;
     Agdesc_t directed = Agdirected;
     gv.graph = agopen(const_cast<char*>("machine"), directed, nullptr);
