@@ -52,13 +52,18 @@ FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= vlx languages berkeley_pla kiss2 out_report jedec_text options simplify setup_inf \
                 blif csv wide_pla graph sm kmap json
-FUZZ_FLAGS   ?= -max_len=4096 -timeout=1 -rss_limit_mb=512 -malloc_limit_mb=512
+FUZZ_FLAGS   ?= -timeout=1 -rss_limit_mb=512 -malloc_limit_mb=512
+# Inputs up to 4 KB, and 64 KB for the readers whose faults lie deep in long files.
+FUZZ_MAX_LEN         := 4096
+FUZZ_MAX_LEN_blif    := 65536
+FUZZ_MAX_LEN_wide_pla := 65536
 FUZZ_SEEDS_vlx          := tests/data/app/*.vlx
 FUZZ_SEEDS_languages    := tests/data/cli/*.txt
 FUZZ_SEEDS_berkeley_pla := tests/data/cli/*.pla
 FUZZ_SEEDS_kiss2        := tests/data/sequential/*.kiss2
-FUZZ_SEEDS_out_report   := tests/data/pal/*.out
 FUZZ_SEEDS_setup_inf    := packaging/SETUP.INF.in
+FUZZ_SEEDS_out_report   := tests/data/pal/*.out
+FUZZ_SEEDS_json         := tests/data/cli/*.json tests/data/sm/*.json
 FUZZ_SEEDS_blif         := tests/data/interchange/*.blif
 FUZZ_SEEDS_csv          := tests/data/interchange/*.csv
 FUZZ_SEEDS_wide_pla     := tests/data/cli/*.pla
@@ -77,7 +82,7 @@ fuzz-build: bootstrap
 $(FUZZ_TARGETS:%=fuzz-%): fuzz-%: fuzz-build
 	@mkdir -p $(FUZZ_BUILD)/corpus/$* $(FUZZ_BUILD)/findings/$*
 	@for f in $(FUZZ_SEEDS_$*) tests/data/fuzz/$*/*; do if [ -f "$$f" ]; then cp "$$f" $(FUZZ_BUILD)/corpus/$*/; fi; done
-	$(FUZZ_BUILD)/fuzz/$*_fuzz -max_total_time=$(FUZZ_SECONDS) $(FUZZ_FLAGS) \
+	$(FUZZ_BUILD)/fuzz/$*_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=$(or $(FUZZ_MAX_LEN_$*),$(FUZZ_MAX_LEN)) $(FUZZ_FLAGS) \
 	    -artifact_prefix=$(FUZZ_BUILD)/findings/$*/ $(FUZZ_BUILD)/corpus/$*
 
 # The distribution folder that build/dist/setup installs from.

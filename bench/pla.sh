@@ -15,6 +15,11 @@
 #   PLA_FILTER   file name pattern without .pla (default *)
 #   PLA_TIMEOUT  seconds per file (default 120)
 #   PLA_ARGS     more arguments of `vrx-cli espresso`, e.g. --classic
+#   ESPRESSO_BIN the classic espresso program: run beside vrx-cli on every file, the two taking
+#                turns at going first, with its cubes, literals and processor seconds and the
+#                ratio of vrx-cli's processor seconds to its (`x`), per file and per folder.
+#                Build it from the espresso-logic sources (`make CFLAGS=-O2` in espresso-src)
+#                in a folder of its own, outside this repository.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 cli=${1:-$here/../build/src/cli/vrx-cli}
@@ -23,6 +28,7 @@ cli=${1:-$here/../build/src/cli/vrx-cli}
 filter=${PLA_FILTER:-*}
 limit=${PLA_TIMEOUT:-120}
 extra=${PLA_ARGS:-}
+classic=${ESPRESSO_BIN:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 above_list=$work/above
@@ -59,11 +65,34 @@ for _ in 1 2 3 4 5 6 7 8 9 10; do
 done
 printf 'process start-up on this machine (/bin/true): %.4f s wall, %.4f s cpu a run\n\n' "$startup_wall" "$startup_cpu"
 
+# The literals of a PLA result: the input characters that are not '-' over all its rows.
+literals_of() {
+    awk -v n="$(awk '$1 == ".i" { print $2; exit }' "$1")" \
+        '/^[01-]/ { s = substr($0, 1, n); gsub(/-/, "", s); t += length(s) } END { print t + 0 }' "$1"
+}
+
+# Runs the classic tool on a file: cl_cubes, cl_literals and cl_cpu (processor seconds).
+run_classic() {
+    "$measure" "$limit" "$work/classic_cost" "$classic" "$1" >"$work/classic.pla" 2>/dev/null
+    read -r _ cl_user cl_system _ <"$work/classic_cost"
+    cl_cpu=$(echo "$cl_user + $cl_system" | bc)
+    cl_cubes=$(grep -c '^[01-]' "$work/classic.pla")
+    cl_literals=$(literals_of "$work/classic.pla")
+}
+
+# a / b to two places, or - when b is zero.
+ratio() {
+    if [ "$(echo "$2 > 0" | bc)" -eq 1 ]; then printf '%.2f' "$(echo "$1 / $2" | bc -l)"; else printf -- '-'; fi
+}
+
 for dir in "$@"; do
     ref=$dir/espresso-reference.csv
     echo "== $dir"
-    printf '%-12s %7s %9s %9s %9s  %7s %9s %9s  %s\n' file cubes literals seconds cpu ref_cub ref_lit ref_sec verdict
+    side=
+    [ -n "$classic" ] && side=$(printf '  %7s %9s %9s %6s' cl_cub cl_lit cl_cpu x)
+    printf '%-12s %7s %9s %9s %9s  %7s %9s %9s%s  %s\n' file cubes literals seconds cpu ref_cub ref_lit ref_sec "$side" verdict
     files=0 cubes_sum=0 literals_sum=0 time_sum=0 cpu_sum=0 ref_cubes_sum=0 ref_literals_sum=0 ref_time_sum=0
+    cl_cubes_sum=0 cl_literals_sum=0 cl_cpu_sum=0
     for pla in "$dir"/$filter.pla; do
         [ -f "$pla" ] || continue
         name=$(basename "$pla" .pla)
@@ -73,9 +102,18 @@ for dir in "$@"; do
         # shellcheck disable=SC2086
         # The result goes to standard output, as the classic tool's did when its time was taken
         # (-o adds a durable save: a temporary file, fsync and rename, ~1.5 ms a run here).
+        [ -n "$classic" ] && [ $((files % 2)) -eq 1 ] && run_classic "$pla"
         "$measure" "$limit" "$work/cost" "$cli" espresso "$pla" $extra >"$out" 2>"$work/$name.err"
         read -r seconds user system status <"$work/cost"
         cpu=$(echo "$user + $system" | bc)
+        [ -n "$classic" ] && [ $((files % 2)) -eq 0 ] && run_classic "$pla"
+        side=
+        if [ -n "$classic" ]; then
+            side=$(printf '  %7d %9d %9.3f %6s' "$cl_cubes" "$cl_literals" "$cl_cpu" "$(ratio "$cpu" "$cl_cpu")")
+            cl_cubes_sum=$((cl_cubes_sum + cl_cubes))
+            cl_literals_sum=$((cl_literals_sum + cl_literals))
+            cl_cpu_sum=$(echo "$cl_cpu_sum + $cl_cpu" | bc)
+        fi
         cubes=0 literals=0
         if [ $status -eq 124 ]; then
             verdict="TIMEOUT (${limit} s)"
@@ -83,8 +121,7 @@ for dir in "$@"; do
             verdict="FAILED (exit $status): $(head -1 "$work/$name.err")"
         else
             cubes=$(grep -c '^[01-]' "$out")
-            literals=$(awk -v n="$(awk '$1 == ".i" { print $2; exit }' "$out")" \
-                '/^[01-]/ { s = substr($0, 1, n); gsub(/-/, "", s); t += length(s) } END { print t + 0 }' "$out")
+            literals=$(literals_of "$out")
             if "$cli" espresso "$pla" --verify "$out" 2>"$work/$name.verify"; then
                 if [ -s "$work/$name.verify" ]; then
                     verdict="correct, NOT PRIME: $(head -1 "$work/$name.verify" | sed 's/^[^:]*: //')"
@@ -96,8 +133,8 @@ for dir in "$@"; do
             fi
         fi
         [ "$verdict" = ok ] || failures=$((failures + 1))
-        printf '%-12s %7d %9d %9.3f %9.3f  %7d %9d %9.3f  %s\n' "$name" "$cubes" "$literals" "$seconds" "$cpu" \
-            "$ref_cubes" "$ref_literals" "$ref_seconds" "$verdict"
+        printf '%-12s %7d %9d %9.3f %9.3f  %7d %9d %9.3f%s  %s\n' "$name" "$cubes" "$literals" "$seconds" "$cpu" \
+            "$ref_cubes" "$ref_literals" "$ref_seconds" "$side" "$verdict"
         if [ "$cubes" -gt "$ref_cubes" ] || [ "$literals" -gt "$ref_literals" ]; then
             echo "$name $cubes/$ref_cubes cubes, $literals/$ref_literals literals" >>"$above_list"
         fi
@@ -110,8 +147,11 @@ for dir in "$@"; do
         cpu_sum=$(echo "$cpu_sum + $cpu" | bc)
         ref_time_sum=$(echo "$ref_time_sum + $ref_seconds" | bc)
     done
-    printf '%-12s %7d %9d %9.3f %9.3f  %7d %9d %9.3f  (%d files)\n\n' total "$cubes_sum" "$literals_sum" "$time_sum" \
-        "$cpu_sum" "$ref_cubes_sum" "$ref_literals_sum" "$ref_time_sum" "$files"
+    side=
+    [ -n "$classic" ] && side=$(printf '  %7d %9d %9.3f %6s' "$cl_cubes_sum" "$cl_literals_sum" "$cl_cpu_sum" \
+        "$(ratio "$cpu_sum" "$cl_cpu_sum")")
+    printf '%-12s %7d %9d %9.3f %9.3f  %7d %9d %9.3f%s  (%d files)\n\n' total "$cubes_sum" "$literals_sum" "$time_sum" \
+        "$cpu_sum" "$ref_cubes_sum" "$ref_literals_sum" "$ref_time_sum" "$side" "$files"
 done
 echo "files above their reference (cubes or literals):"
 sort "$above_list"

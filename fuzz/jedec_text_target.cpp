@@ -1,6 +1,6 @@
 // Any text sent as a JEDEC text over a port whose first writes may time out (answered with
 // Retry) puts on the wire exactly its non-empty lines, without line breaks, up to the line
-// that begins with ETX: no byte lost, none sent twice. The first byte says which of the
+// that begins with ETX: no byte lost, none sent twice; a text without STX sends nothing. The first byte says which of the
 // first eight writes time out, the second how many bytes such a write gets out.
 
 #include <algorithm>
@@ -73,7 +73,13 @@ Finding send_jedec_text(std::string_view data) {
     const std::string_view text = data.substr(2);
     FlakyPort port(static_cast<unsigned char>(data[0]), static_cast<unsigned char>(data[1]) % 16);
     RetryingPrompter prompter;
-    if (!download_jedec(text, CommSettings{}, "COM1", "/dev/ttyS0", port, prompter))
+    const bool sent = download_jedec(text, CommSettings{}, "COM1", "/dev/ttyS0", port, prompter);
+    // A text without STX holds no fuse map: refused, and nothing goes out.
+    if (text.find('\x02') == std::string_view::npos) {
+        if (sent || !port.wire.empty()) return std::string("a text without a fuse map was sent");
+        return std::nullopt;
+    }
+    if (!sent)
         return std::string("a download over a port that only times out failed");
     if (port.wire != expected_wire(text)) return std::string("the bytes sent are not the text's lines");
     return std::nullopt;

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <fstream>
 
+#include "app/file_io.h"
+
 namespace vrx {
 
 namespace {
@@ -32,7 +34,10 @@ OpenDecision decide_vlx(std::string_view file_start, const OpenContext& context)
     if (context.solution_open_in_progress && code != kind_code(DocKind::StateTable))
         return refuse(kSolutionMustBeStateTable);
     if (std::optional<DocKind> kind = input_kind_from_code(code)) return open_as(*kind);
-    return {};  // codes 0 and 9 to 23
+    // Codes 0 and 9 to 23: the desktop opens nothing and says nothing; the reason is kept for
+    // faces that must say why.
+    return {OpenAction::RefuseSilently, DocKind::Text, false,
+            "The file is not a Vorlix input document (kind code " + std::to_string(code) + ")."};
 }
 
 }  // namespace
@@ -40,6 +45,9 @@ OpenDecision decide_vlx(std::string_view file_start, const OpenContext& context)
 bool is_vlx_path(std::string_view path) { return lower_tail(path, 4) == ".vlx"; }
 
 OpenDecision decide_open(std::string_view path, std::string_view file_start, const OpenContext& context) {
+    if (is_unfinished_save_name(std::string(path)))
+        return refuse("The file " + std::string(path) +
+                      " is the temporary file of a save that did not finish; it is not a document.");
     if (is_vlx_path(path)) return decide_vlx(file_start, context);
     if (lower_tail(path, 4) == ".out") {
         // The JEDEC suffix is compared as written: "result_j.out" is an ordinary output.

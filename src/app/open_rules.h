@@ -25,7 +25,7 @@ struct OpenContext {
 enum class OpenAction {
     OpenDocument,     // open the file as a document of `kind`
     Refuse,           // show `message`; nothing opens
-    RefuseSilently,   // nothing opens and nothing is shown
+    RefuseSilently,   // nothing opens and nothing is shown (`message` says why, for a log)
 };
 
 struct OpenDecision {

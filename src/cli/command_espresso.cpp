@@ -71,6 +71,7 @@ std::optional<std::string> classic_result(Context& context, const std::string& t
     const BerkeleyPla& pla = *read.pla;
     Cover f = pla.on;
     Cover d = pla_dont_cares(pla);
+    // These routines do not poll a stop flag while they run: Ctrl+C ends the command at once.
     StopFlag stop;
     if (single) {
         std::vector<Cover> results;
@@ -120,6 +121,8 @@ int run_espresso(Context& context)
     const wide::Pla& pla = *read.pla;
     if (const auto result_path = context.options.value("verify"))
         return verify(context, pla, *result_path);
+    for (const std::string& warning : read.warnings)
+        context.err << "vrx-cli: " << warning << '\n';
 
     wide::Cubes result;
     if (classic) {

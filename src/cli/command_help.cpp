@@ -13,11 +13,13 @@ void print_overview(std::ostream& out) {
            "Runs the routines of Vorlix without windows, printing what the desktop program writes\n"
            "into its output window or shows in its message boxes.\n\nCommands:\n";
     for (const Command& command : commands()) out << "  " << command.synopsis << '\n';
-    out << "\nExit status: 0 success, 1 the routine refused the input, 2 usage or file error.\n\n"
+    out << "\nExit status: 0 success, 1 the routine refused the input or Ctrl+C stopped it (nothing\n"
+           "written), 2 usage or file error; SIGTERM ends the program with nothing written.\n\n"
            "Messages go to stderr; --answers yes,no,... answers questions in order.\n"
            "Texts on the command line, in text bodies and on stdout are UTF-8; documents hold\n"
            "Latin-1. Control characters in messages are shown as \\xNN.\n"
-           "-o never writes onto an input of the same command; a symbolic link is saved through.\n"
+           "-o never writes onto an input of the same command nor onto a device, FIFO or folder;\n"
+           "a symbolic link is saved through.\n"
            "Run 'vrx-cli help COMMAND' or 'vrx-cli COMMAND --help' for the options of a command.\n";
 }
 

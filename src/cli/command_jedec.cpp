@@ -1,5 +1,6 @@
 // vrx-cli jedec: a PI-chart Sum-of-Products simplification, then Make Jedec File.
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -161,6 +162,11 @@ int run_jedec(Context& context) {
         const std::string window = crlf_line_ends(latin1 ? *latin1 : *text.bytes);
         title = given ? *given : std::filesystem::path(path).filename().string();
         equations = read_recorded_equations(window, names_from_report(window, report_input_names(context.options, window)));
+        // A file without one readable solution line would give a blank fuse map.
+        if (std::ranges::none_of(equations.equations, [](const auto& slot) { return slot.has_value(); })) {
+            context.prompter.show(path + " holds no Sum-of-Products solution to fit into the PAL.");
+            return kRefused;
+        }
     } else {
         LoadResult loaded = load_input(context, path);
         if (!loaded.document) return loaded.status;

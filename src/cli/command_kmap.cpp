@@ -1,5 +1,6 @@
 #include <ostream>
 
+#include "app/vlx_document.h"
 #include "base/prompter.h"
 #include "cli/cli.h"
 #include "cli/document_source.h"
@@ -8,7 +9,9 @@
 #include "cli/output_path.h"
 #include "cli/text_output.h"
 #include "kmap/ckmap.h"
+#include "kmap/kmap_names.h"
 #include "kmap/kmap_payload.h"
+#include "kmap/kmap_practice.h"
 #include "kmap/kmap_text.h"
 
 namespace vrx::cli {
@@ -49,11 +52,53 @@ int save_if_asked(Context& context, const CKMap& kmap, VlxDocument doc)
     return save_document(context, std::move(doc), *out);
 }
 
+// kmap practice: a random map from a seed into a new document; prints the seed.
+int run_practice(Context& context)
+{
+    if (context.options.positional().size() != 1)
+        return context.usage_error("kmap practice takes no FILE");
+    const std::optional<std::string> out = context.options.value("o");
+    if (!out)
+        return context.usage_error("kmap practice needs -o OUT.vlx");
+    for (const char* option : {"equation", "keep-x", "verdict-exit"})
+        if (context.options.has(option))
+            return context.usage_error(std::string("--") + option + " does not belong to kmap practice");
+    const std::string vars = context.options.value_or("vars", "");
+    if (vars != "3" && vars != "4" && vars != "5")
+        return context.usage_error("kmap practice needs --vars 3, 4 or 5");
+    const std::optional<int> variables = vars[0] - '0';
+    const std::optional<std::string> seed_text = context.options.value("seed");
+    if (!seed_text || seed_text->empty() || seed_text->size() > 9 ||
+        seed_text->find_first_not_of("0123456789") != std::string::npos)
+        return context.usage_error("kmap practice needs --seed with a number of up to 9 digits");
+    const std::optional<EquationForm> form = form_option(context.options);
+    if (!form)
+        return context.usage_error("--form takes sop or pos");
+    if (auto error = output_path_error(*out, {}, OutputKind::Document))
+        return context.usage_error(*error);
+
+    const PracticeOptions options{*variables, *form, context.options.has("dont-cares"),
+                                  static_cast<std::uint32_t>(std::stoul(*seed_text))};
+    const CKMap kmap = make_practice_map(options);
+    std::optional<VlxDocument> doc = new_vlx_document(DocKind::KMap);
+    if (!doc)
+        return context.usage_error("a Karnaugh map document could not be made");
+    auto& payload = std::get<KMapPayload>(doc->payload);
+    payload.window.params = new_map_params(KMapFormatValues{*variables, false, true}, kmap.names());
+    store_kmap(payload, kmap);
+    context.out << options.seed << '\n';
+    return save_document(context, std::move(*doc), *out);
+}
+
 }  // namespace
 
 int run_kmap(Context& context)
 {
     const auto& args = context.options.positional();
+    if (!args.empty() && args.front() == "practice")
+        return run_practice(context);
+    if (context.options.has("vars") || context.options.has("seed") || context.options.has("dont-cares"))
+        return context.usage_error("--vars, --seed and --dont-cares belong to kmap practice");
     if (args.size() != 2)
         return context.usage_error("kmap takes a FILE and one of derive, plot, check");
     const std::string& action = args[1];

@@ -1,5 +1,6 @@
 // vrx-cli print: the pages the desktop program prints for a document, as a PDF file.
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -61,9 +62,15 @@ std::optional<PrintedText> printed_file(Context& context, const std::string& pat
     return input_window_text(kind, loaded.title, file_page_header(path), stored_header_text(doc), *body);
 }
 
+// The paper of --paper, else of the user's locale; none when --paper names no paper.
+std::optional<Paper> chosen_paper(const Options& options) {
+    if (std::optional<std::string> name = options.value("paper")) return paper_named(*name);
+    return paper_of_environment(std::getenv("LC_ALL"), std::getenv("LC_PAPER"), std::getenv("LANG"));
+}
+
 // A graph document prints through its graph window, in a program of its own.
-int print_drawing(Context& context, const std::string& path, const std::string& out) {
-    std::vector<std::string> arguments{path, out};
+int print_drawing(Context& context, const std::string& path, const std::string& out, Paper paper) {
+    std::vector<std::string> arguments{path, out, "--paper", paper == Paper::A4 ? "a4" : "letter"};
     if (context.options.has("landscape")) arguments.emplace_back("--landscape");
     std::string error;
     const int status = run_program("vrx-cli-print-graph", arguments, error);
@@ -79,10 +86,12 @@ int run_print(Context& context) {
     std::optional<std::string> out = context.options.value("o");
     if (!out || !out->ends_with(".pdf")) return context.usage_error("print needs -o OUT.pdf");
     if (auto error = output_path_error(*out, args, OutputKind::Plain)) return context.usage_error(*error);
+    const std::optional<Paper> paper = chosen_paper(context.options);
+    if (!paper) return context.usage_error("--paper takes a4 or letter");
 
     int status = kSuccess;
     std::optional<PrintedText> text = printed_file(context, args.front(), status);
-    if (status == kDrawing) return print_drawing(context, args.front(), *out);
+    if (status == kDrawing) return print_drawing(context, args.front(), *out, *paper);
     if (!text) return status;
 
     std::string error;
@@ -90,6 +99,7 @@ int run_print(Context& context) {
     if (!print) return context.usage_error(error);
     PdfJob job;
     job.orientation = context.options.has("landscape") ? Orientation::Landscape : Orientation::Portrait;
+    job.paper = *paper;
     job.pages = [&text](TextGrid grid) { return layout_window(*text, grid); };
     std::string pdf;
     if (!(*print)(&job, &pdf, &error)) return context.usage_error(error);

@@ -123,6 +123,10 @@ const std::vector<Command>& table() {
          "    --svar-names \"P Q\"  entered state-variable names\n",
          with_document_options({"routine", "o"}), run_assign},
         {"kmap", "kmap FILE derive|plot|check  the Karnaugh-map commands on a KMAP document",
+         "vrx-cli kmap practice --vars N [--form sop|pos] [--dont-cares] --seed S -o OUT.vlx\n"
+         "  A random practice map, the same for the same options and seed (up to 9 digits) as New\n"
+         "  Practice Map makes: the 1's (sop, the default) or 0's (pos) plotted, with --dont-cares\n"
+         "  some X's; N is 3, 4 or 5 (a 5-variable map is Diagonal). Prints the seed.\n"
          "vrx-cli kmap FILE derive [--form sop|pos] [-o OUT.vlx]\n"
          "  Derive Min Equation from Map: completes the map and prints the equation pane's text with\n"
          "  every minimal solution (after a rule of asterisks when the pane held text).\n"
@@ -137,7 +141,8 @@ const std::vector<Command>& table() {
          "  solution is not correct and minimal.\n"
          "  FILE is a KMAP .vlx document. Without --equation the pane's stored text is used. -o\n"
          "  writes the map as the command leaves it to OUT.vlx (never onto FILE).\n",
-         {"form", "equation", "keep-x", "verdict-exit", "o", "answers", "verbose", "crlf"}, run_kmap},
+         {"form", "equation", "keep-x", "verdict-exit", "o", "answers", "verbose", "crlf", "vars", "seed", "dont-cares"},
+         run_kmap},
         {"espresso", "espresso FILE.pla          Espresso on a Berkeley PLA file",
          "vrx-cli espresso FILE.pla [--classic | --single] [-o OUT.pla]\n"
          "  Minimizes the PLA (.i .o .ilb .ob .p .type f|fd|fr|fdr .e; a title line before .i is\n"
@@ -149,9 +154,12 @@ const std::vector<Command>& table() {
          "  tries once more, outputs a cube need not cover are lowered; functions of at most 12\n"
          "  inputs and 2000 primes whose cover has at most 200 cubes (or of at most 17 inputs\n"
          "  whose cover has at most 25 cubes, or 100 cubes when the outputs are at least twice\n"
-         "  the inputs, then with up to 6000 primes while the cover has at most 45 cubes) are\n"
-         "  also minimized exactly (every prime and a minimum cover), and the better result is\n"
-         "  kept.\n"
+         "  the inputs, then with up to 6000 primes while the cover has at most 45 cubes) also\n"
+         "  take an exact step: every prime, then a cover of fewest cubes searched within a work\n"
+         "  budget. The better result is kept; when the budget runs out first, that is the best\n"
+         "  cover found, not always a minimum.\n"
+         "  A .ilb or .ob line naming fewer or more variables than declared is warned of on\n"
+         "  stderr, and the result leaves it out.\n"
          "  --classic           the desktop's Espresso II (multiple-output routine), exactly its\n"
          "                      cover; at most 32 inputs and 32 outputs\n"
          "  --single            the desktop's single-output routine (each function alone, equal\n"
@@ -297,17 +305,20 @@ const std::vector<Command>& table() {
          "  --title T                the module's name [the base name of OUT]\n",
          with_document_options({"testbench", "reset", "seed", "routine", "o"}), run_export},
         {"print", "print FILE -o OUT.pdf      the pages the desktop prints for a document, as PDF",
-         "vrx-cli print FILE -o OUT.pdf [--landscape] [document options]\n"
+         "vrx-cli print FILE -o OUT.pdf [--landscape] [--paper a4|letter] [document options]\n"
          "  Writes the pages that Print in vrx prints for the document's window: the page header\n"
          "  (product line, modification time of FILE), the title line \"*** Kind: title\" with the\n"
-         "  page number, the header lines and the body, on 7.50 x 9.56 inch pages centred on letter\n"
-         "  paper in Courier New 10 points. A state table wider than a page prints in vertical\n"
+         "  page number, the header lines and the body, on 7.50 x 9.56 inch pages centred on the\n"
+         "  paper in Courier New 10 points; pages of a print of several say \"Page N of M\" at their\n"
+         "  foot. A state table wider than a page prints in vertical\n"
          "  strips. FILE may also be an output file (.out), a text file (.txt, printed as a Text\n"
          "  window unless --kind makes it an input body) or a body on stdin (-). State graphs, SM\n"
          "  charts and Karnaugh maps print their drawing as their window does, cut into pages.\n"
          "  --landscape              pages of 10.12 x 6.94 inches\n"
+         "  --paper a4|letter        the paper [letter where LC_ALL, LC_PAPER or LANG names the US\n"
+         "                           or Canada, else a4]\n"
          "  --title T                the document title of the title line [the file name]\n",
-         with_document_options({"o", "landscape"}), run_print},
+         with_document_options({"o", "landscape", "paper"}), run_print},
     };
     return commands;
 }

@@ -29,6 +29,11 @@ LoadResult load_document(const std::string& path, const Options& options, Prompt
         given.title ? *given.title : path == "-" ? std::string("stdin") : std::filesystem::path(path).filename().string();
     if (is_vlx_path(path)) {
         if (auto reason = unreadable_reason(path)) return usage(*reason);
+        // Where the desktop opens nothing without a word, the command says why.
+        if (OpenDecision decision = decide_open_path(path, {}); decision.action == OpenAction::RefuseSilently) {
+            prompter.show(decision.message);
+            return {std::nullopt, {}, kRefused, {}};
+        }
         std::optional<OpenedDocument> opened = open_document_file(path, {}, prompter);
         if (!opened || !opened->document.input()) return {std::nullopt, {}, kRefused, {}};
         VlxDocument doc = *opened->document.input();

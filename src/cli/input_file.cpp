@@ -9,6 +9,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/file_io.h"
 #include "cli/latin1_text.h"
 #include "interchange/utf8_text.h"
 
@@ -23,6 +24,10 @@ std::string cannot_read(const std::string& path, int error) {
 // Opens the path for reading; a directory is refused (reading one gives no bytes on some
 // systems, which would pass for an empty file).
 int open_for_reading(const std::string& path, std::string& error) {
+    if (is_unfinished_save_name(path)) {
+        error = "cannot read " + path + ": it is the temporary file of a save that did not finish, not a document";
+        return -1;
+    }
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         error = cannot_read(path, errno);

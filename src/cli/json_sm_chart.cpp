@@ -96,6 +96,8 @@ void read(const Json& json, VlxDocument& doc) {
     const Json& states = array_member(fields, "stateBoxes", "fields");
     const Json& boxes = array_member(fields, "boxes", "fields");
     if (states.size() > kMaxStateBoxes) throw JsonError("fields.stateBoxes: at most 256 state boxes are possible");
+    if (boxes.size() > kMaxBoxes)
+        throw JsonError("fields.boxes: at most " + std::to_string(kMaxBoxes) + " boxes are possible");
     const ListSizes sizes{states.size(), boxes.size()};
     SmChart chart;
     for (std::size_t i = 0; i < states.size(); ++i) {

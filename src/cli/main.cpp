@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/interrupt_stop.h"
 
 int main(int argc, char** argv) {
     using namespace vrx::cli;
@@ -31,9 +32,12 @@ int main(int argc, char** argv) {
     if (auto answers = context.options.value("answers"); answers && !prompter.set_answers(*answers))
         return context.usage_error("--answers takes yes, no, ok, cancel and retry, separated by commas");
 
+    install_interrupt_handling();
     try {
         return command->run(context);
     } catch (const std::bad_alloc&) {
-        return context.usage_error("out of memory");
+        // The routine could not finish its work: a refusal with its message, nothing written.
+        context.err << "vrx-cli: out of memory\n";
+        return kRefused;
     }
 }

@@ -12,7 +12,7 @@ constexpr auto kFlags = std::to_array<std::string_view>({"testbench", "where",  
                                                   "costs",      "overwrite",  "single",   "clocked",
                                                   "no-clock",   "help",       "quiet",    "force",
                                                   "classic",    "verdict-exit", "keep-names", "exact", "chart",
-                                                  "keep-x",     "landscape", "all"});
+                                                  "keep-x",     "landscape", "all",  "dont-cares"});
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 // The -o file of a command, checked before any work: it must not be an input of the same
-// command, and a document is written only to a .vlx file.
+// command, a document is written only to a .vlx file, and a device, FIFO or folder is never
+// replaced.
 
 #include <optional>
 #include <span>

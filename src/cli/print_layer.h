@@ -14,6 +14,7 @@ namespace vrx::cli {
 
 struct PdfJob {
     Orientation orientation = Orientation::Portrait;
+    Paper paper = Paper::A4;
     // The pages, laid out on the character grid of the PDF's pages.
     std::function<std::vector<Page>(TextGrid)> pages;
 };

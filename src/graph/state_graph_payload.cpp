@@ -59,20 +59,24 @@ std::unique_ptr<CArc> read_arc(ArchiveReader& in, std::uint32_t& to) {
     return arc;
 }
 
-// Label cubes are not stored: each label's text is checked again, keeping its stored bits,
-// and a label the check refuses keeps no cubes.
-void rebuild_label_cubes(const GraphParams& params, StateGraph& graph) {
-    for (const auto& state : graph.states)
+// Bits and cubes follow from the texts: a label's bits and cubes (and an alphanumeric Moore
+// output's bits) are made again from the text wherever it passes its check, so stored bits
+// that disagree with their text cannot make one command read the text and another the bits.
+// A text the check refuses keeps its stored bits, and a label no cubes.
+void rebuild_bits_from_texts(const GraphParams& params, StateGraph& graph) {
+    for (const auto& state : graph.states) {
+        std::string outputBits;
+        if (params.moore() && !params.binaryLabels() &&
+            check_state(params, state->name, state->outputText, &outputBits).ok())
+            state->outputBits = std::move(outputBits);
         for (const auto& arc : state->arcs) {
             if (!arc->labels) continue;
             for (CLabel& label : arc->labels->labels) {
                 CLabel checked = label;
-                if (check_label(params, checked).ok()) {
-                    label.inputCubes = std::move(checked.inputCubes);
-                    label.outputCubes = std::move(checked.outputCubes);
-                }
+                if (check_label(params, checked).ok()) label = std::move(checked);
             }
         }
+    }
 }
 
 }  // namespace
@@ -121,7 +125,7 @@ void read_state_graph(ArchiveReader& in, GraphParams& params, StateGraph& graph)
             state.arcs[a]->to = to < n ? graph.states[to].get() : nullptr;
         }
     }
-    rebuild_label_cubes(params, graph);
+    rebuild_bits_from_texts(params, graph);
     if (params.defaultStateNames != 0 && n > 0) graph.nextStateNumber = default_name_number(graph.states.back()->name) + 1;
     if (params.defaultAssignment == '1') params.set_identity_codes(static_cast<int>(n));
 }

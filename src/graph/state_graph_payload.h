@@ -32,7 +32,8 @@ struct StateGraphPayload {
 
 // The view's data alone (field 15), for readers that hold the graph window's part already.
 // Loading also rebuilds what is not stored: arrow heads, labelled flags, label cubes, the next
-// default state number and (default assignment) the state codes.
+// default state number and (default assignment) the state codes; and what is stored twice:
+// label bits and alphanumeric Moore output bits follow from their texts where those check.
 void read_state_graph(ArchiveReader& in, GraphParams& params, StateGraph& graph);
 void write_state_graph(ArchiveWriter& out, const StateGraph& graph);
 

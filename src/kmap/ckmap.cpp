@@ -104,7 +104,7 @@ void CKMap::enter_loop(Prompter& prompter)
     if (tool_ != KMapTool::Loop)
         return;
     if (tutor_state_ == TutorState::LoopEssentials || tutor_state_ == TutorState::LoopRemaining)
-        tutorial_loop(prompter);
+        judged_loop(prompter);
     else if (tutorial_on())
         prompter.beep();  // the tutorial takes loops only in its looping steps
     else

@@ -13,6 +13,7 @@
 #include "kmap/kmap_dialogs.h"
 #include "kmap/kmap_equation.h"
 #include "kmap/kmap_minimize.h"
+#include "kmap/kmap_teaching.h"
 
 namespace vrx {
 
@@ -86,6 +87,9 @@ public:
     TutorState tutor_state() const { return tutor_state_; }
     const TutorialOptions& tutorial_options() const { return tutor_options_; }
     bool constant_function() const { return constant_function_; }
+    // Entering the mode removes the loops and the equation: true when the map holds work of
+    // that kind (not only the empty equation the mode itself starts with).
+    bool tutorial_would_discard_work() const;
     void enter_tutorial(const TutorialOptions& options);
     void exit_tutorial();
     // F12: ends the current step.
@@ -99,10 +103,30 @@ public:
     const MapMinimum& tutor_lists() const { return tutor_lists_; }
     const std::vector<CKMapLoop>& remaining_loops() const { return remaining_; }
 
+    // Teaching around the tutorial's steps. The marks say why a step was refused, or where
+    // a hint or the solution points; they last until the next judged action.
+    const TutorMarks& tutor_marks() const { return marks_; }
+    // The status line while the mode is on: the essential prime implicants still to loop,
+    // then the last hint or note.
+    std::string tutor_status() const;
+    // The last hint or note alone ("" when there is none).
+    const std::string& tutor_note() const { return note_; }
+    // Hint and Show Solution: from step 2 on (the map is minimized), counted in the log.
+    bool hint_enabled() const;
+    void hint();
+    void show_solution();
+    // Mistakes (refused attempts) per step, hints and a shown solution of the current run.
+    const TutorLog& tutor_log() const { return log_; }
+    // The last run reached "Correct Solution !".
+    bool tutorial_solved() const { return solved_; }
+
 private:
     void set_tool(KMapTool tool);
     void open_pane_for_typing();
     bool tutorial_loop(Prompter& prompter);
+    void judged_loop(Prompter& prompter);
+    void end_step_judged(StopFlag& stop, Prompter& prompter);
+    KeyOutcome tutor_key_judged(char key, std::size_t caret, Prompter& prompter);
     std::optional<std::string_view> judge_new_loop(const CKMapLoop& loop) const;
     bool remaining_complete() const;
     bool remaining_product_exists() const { return !tutor_lists_.products.empty(); }
@@ -110,6 +134,13 @@ private:
     void finish_tutorial(Prompter& prompter);
     bool is_essential(const CKMapLoop& loop) const;
     bool is_prime(const CKMapLoop& loop) const;
+    // Runs a judged action of the tutorial: the marks are cleared first, every message it
+    // shows counts as a mistake of the step, and three failed tries of one step show the
+    // solution.
+    template <typename Action>
+    void judged(Prompter& prompter, Action&& action);
+    std::vector<int> to_cover() const { return cells_to_cover(map_, tutor_options_.form); }
+    int essentials_left() const;
 
     CKMap_Map map_;
     CNames names_;
@@ -122,6 +153,12 @@ private:
     bool constant_function_ = false;
     MapMinimum tutor_lists_;
     std::vector<CKMapLoop> remaining_;
+
+    TutorMarks marks_;
+    std::string note_;  // the last hint or note, for the status line
+    TutorLog log_;
+    int tries_ = 0;     // failed tries of the current step
+    bool solved_ = false;
 };
 
 // Writes the map's terms onto a map as loops: each term's cells that are empty get '1'

@@ -201,12 +201,17 @@ LoopKind CKMap_Map::kind_of(const CKMapLoop& loop) const
 
 void CKMap_Map::add_loop(CKMapLoop loop)
 {
+    append_loop(std::move(loop));
+    relevel();
+}
+
+void CKMap_Map::append_loop(CKMapLoop loop)
+{
     if (loops_.empty())
         loop_kind_ = kind_of(loop);
     loop.colour = next_colour_;
     next_colour_ = (next_colour_ + 1) % static_cast<int>(kLoopColours.size());
     loops_.push_back(loop);
-    relevel();
 }
 
 std::optional<std::size_t> CKMap_Map::find_loop(const CKMapLoop& loop) const
@@ -245,8 +250,10 @@ void CKMap_Map::clear_cells(bool keep_dont_cares)
 void CKMap_Map::set_loops(std::vector<CKMapLoop> loops)
 {
     clear_loops();
+    // Leveled once at the end: leveling after each loop would take cubic time on a long list.
     for (CKMapLoop& loop : loops)
-        add_loop(loop);
+        append_loop(std::move(loop));
+    relevel();
 }
 
 void CKMap_Map::relevel() { assign_levels(loops_); }

@@ -93,6 +93,8 @@ public:
 
 private:
     LoopKind kind_of(const CKMapLoop& loop) const;
+    // add_loop without leveling.
+    void append_loop(CKMapLoop loop);
     void relevel();
 
     KMapLayout layout_;

@@ -31,6 +31,8 @@ inline constexpr std::string_view kNotMinimum = " The solution is correct, but n
 inline constexpr std::string_view kUseFileMenu = "Use File menu to open file.";
 
 // Tutorial.
+inline constexpr std::string_view kTutorialClearsWork =
+    "Entering tutorial mode removes the loops and the equation of this map.\nEnter tutorial mode?";
 inline constexpr std::string_view kNoTextNow = "You should not enter the text now !";
 inline constexpr std::string_view kNotAllEssentials = "All essential prime implicants have not been found !";
 inline constexpr std::string_view kLoopsNotEssential = " Some loops are not essential prime implicants !";

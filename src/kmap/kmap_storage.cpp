@@ -1,6 +1,8 @@
 #include "kmap/kmap_storage.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "kmap/ckmap.h"
 #include "terms/bits.h"
@@ -11,6 +13,14 @@ namespace {
 
 constexpr std::size_t kCellRecordSize = 24;
 constexpr std::size_t kLoopRecordSize = kGridSize + 3;
+
+std::uint32_t power_of_three(int exponent)
+{
+    std::uint32_t power = 1;
+    for (int i = 0; i < exponent; ++i)
+        power *= 3;
+    return power;
+}
 
 bool valid_value(std::uint8_t value) { return value <= 2 || value == 255; }
 
@@ -57,6 +67,13 @@ void KMapData::read(ArchiveReader& in, int variables)
     }
 
     const std::uint32_t loop_count = in.count("loops", 1);
+    // Every loop is the loop of a different term, so a map has at most 3^n of them; more, or
+    // a repeated one, is damage (and would make leveling the loops needlessly slow).
+    const std::uint32_t distinct_terms = power_of_three(variables);
+    if (in.ok() && loop_count > distinct_terms)
+        in.fail("The map holds " + std::to_string(loop_count) + " loops; a map of " + std::to_string(variables) +
+                " variables has only " + std::to_string(distinct_terms) + " different loops.");
+    std::map<std::pair<std::uint8_t, std::uint8_t>, std::uint32_t> seen;  // (mask, data on it) -> loop number
     loops.clear();
     for (std::uint32_t i = 0; in.ok() && i < loop_count; ++i) {
         if (in.remaining() < kGridSize) {
@@ -77,6 +94,11 @@ void KMapData::read(ArchiveReader& in, int variables)
         if ((record.mask & ~full_mask(variables)) != 0 ||
             !std::equal(record.grid.begin(), record.grid.end(), expected.grid.begin())) {
             in.fail("Loop " + std::to_string(i + 1) + " does not match its cells.");
+            break;
+        }
+        const auto [earlier, fresh] = seen.emplace(std::pair{record.mask, std::uint8_t(record.data & record.mask)}, i + 1);
+        if (!fresh) {
+            in.fail("Loop " + std::to_string(i + 1) + " repeats loop " + std::to_string(earlier->second) + ".");
             break;
         }
         loops.push_back(std::move(record));

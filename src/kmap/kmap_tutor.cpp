@@ -41,6 +41,174 @@ bool CKMap::is_essential(const CKMapLoop& loop) const { return contains_term(tut
 
 bool CKMap::is_prime(const CKMapLoop& loop) const { return contains_term(tutor_lists_.primes, loop); }
 
+namespace {
+
+// Passes every prompt on and counts the messages that are not the final verdict.
+class MistakeCounter final : public Prompter {
+public:
+    explicit MistakeCounter(Prompter& inner) : inner_(inner) {}
+    Answer ask(const Prompt& prompt) override
+    {
+        if (prompt.text != kTutorCorrect)
+            ++messages;
+        return inner_.ask(prompt);
+    }
+    void beep() override { inner_.beep(); }
+    int messages = 0;
+
+private:
+    Prompter& inner_;
+};
+
+// The index of a step in the log, or none for the states that are no step.
+std::optional<std::size_t> step_index(TutorState state)
+{
+    if (state < TutorState::EnterMap || state > TutorState::TypeRemaining)
+        return std::nullopt;
+    return static_cast<std::size_t>(state) - 1;
+}
+
+constexpr int kTriesBeforeSolution = 3;
+
+}  // namespace
+
+template <typename Action>
+void CKMap::judged(Prompter& prompter, Action&& action)
+{
+    marks_ = {};
+    note_.clear();
+    const TutorState before = tutor_state_;
+    MistakeCounter counter(prompter);
+    action(static_cast<Prompter&>(counter));
+    if (tutor_state_ != before)
+        tries_ = 0;
+    const std::optional<std::size_t> step = step_index(before);
+    if (counter.messages == 0 || !step || tutor_state_ != before)
+        return;
+    log_.mistakes[*step] += counter.messages;
+    // After three failed tries of one step the student sees where the step leads.
+    if (++tries_ >= kTriesBeforeSolution && hint_enabled()) {
+        const TutorMarks why = marks_;
+        show_solution();
+        note_ = "Three tries on this step: a minimum solution is outlined. " + note_;
+        marks_.cells = why.cells;
+    }
+}
+
+int CKMap::essentials_left() const
+{
+    const auto& loops = map_.loops();
+    return static_cast<int>(std::count_if(tutor_lists_.essentials.begin(), tutor_lists_.essentials.end(), [&](const ChartTerm& e) {
+        return std::none_of(loops.begin(), loops.end(), [&](const CKMapLoop& l) { return l.matches(e); });
+    }));
+}
+
+bool CKMap::hint_enabled() const
+{
+    return tutor_state_ >= TutorState::LoopEssentials && tutor_state_ <= TutorState::TypeRemaining;
+}
+
+std::string CKMap::tutor_status() const
+{
+    if (!tutorial_on())
+        return {};
+    std::string status;
+    if (hint_enabled())
+        status = "Essential prime implicants left: " + std::to_string(essentials_left());
+    if (!note_.empty())
+        status += (status.empty() ? "" : "   ") + note_;
+    return status;
+}
+
+void CKMap::hint()
+{
+    if (!hint_enabled())
+        return;
+    ++log_.hints;
+    marks_ = {};
+    const NameList& variables = names_.names(names_list::Variables);
+    const EquationForm form = tutor_options_.form;
+    const auto drawn = [&](const ChartTerm& term) {
+        const auto& loops = map_.loops();
+        return std::any_of(loops.begin(), loops.end(), [&](const CKMapLoop& l) { return l.matches(term); });
+    };
+    switch (tutor_state_) {
+    case TutorState::LoopEssentials: {
+        const auto next = std::find_if(tutor_lists_.essentials.begin(), tutor_lists_.essentials.end(),
+                                       [&](const ChartTerm& e) { return !drawn(e); });
+        if (tutor_lists_.essentials.empty()) {
+            note_ = "Hint: this map has no essential prime implicant; press F12.";
+        } else if (next == tutor_lists_.essentials.end()) {
+            note_ = "Hint: every essential prime implicant is looped; press F12.";
+        } else {
+            const std::vector<int> alone = distinguishing_cells(*next, tutor_lists_.primes, to_cover(), map_.variables());
+            if (!alone.empty())
+                marks_.cells.push_back(alone.front());
+            note_ = "Hint: only one prime implicant covers the marked cell; loop it.";
+        }
+        return;
+    }
+    case TutorState::LoopRemaining: {
+        const auto& products = tutor_lists_.products;
+        const auto fits = std::find_if(products.begin(), products.end(),
+                                       [&](const auto& p) { return product_holds(p, remaining_); });
+        if (fits == products.end()) {
+            note_ = "Hint: remove the loops that belong to no minimum solution.";
+            return;
+        }
+        const auto next = std::find_if(fits->begin(), fits->end(), [&](const ChartTerm& t) { return !drawn(t); });
+        if (next == fits->end()) {
+            note_ = "Hint: the loops make a minimum solution; press F12.";
+            return;
+        }
+        marks_.loops.push_back(*next);
+        note_ = "Hint: loop the outlined prime implicant.";
+        return;
+    }
+    case TutorState::TypeEssentials:
+    case TutorState::TypeRemaining: {
+        std::vector<ChartTerm> terms;
+        for (const CKMapLoop& loop : map_.loops())
+            terms.push_back(loop.term());
+        marks_.loops = terms;
+        note_ = terms.empty() || constant_function_ ? "Hint: type the function's value, 1 or 0."
+                                                    : "Hint: the outlined loops read " + solution_text(terms, form, function_name(), variables);
+        return;
+    }
+    case TutorState::Off:
+    case TutorState::EnterMap:
+    case TutorState::Finished:
+        return;
+    }
+}
+
+void CKMap::show_solution()
+{
+    if (!hint_enabled())
+        return;
+    log_.solution_shown = true;
+    std::vector<ChartTerm> solution = tutor_lists_.essentials;
+    // The product the student's remaining loops belong to, when there is one.
+    const auto& products = tutor_lists_.products;
+    const auto fits = std::find_if(products.begin(), products.end(), [&](const auto& p) { return product_holds(p, remaining_); });
+    if (fits != products.end())
+        solution.insert(solution.end(), fits->begin(), fits->end());
+    marks_ = {};
+    marks_.loops = solution;
+    note_ = "A minimum solution: " +
+            solution_text(solution, tutor_options_.form, function_name(), names_.names(names_list::Variables));
+}
+
+bool CKMap::tutorial_would_discard_work() const
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    std::string equation = pane_;
+    std::erase_if(equation, blank);
+    std::string started = function_name() + "=";
+    std::erase_if(started, blank);
+    return !map_.loops().empty() || (!equation.empty() && equation != started);
+}
+
 void CKMap::enter_tutorial(const TutorialOptions& options)
 {
     tutor_options_ = options;
@@ -48,6 +216,11 @@ void CKMap::enter_tutorial(const TutorialOptions& options)
     constant_function_ = false;
     tutor_lists_ = MapMinimum{};
     remaining_.clear();
+    marks_ = {};
+    note_.clear();
+    log_ = {};
+    tries_ = 0;
+    solved_ = false;
     set_tool(KMapTool::PlotOnes);
     map_.clear_loops();
     map_.clear_selection();
@@ -60,6 +233,8 @@ void CKMap::exit_tutorial()
     tutor_state_ = TutorState::Off;
     constant_function_ = false;
     remaining_.clear();
+    marks_ = {};
+    note_.clear();
     pane_editable_ = false;
 }
 
@@ -70,6 +245,8 @@ std::vector<std::string> CKMap::prompt_lines() const
     case TutorState::EnterMap:
         return {"Enter a new map!", "(Hit F12 when finished)"};
     case TutorState::LoopEssentials:
+        if (tutor_lists_.essentials.empty())
+            return {"This map has no essential ", "prime implicant! ", "(Hit F12 to go on)"};
         return {"Loop an essential prime implicant! ", "(Hit Enter)", "(Hit F12 when finished)"};
     case TutorState::LoopRemaining:
         return {"Loop a remaining term ", "for minimum solution! ", "(Hit Enter)", "(Hit F12 when finished)"};
@@ -90,6 +267,7 @@ std::vector<std::string> CKMap::prompt_lines() const
 void CKMap::finish_tutorial(Prompter& prompter)
 {
     tutor_state_ = TutorState::Finished;
+    solved_ = true;
     if (pane_.empty() || pane_.back() != '.')
         pane_ += '.';
     prompter.show(std::string(kTutorCorrect));
@@ -125,11 +303,13 @@ bool CKMap::typed_terms_check(bool partial, Prompter& prompter)
             }
         }
         if (!matched && !partial) {
+            marks_.loops.push_back(loop.term());  // the first loop without its term
             prompter.show(std::string(kTermsNotLoops));
             return false;
         }
     }
-    if (std::find(used.begin(), used.end(), false) != used.end()) {
+    if (const auto unused = std::find(used.begin(), used.end(), false); unused != used.end()) {
+        marks_.loops.push_back(terms[static_cast<std::size_t>(unused - used.begin())]);  // the first term without a loop
         prompter.show(std::string(kTermsNotLoops));
         return false;
     }
@@ -143,7 +323,17 @@ bool CKMap::typed_terms_check(bool partial, Prompter& prompter)
     return true;
 }
 
+void CKMap::judged_loop(Prompter& prompter)
+{
+    judged(prompter, [&](Prompter& counted) { tutorial_loop(counted); });
+}
+
 void CKMap::end_step(StopFlag& stop, Prompter& prompter)
+{
+    judged(prompter, [&](Prompter& counted) { end_step_judged(stop, counted); });
+}
+
+void CKMap::end_step_judged(StopFlag& stop, Prompter& prompter)
 {
     const bool each_term = tutor_options_.input == TutorialInput::EachTerm;
     switch (tutor_state_) {
@@ -161,6 +351,7 @@ void CKMap::end_step(StopFlag& stop, Prompter& prompter)
     case TutorState::LoopEssentials: {
         for (const CKMapLoop& loop : map_.loops()) {
             if (!contains_term(tutor_lists_.essentials, loop)) {
+                marks_.loops.push_back(loop.term());
                 prompter.show(std::string(kLoopsNotEssential));
                 return;
             }
@@ -290,8 +481,14 @@ bool CKMap::tutorial_loop(Prompter& prompter)
         std::erase_if(remaining_, [&](const CKMapLoop& l) { return l.same_cells(*loop); });
         return true;
     }
-    if (auto error = judge_new_loop(*loop))
+    if (auto error = judge_new_loop(*loop)) {
+        // Show why: the cells that make the loop not essential, or the larger loop around it.
+        if (*error == kNotEssential)
+            marks_ = why_not_essential(loop->term(), tutor_lists_, to_cover(), map_.loops(), map_.variables());
+        else if (*error == kNotPrime)
+            marks_ = why_not_prime(loop->term(), tutor_lists_);
         return refuse(*error);
+    }
     map_.add_loop(*loop);
     if (tutor_state_ == TutorState::LoopRemaining)
         remaining_.push_back(*loop);
@@ -303,6 +500,19 @@ bool CKMap::tutorial_loop(Prompter& prompter)
 }
 
 KeyOutcome CKMap::tutor_key(char key, std::size_t caret, Prompter& prompter)
+{
+    // Plain typing passes without a judgement; the keys that run a check are judged.
+    const bool typing = tutor_state_ == TutorState::TypeEssentials || tutor_state_ == TutorState::TypeRemaining;
+    const char delimiter = tutor_options_.form == EquationForm::SumOfProducts ? '+' : ')';
+    const bool checks = key == '\r' || key == '\n' || (tutor_options_.input == TutorialInput::AllAtOnce && key == delimiter);
+    if (!tutorial_on() || (typing && !checks) || (!typing && tutor_state_ != TutorState::EnterMap))
+        return tutor_key_judged(key, caret, prompter);
+    KeyOutcome outcome = KeyOutcome::Pass;
+    judged(prompter, [&](Prompter& counted) { outcome = tutor_key_judged(key, caret, counted); });
+    return outcome;
+}
+
+KeyOutcome CKMap::tutor_key_judged(char key, std::size_t caret, Prompter& prompter)
 {
     if (tutor_state_ == TutorState::EnterMap) {
         prompter.show(std::string(kNoTextNow));

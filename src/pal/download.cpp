@@ -11,6 +11,7 @@ namespace vrx {
 
 namespace {
 
+constexpr char kStx = 0x02;
 constexpr char kEtx = 0x03;
 constexpr int kTransmitQueueBytes = 128;
 constexpr WriteTimeouts kWriteTimeouts{2, 1000};
@@ -113,6 +114,11 @@ std::string PortMap::device_for(std::string_view port) const {
 bool download_jedec(std::string_view text, const CommSettings& settings, std::string_view portName,
                     const std::string& device, SerialLink& port, Prompter& prompter,
                     const std::function<void(bool)>& busy) {
+    // An empty or foreign file would otherwise be "downloaded" to a programmer waiting for a map.
+    if (text.find(kStx) == std::string_view::npos) {
+        prompter.show(std::string(pal_msg::NoFuseMap));
+        return false;
+    }
     const PortStatus opened = port.open(device);
     if (opened.failure == PortFailure::AccessDenied) {
         prompter.show(format_message(pal_msg::AccessDenied, {portName}));

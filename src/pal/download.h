@@ -35,7 +35,8 @@ struct PortMap {
     std::string device_for(std::string_view port) const;
 };
 
-// Sends text over the port: opens and sets it up, shows "Start of Download Jedec File", then
+// Sends text over the port (a text without STX holds no fuse map and is refused before the
+// port is opened): opens and sets it up, shows "Start of Download Jedec File", then
 // writes every non-empty line without its line break up to and including the line that
 // begins with ETX, and closes the port. After a write time-out the user can retry, which
 // sends the rest of that line. portName names the port in messages. `busy` (when

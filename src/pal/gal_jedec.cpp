@@ -44,7 +44,7 @@ void CJedec::WriteGalJedec(std::string& out, std::string_view title) const {
     std::string all_fuses;
     out += kStx;
     out += "\r\nPAL22V10\r\n";  // the header and title lines stay as in the PAL map
-    out += title;
+    out += jedec_design_field(title);
     out += "*\r\nQP24*\r\nQF" + std::to_string(kGalFuseCount) + "*\r\nG0*F0*\r\n";
     for (int row = 0; row <= kConfigRow; ++row) {
         const std::string fuses = rows_[static_cast<std::size_t>(row)].value_or(std::string{});

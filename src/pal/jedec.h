@@ -135,4 +135,8 @@ private:
 // The results window title: the input window's title up to its first '.', then "_J".
 std::string jedec_results_title(std::string_view inputTitle);
 
+// The title as the design field of the fuse map: a '*' would end the field early and STX or
+// ETX would end the transfer, so each becomes '_'.
+std::string jedec_design_field(std::string_view title);
+
 }  // namespace vrx

@@ -19,12 +19,19 @@ std::string right_aligned(const std::string& text, std::size_t width) {
 
 }  // namespace
 
+std::string jedec_design_field(std::string_view title) {
+    std::string field(title);
+    for (char& c : field)
+        if (c == '*' || c == kStx || c == kEtx) c = '_';
+    return field;
+}
+
 void CJedec::WriteJedec(std::string& out, std::string_view title) const {
     if (options_.device == JedecDevice::Gal22V10) return WriteGalJedec(out, title);
     out += kStx;
     out += "\r\n";
     out += "PAL22V10\r\n";
-    out += title;
+    out += jedec_design_field(title);
     out += "*\r\n";
     out += "QP24*\r\n";
     out += "QF5828*\r\n";

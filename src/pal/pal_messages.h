@@ -54,5 +54,7 @@ inline constexpr std::string_view BadParameter = "The parameter is incorrect.";
 inline constexpr std::string_view WriteError = "Error writing to comm port!";
 inline constexpr std::string_view Downloaded = "Jedec File Downloaded!";
 inline constexpr std::string_view CloseError = "Error closing comm port!";
+inline constexpr std::string_view NoFuseMap =
+    "The text holds no JEDEC fuse map: it has no STX character to start one. Nothing was sent.";
 
 }  // namespace vrx::pal_msg

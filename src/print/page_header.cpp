@@ -44,4 +44,9 @@ std::string title_line(DocKind kind, std::string_view title) {
 
 std::string page_number_text(int page) { return "Page " + std::to_string(page); }
 
+std::string page_footer_text(int page, int total) {
+    if (total < 2) return {};
+    return "Page " + std::to_string(page) + " of " + std::to_string(total);
+}
+
 }  // namespace vrx

@@ -41,4 +41,7 @@ std::string title_line(DocKind kind, std::string_view title);
 // The right part of a title line at the top of page n.
 std::string page_number_text(int page);
 
+// The foot of page n of a print of `total` pages: "Page n of total"; empty for a single page.
+std::string page_footer_text(int page, int total);
+
 }  // namespace vrx

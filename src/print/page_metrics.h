@@ -3,6 +3,8 @@
 // the printing font on it, and the page count of a printed area.
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace vrx {
 
@@ -16,6 +18,20 @@ struct PageSize {
 };
 
 PageSize page_size(Orientation orientation);
+
+// The paper a print goes on; the page of page_size() is centred on it.
+enum class Paper : std::uint8_t { Letter, A4 };
+
+// The paper of a locale ("en_US.UTF-8", "de_CH", "C"): Letter in the United States and Canada,
+// A4 everywhere else (and for a locale that names no country).
+Paper paper_of_locale(std::string_view locale);
+
+// The paper a user's environment asks for: the locale of LC_ALL, else LC_PAPER, else LANG (the
+// first that is set and not empty), as the C library chooses the paper category's locale.
+Paper paper_of_environment(const char* lcAll, const char* lcPaper, const char* lang);
+
+// "a4" or "letter" (any case); none for another name.
+std::optional<Paper> paper_named(std::string_view name);
 
 // The strip above the page reserved for the page header and the title line (0.01 inch).
 inline constexpr int kHeaderStrip = 56;

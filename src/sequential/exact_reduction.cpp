@@ -311,7 +311,8 @@ ExactReduction ReduceRowsExactly(const std::vector<StateRow>& given, const State
     // Equivalent states (the classic reduction's classes) lie in the same compatibles of some
     // minimum closed cover, so merging them first keeps the minimum and shrinks the search.
     std::vector<StateRow> rows = given;
-    if (!ReduceRows(rows, params, stop)) return {};
+    std::vector<int> classic;
+    if (!ReduceRows(rows, params, stop, &classic)) return {};
     const std::size_t n = rows.size();
     const ImplicationChart chart = BuildImplicationChart(rows, params);
     std::vector<StateSet> neighbours(n);
@@ -325,7 +326,7 @@ ExactReduction ReduceRowsExactly(const std::vector<StateRow>& given, const State
     std::vector<StateSet> sets;
     if (!enumerate_compatibles(neighbours, n, sets, stop)) {
         if (stop && stop->take()) return {};
-        return {{}, "The machine has more than " + std::to_string(kMaxCompatibles) +
+        return {{}, {}, "The machine has more than " + std::to_string(kMaxCompatibles) +
                         " compatibles: too many for the exact reduction"};
     }
     std::vector<Compatible> compatibles;
@@ -351,9 +352,18 @@ ExactReduction ReduceRowsExactly(const std::vector<StateRow>& given, const State
         if (!cover) continue;
         std::vector<StateSet> chosen;
         for (std::size_t k : *cover) chosen.push_back(primes[k].states);
-        return {cover_rows(chosen, rows, params.columnCount), {}};
+        // The rows come in the order of their first states.
+        std::stable_sort(chosen.begin(), chosen.end(),
+                         [](const StateSet& a, const StateSet& b) { return first_state(a) < first_state(b); });
+        std::vector<int> reducedIndex;
+        for (int state : classic) {
+            const auto holding = std::find_if(chosen.begin(), chosen.end(),
+                                              [&](const StateSet& set) { return set.test(static_cast<std::size_t>(state)); });
+            reducedIndex.push_back(static_cast<int>(holding - chosen.begin()));
+        }
+        return {cover_rows(chosen, rows, params.columnCount), std::move(reducedIndex), {}};
     }
-    return {{}, "No closed cover was found"};  // the single states always are one
+    return {{}, {}, "No closed cover was found"};  // the single states always are one
 }
 
 }  // namespace vrx

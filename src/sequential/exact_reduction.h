@@ -35,6 +35,7 @@ std::string ImplicationChartText(const ImplicationChart& chart, const std::vecto
 
 struct ExactReduction {
     std::vector<StateRow> rows;  // the reduced rows, the one of the first row's state first
+    std::vector<int> reducedIndex;  // for each given row, the first reduced row that holds its state
     std::string error;           // why there are none (empty after a stop request)
 };
 

@@ -19,7 +19,9 @@ class Reducer {
 public:
     Reducer(std::vector<StateRow>& rows, const StateTableParams& params)
         : rows_(rows), columns_(params.columnCount), last_word_(packed_word_count(params) - 1),
-          alive_(rows.size(), true) {}
+          alive_(rows.size(), true), into_(rows.size()) {
+        for (std::size_t r = 0; r < into_.size(); ++r) into_[r] = static_cast<int>(r);
+    }
 
     void merge_identical_rows() {
         for (bool merged = true; merged;) {
@@ -100,7 +102,17 @@ public:
                 if (next >= 0) next = renumbered[static_cast<std::size_t>(next)];
             }
         rows_ = std::move(kept);
+        // Each given row becomes the reduced row of the row it was merged into (merges chain).
+        reduced_.assign(into_.size(), 0);
+        for (std::size_t r = 0; r < into_.size(); ++r) {
+            std::size_t target = r;
+            while (into_[target] != static_cast<int>(target)) target = index(into_[target]);
+            reduced_[r] = renumbered[target];
+        }
     }
+
+    // For each given row, the index of the reduced row that stands for it.
+    const std::vector<int>& reduced_index() const { return reduced_; }
 
 private:
     static std::size_t index(int i) { return static_cast<std::size_t>(i); }
@@ -137,6 +149,7 @@ private:
     }
 
     void redirect(int from, int to) {
+        into_[index(from)] = to;
         for (StateRow& each : rows_)
             for (int j = 0; j < columns_; ++j)
                 if (each.next[index(j)] == from) each.next[index(j)] = static_cast<std::int16_t>(to);
@@ -146,12 +159,15 @@ private:
     int columns_;
     int last_word_;
     std::vector<bool> alive_;
+    std::vector<int> into_;     // the row each removed row was merged into; itself while alive
+    std::vector<int> reduced_;  // filled when the rows are kept
     std::vector<Class> classes_;
 };
 
 }  // namespace
 
-bool ReduceRows(std::vector<StateRow>& rows, const StateTableParams& params, StopFlag* stop) {
+bool ReduceRows(std::vector<StateRow>& rows, const StateTableParams& params, StopFlag* stop,
+                std::vector<int>* reducedIndex) {
     Reducer reducer(rows, params);
     reducer.merge_identical_rows();
     reducer.partition_by_outputs();
@@ -159,7 +175,23 @@ bool ReduceRows(std::vector<StateRow>& rows, const StateTableParams& params, Sto
     reducer.refine();
     if (stop && stop->take()) return false;
     reducer.keep_one_row_per_class();
+    if (reducedIndex) *reducedIndex = reducer.reduced_index();
     return true;
+}
+
+std::string MergedStatesText(const std::vector<std::string>& givenNames, const std::vector<int>& reducedIndex,
+                             const std::vector<StateRow>& reduced) {
+    std::string merged;
+    for (std::size_t r = 0; r < givenNames.size() && r < reducedIndex.size(); ++r) {
+        const std::size_t into = static_cast<std::size_t>(reducedIndex[r]);
+        if (into >= reduced.size() || reduced[into].name == givenNames[r]) continue;
+        merged += (merged.empty() ? "" : ", ") + givenNames[r] + " = " + reduced[into].name;
+    }
+    return merged;
+}
+
+std::string ReductionStatusText(const ReductionOutcome& outcome) {
+    return outcome.merged.empty() ? "The table was already minimal." : "Merged states: " + outcome.merged;
 }
 
 std::string ReducedTableText(const CState& table) {
@@ -195,10 +227,14 @@ ReductionOutcome FinishReduction(CState& table, char target, std::string_view so
         table.FreeRows();
         return outcome;
     }
-    if (!reduce(table)) {
+    std::vector<std::string> givenNames;
+    for (const StateRow& row : table.rows) givenNames.push_back(row.name);
+    std::vector<int> reducedIndex;
+    if (!reduce(table, reducedIndex)) {
         table.FreeRows();
         return outcome;
     }
+    outcome.merged = MergedStatesText(givenNames, reducedIndex, table.rows);
     table.stateCount = static_cast<std::uint16_t>(table.rows.size());
     const std::string text = ReducedTableText(table);
     if (new_window) {
@@ -228,7 +264,7 @@ ReductionOutcome FinishReduction(CState& table, char target, std::string_view so
 ReductionOutcome FinishStateReduction(CState& table, char target, std::string_view sourceTitle, bool colourFree,
                                       Prompter& prompter, StopFlag* stop) {
     return FinishReduction(table, target, sourceTitle, colourFree, prompter,
-                           [&](CState& t) { return ReduceRows(t.rows, t.params, stop); });
+                           [&](CState& t, std::vector<int>& reducedIndex) { return ReduceRows(t.rows, t.params, stop, &reducedIndex); });
 }
 
 ReductionOutcome RunStateReduction(CState& table, char target, std::string_view sourceTitle, bool colourFree,
@@ -239,11 +275,12 @@ ReductionOutcome RunStateReduction(CState& table, char target, std::string_view 
 
 ReductionOutcome FinishExactStateReduction(CState& table, char target, std::string_view sourceTitle, bool colourFree,
                                            Prompter& prompter, StopFlag* stop) {
-    return FinishReduction(table, target, sourceTitle, colourFree, prompter, [&](CState& t) {
+    return FinishReduction(table, target, sourceTitle, colourFree, prompter, [&](CState& t, std::vector<int>& reducedIndex) {
         ExactReduction reduced = ReduceRowsExactly(t.rows, t.params, stop);
         if (!reduced.error.empty()) prompter.show(reduced.error);
         if (reduced.rows.empty()) return false;
         t.rows = std::move(reduced.rows);
+        reducedIndex = std::move(reduced.reducedIndex);
         return true;
     });
 }

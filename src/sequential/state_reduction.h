@@ -28,7 +28,14 @@ inline constexpr char Overwrite = '1';
 
 // Reduces checked rows (packed outputs) in place; the remaining rows keep their order and names
 // and their next states are renumbered. False when a stop request ended it (rows then unusable).
-bool ReduceRows(std::vector<StateRow>& rows, const StateTableParams& params, StopFlag* stop = nullptr);
+// `reducedIndex` receives, for each given row, the index of the reduced row that stands for it.
+bool ReduceRows(std::vector<StateRow>& rows, const StateTableParams& params, StopFlag* stop = nullptr,
+                std::vector<int>* reducedIndex = nullptr);
+
+// The merged states of a reduction, "B = A, E = C" in the given order: each given state whose
+// reduced row carries another name. Empty when no state was merged.
+std::string MergedStatesText(const std::vector<std::string>& givenNames, const std::vector<int>& reducedIndex,
+                             const std::vector<StateRow>& reduced);
 
 // The table text of the rows: one line per row, fields separated by tabs, each line ending in
 // "\r\n".
@@ -41,7 +48,12 @@ struct ReductionOutcome {
     bool done = false;
     std::optional<CState> newTable;  // with "New Edit Window"
     std::string newTitle;            // its title: the source title up to its first '.', then "_R"
+    std::string merged;              // the merged states ("B = A, E = C"); empty when none were
 };
+
+// What the reduction did, for the status bar: "Merged states: B = A, E = C" or "The table was
+// already minimal."
+std::string ReductionStatusText(const ReductionOutcome& outcome);
 
 // The rest of the command once dialog 124 was confirmed with the target. colourFree: a group colour is
 // free for another window (needed only for a new window).

@@ -34,6 +34,9 @@ fs::path inf_path(std::string_view text) {
 }
 
 std::optional<std::string> refusal_of(const SetupInf& inf) {
+    // An empty or garbled description would otherwise "install" nothing and say it succeeded.
+    if (std::ranges::none_of(inf.files, [](const FileEntry& entry) { return !entry.skip; }))
+        return std::string(kNothingToCopy);
     for (const DirEntry& dir : inf.dirs)
         if (auto refusal = path_refusal(dir.path)) return refusal;
     for (const FileEntry& entry : inf.files) {

@@ -47,6 +47,9 @@ inline constexpr std::string_view kParentPath =
     "Setup installs files only into the destination directory, so nothing has been installed.";
 inline constexpr std::string_view kDamagedLine =
     "Line %d of the SETUP.INF file is damaged: %s\nPlease verify the distribution diskette.";
+inline constexpr std::string_view kNothingToCopy =
+    "SETUP.INF lists no file to copy, so there is nothing to install.\n"
+    "Please verify the distribution diskette.";
 inline constexpr std::string_view kUnknownDir =
     "SETUP.INF copies %s into directory %u, which its [Dirs] section does not list.\n"
     "Please verify the distribution diskette.";

@@ -15,6 +15,9 @@
 namespace vrx {
 
 inline constexpr std::size_t kMaxStateBoxes = 256;
+// Condition and conditional output boxes together: sixteen for each possible state box, far
+// beyond any chart drawn by hand, and a bound on what reading a file may allocate.
+inline constexpr std::size_t kMaxBoxes = 4096;
 
 // The kind byte stored with an arc end: which list the index points into.
 enum class ElementKind : std::uint8_t { StateBox = 0, Box = 10 };

@@ -26,6 +26,8 @@ inline constexpr std::string_view kTooManyPlaLines = "The link paths of this cha
 inline constexpr std::string_view kOutputBoxLoop =
     "A link path runs in a loop through conditional output boxes\nand never reaches a state box!";
 
+inline constexpr std::string_view kTooManyBoxes = "Attempt to exceed a maximum of 4096 boxes";
+
 inline constexpr std::string_view kDeleteBox = "Do you want to delete the blue box?";
 
 }  // namespace vrx::sm_msg

@@ -146,6 +146,11 @@ SmChart read_sm_chart(ArchiveReader& in) {
         chart.stateBoxes.push_back(std::move(state));
     }
     const std::uint32_t boxes = in.count("number of boxes", kBoxBytes);
+    if (in.ok() && boxes > kMaxBoxes) {
+        in.fail("The SM chart holds " + std::to_string(boxes) + " boxes; at most " + std::to_string(kMaxBoxes) +
+                " are possible.");
+        return chart;
+    }
     for (std::uint32_t i = 0; i < boxes && in.ok(); ++i) {
         CCondOut box;
         const std::uint8_t kind = in.u8("box kind");

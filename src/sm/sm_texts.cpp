@@ -79,6 +79,9 @@ void rebuild_element_bits(SmChart& chart, const GraphParams& params, bool output
                                 nullptr, true);
         else if (outputBoxesToo)
             parse_literal_field(FieldSide::Output, box.text, params.names, params.outputCount, box.bits, nullptr);
+        else if (std::string bits; parse_literal_field(FieldSide::Output, box.text, params.names, params.outputCount,
+                                                       bits, nullptr) == 0)
+            box.bits = std::move(bits);  // stored bits that disagree with the text would be read by to-pla alone
     }
 }
 

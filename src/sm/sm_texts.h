@@ -35,8 +35,9 @@ GraphCheck apply_box_text(CCondOut& box, std::string_view text, const GraphParam
 
 // Computes again what the texts stand for, ignoring texts that no longer parse: state boxes'
 // output bits (all "0" then), condition boxes' bits and cubes, and with outputBoxesToo the
-// output boxes' bits. Loading does it (output boxes keep their stored bits there); so do new
-// parameters, whose counts and names the bits must follow.
+// output boxes' bits. Loading does it (there an output box whose text no longer parses keeps
+// its stored bits, one whose text parses takes the text's); so do new parameters, whose counts
+// and names the bits must follow.
 void rebuild_element_bits(SmChart& chart, const GraphParams& params, bool outputBoxesToo);
 
 }  // namespace vrx

@@ -1,7 +1,9 @@
 #include "app/file_io.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -79,6 +81,56 @@ TEST_F(SafeSave, UnwritableTargetsAreReported) {
     SaveResult missing = save_file_atomically((folder / "no" / "doc.vlx").string(), std::string("x"));
     EXPECT_FALSE(missing.ok);
     EXPECT_NE(missing.error.find("No such file or directory"), std::string::npos) << missing.error;
+}
+
+// A FIFO or device node replaced by a regular file breaks whatever reads it; a link to one
+// leads to the same refusal.
+TEST_F(SafeSave, OnlyARegularFileIsReplaced) {
+    ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);
+    const std::string link = (folder / "link.vlx").string();
+    fs::create_symlink(target, link);
+    for (const std::string& path : {target, link}) {
+        SaveResult saved = save_file_atomically(path, std::string("x"));
+        EXPECT_FALSE(saved.ok) << path;
+        EXPECT_NE(saved.error.find("it is a FIFO, not a regular file"), std::string::npos) << saved.error;
+        EXPECT_TRUE(fs::is_fifo(target));
+    }
+    EXPECT_EQ(files_in_folder(), 2u);
+    EXPECT_EQ(not_a_regular_file("/dev/null"), "a device");
+    EXPECT_EQ(not_a_regular_file(folder.string()), "a folder");
+    EXPECT_EQ(not_a_regular_file((folder / "free.vlx").string()), std::nullopt);
+}
+
+// A program stopped by a signal while it writes leaves neither a half-written temporary file
+// nor a damaged target.
+TEST_F(SafeSave, EndSignalDuringASaveRemovesTheTemporaryFile) {
+    ASSERT_TRUE(save_file_atomically(target, std::string("old content")).ok);
+    for (int number : {SIGTERM, SIGINT, SIGHUP}) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::signal(number, SIG_DFL);
+            remove_unfinished_save_on_end_signals();
+            save_file_atomically(target, [number](int fd) {
+                write_all(fd, "half");
+                ::raise(number);
+                return true;
+            });
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << number;
+        EXPECT_EQ(WTERMSIG(status), number);
+        EXPECT_EQ(files_in_folder(), 1u) << number;
+        EXPECT_EQ(content(), "old content");
+    }
+}
+
+TEST(UnfinishedSave, OnlyTheTemporaryNamesOfSavesAreMarked) {
+    EXPECT_TRUE(is_unfinished_save_name("/d/.doc.vlx.a1B2c3.partial"));
+    EXPECT_TRUE(is_unfinished_save_name(".x.XXXXXX.partial"));
+    for (const char* name : {"doc.vlx", ".doc.vlx", "doc.vlx.a1B2c3.partial", ".doc.partial", ".partial", "/d/.vlx.partial/doc.vlx"})
+        EXPECT_FALSE(is_unfinished_save_name(name)) << name;
 }
 
 TEST_F(SafeSave, ReadingAMissingFileGivesAReason) {

@@ -96,6 +96,69 @@ TEST(KMapStorage, DamagedMapsAreRefused)
     }
 }
 
+// Each loop is a different term's, so a map holds at most 3^n loops; a longer list or a
+// repeated loop is damage (and once made loading take cubic time).
+TEST(KMapStorage, RepeatedLoopsAndMoreLoopsThanTermsAreRefused)
+{
+    const KMapData data = sample();
+    KMapData repeated = data;
+    repeated.loops.push_back(data.loops[0]);
+    repeated.loops.back().data ^= 0x01;  // outside the mask: still the same loop
+    KMapData too_many = data;
+    too_many.loops.assign(244, data.loops[0]);
+    const KMapData three = empty_kmap_data(KMapLayout::from_form_byte(3, 0));
+    KMapData too_many_for_three = three;
+    too_many_for_three.loops.resize(28);
+    struct Case {
+        KMapData data;
+        int variables;
+        std::string error;
+    };
+    const Case cases[] = {
+        {repeated, 5, "Loop 2 repeats loop 1."},
+        {too_many, 5, "The map holds 244 loops; a map of 5 variables has only 243 different loops."},
+        {too_many_for_three, 3, "The map holds 28 loops; a map of 3 variables has only 27 different loops."},
+    };
+    for (const Case& c : cases) {
+        const std::string bytes = bytes_of(c.data, c.variables);
+        ArchiveReader in(bytes);
+        KMapData read;
+        read.read(in, c.variables);
+        EXPECT_FALSE(in.ok());
+        EXPECT_EQ(in.error(), c.error);
+    }
+}
+
+// The largest map a file may hold: every term of five variables as a loop, leveled as the
+// map levels loops drawn one by one.
+TEST(KMapStorage, EveryDistinctLoopLoadsWithItsLevels)
+{
+    const KMapLayout layout = KMapLayout::from_form_byte(5, 0);
+    KMapData data = empty_kmap_data(layout);
+    std::vector<CKMapLoop> drawn;
+    for (unsigned mask = 0; mask < 32; ++mask)
+        for (unsigned bits = 0; bits < 32; ++bits) {
+            if ((bits & ~mask) != 0)
+                continue;
+            const CKMapLoop loop = loop_of_term(ChartTerm{static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(mask), 0, 0}, layout);
+            drawn.push_back(loop);
+            data.loops.push_back({{loop.grid.begin(), loop.grid.end()}, 0, loop.mask, loop.data});
+        }
+    ASSERT_EQ(data.loops.size(), 243u);
+    const std::string bytes = bytes_of(data, 5);
+    ArchiveReader in(bytes);
+    KMapData read;
+    read.read(in, 5);
+    ASSERT_TRUE(in.ok()) << in.error();
+    CKMap kmap(layout, default_map_names(5));
+    restore_kmap(kmap, read);
+    CKMap_Map one_by_one(layout);
+    for (const CKMapLoop& loop : drawn)
+        one_by_one.add_loop(loop);
+    ASSERT_EQ(kmap.map().loops().size(), 243u);
+    EXPECT_EQ(kmap.map().loops(), one_by_one.loops());
+}
+
 }  // namespace
 }  // namespace vrx
 

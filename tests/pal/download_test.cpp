@@ -1,6 +1,7 @@
 // The download protocol over a scripted port.
 
 #include "pal/download.h"
+#include "pal/pal_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,17 @@ TEST(Download, TextWithoutEtxIsSentToItsEnd) {
                                port, prompter));
     EXPECT_EQ(port.writes, (std::vector<std::string>{"\x02", "PAL22V10", "L0000 01*", "footer"}));
     EXPECT_EQ(prompter.texts().back(), "Jedec File Downloaded!");
+}
+
+// An empty file, or one that is no JEDEC text, is not reported as downloaded.
+TEST(Download, TextWithoutStxIsRefusedBeforeThePortOpens) {
+    for (const std::string& text : {std::string(), std::string("\x7f" "ELF\x01\x00\xff\x03", 8), std::string("L0000 01*\r\n")}) {
+        FakePort port;
+        ScriptedPrompter prompter;
+        EXPECT_FALSE(download_jedec(text, CommSettings{}, "COM1", "/dev/ttyS0", port, prompter));
+        EXPECT_TRUE(port.calls.empty());
+        EXPECT_EQ(prompter.texts(), std::vector<std::string>{std::string(pal_msg::NoFuseMap)});
+    }
 }
 
 TEST(Download, TimeOutRetriedTwiceThenCancelledClosesWithoutSuccess) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 
 #include "pal/make_jedec.h"
@@ -45,6 +46,21 @@ TEST(JedecText, FixedLinesFuseLinesAndEtxLine) {
     ASSERT_NE(checksum, std::string::npos);
     EXPECT_TRUE(std::regex_match(text.substr(checksum + 2, 5), std::regex("C[0-9A-F]{4}")));
     EXPECT_EQ(text.substr(checksum + 7, tail.size()), tail);
+}
+
+// A '*' in the title would end the design field early; STX or ETX would cut the transfer.
+TEST(JedecText, DesignFieldHoldsNoFieldOrFrameCharacter) {
+    for (JedecDevice device : {JedecDevice::Pal22V10, JedecDevice::Gal22V10}) {
+        ScriptedPrompter prompter;
+        ScriptedDialogs dialogs(prompter);
+        dialogs.press(OptionsButton::Auto, [device](JedecOptionsValues& v) { v.jedec_device = device; });
+        std::string text;
+        ASSERT_TRUE(make_jedec_file(make_equations(2, 0, {{"1-"}}), dialogs, prompter, "a*b\x02\x03.vlx", text));
+        const std::string head = "\x02\r\nPAL22V10\r\na_b___J*\r\n";
+        EXPECT_EQ(text.substr(0, head.size()), head);
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\x02'), 1);
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\x03'), 1);
+    }
 }
 
 TEST(JedecText, ChecksumKeepsItsLowestSixteenBits) {

@@ -73,12 +73,32 @@ TEST(PageHeaderTexts, ProductLineTitleAndPage) {
     EXPECT_EQ(title_line(DocKind::StateGraph, "g"), "*** State_Graph: g");
     EXPECT_EQ(title_line(DocKind::Jedec, "a_J"), "*** Jedec: a_J");
     EXPECT_EQ(page_number_text(3), "Page 3");
+    EXPECT_EQ(page_footer_text(2, 5), "Page 2 of 5");
+    EXPECT_EQ(page_footer_text(1, 1), "");
     const PageHeader plain = page_header(0);
     EXPECT_EQ(plain.left, "Vorlix, 2nd Ed.");
     EXPECT_EQ(plain.right.rfind("Modified: ", 0), 0u);
     EXPECT_GT(plain.right.size(), std::string("Modified: ").size());
     EXPECT_EQ(page_header(0, /*tutorial=*/true).left, "Vorlix, 2nd Ed.  VUV");
     EXPECT_FALSE(file_modified_time("/nonexistent/file.vlx"));
+}
+
+TEST(PageMetrics, PaperFollowsTheLocaleOrItsName) {
+    const struct {
+        const char* locale;
+        Paper paper;
+    } cases[] = {{"en_US.UTF-8", Paper::Letter}, {"fr_CA", Paper::Letter}, {"en_CA.UTF-8@euro", Paper::Letter},
+                 {"en_GB.UTF-8", Paper::A4},     {"de_DE", Paper::A4},      {"C", Paper::A4},
+                 {"POSIX", Paper::A4},           {"en_USA", Paper::A4},     {"", Paper::A4}};
+    for (const auto& c : cases) EXPECT_EQ(paper_of_locale(c.locale), c.paper) << c.locale;
+    // LC_ALL wins over LC_PAPER, which wins over LANG; unset and empty ones are passed over.
+    EXPECT_EQ(paper_of_environment("de_DE", "en_US", "en_US"), Paper::A4);
+    EXPECT_EQ(paper_of_environment("", "en_US", "de_DE"), Paper::Letter);
+    EXPECT_EQ(paper_of_environment(nullptr, nullptr, "en_CA.UTF-8"), Paper::Letter);
+    EXPECT_EQ(paper_of_environment(nullptr, nullptr, nullptr), Paper::A4);
+    EXPECT_EQ(paper_named("A4"), Paper::A4);
+    EXPECT_EQ(paper_named("letter"), Paper::Letter);
+    EXPECT_FALSE(paper_named("legal"));
 }
 
 TEST(LineTools, TabsAndWrapping) {

@@ -62,6 +62,33 @@ INSTANTIATE_TEST_SUITE_P(
                       "A\tA\tA\t\t\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(StateReduction, SaysWhichStatesWereMerged) {
+    const struct {
+        const char* text;
+        Machine machine;
+        bool exact;
+        const char* status;
+    } cases[] = {
+        {"A B C 0 1\r\nB A B 0 1\r\nC A C 1 0", kMealy, false, "The table was already minimal."},
+        {"A A B 0\r\nB A B 0", kMoore1, false, "Merged states: B = A"},
+        // D = B through their successors; E = C directly.
+        {"A B D 0 0\r\nB C A 0 1\r\nC A C 1 0\r\nD E A 0 1\r\nE A E 1 0", kMealy, false,
+         "Merged states: D = B, E = C"},
+        // Only the exact reduction lets B's don't cares take A's values.
+        {"A A B 0 0\r\nB A - 0 -", kMealy, false, "The table was already minimal."},
+        {"A A B 0 0\r\nB A - 0 -", kMealy, true, "Merged states: B = A"},
+    };
+    for (const auto& c : cases) {
+        CState table = make_table(c.text, c.machine);
+        test::ScriptedPrompter prompter;
+        const ReductionOutcome outcome =
+            c.exact ? RunExactStateReduction(table, reduction_target::Overwrite, "t", true, prompter, nullptr, nullptr)
+                    : RunStateReduction(table, reduction_target::Overwrite, "t", true, prompter);
+        ASSERT_TRUE(outcome.done) << c.text;
+        EXPECT_EQ(ReductionStatusText(outcome), c.status) << c.text;
+    }
+}
+
 TEST(StateReduction, NewWindowTakesTheSourceAndItsCodesOnlyWhenTheCountStays) {
     CState merged = make_table("A A B 0\r\nB A B 0\r\nC C C 1", kMoore1);
     merged.names.set_names(names_list::Variables, {"X"});

@@ -150,6 +150,20 @@ TEST_F(SetupRun, AMissingDescriptionIsNamed) {
     EXPECT_TRUE(ui.captions.empty());
 }
 
+// An empty or garbled description copies nothing; it must not be reported as installed.
+TEST_F(SetupRun, ADescriptionWithNothingToCopyInstallsNothing) {
+    for (std::string_view inf : {"", "\x7f" "ELF\x02\x01garbage\r\n", "[Application]\r\nAppName=X\r\n[Dirs]\r\n1=bin\r\n",
+                                  "[Dirs]\r\n0=.\r\n[Files]\r\nNot copied,notes.txt,0,1,Y\r\n"}) {
+        write_dist(inf);
+        FakeSetupUi fresh;
+        fresh.destinations = {target().string()};
+        EXPECT_EQ(run_setup(source(), fresh, space, groups), SetupOutcome::NoDescription);
+        EXPECT_EQ(fresh.messages, std::vector<std::string>{std::string(kNothingToCopy)});
+        EXPECT_FALSE(fs::exists(target()));
+        EXPECT_TRUE(groups.requests.empty());
+    }
+}
+
 // Paths that would leave the destination are refused before the Welcome window, naming the path.
 TEST_F(SetupRun, PathsLeavingTheDestinationInstallNothing) {
     struct Case {

@@ -52,12 +52,14 @@ TEST(SmChartPayload, OpeningRebuildsBitsNextStateAndCodes) {
     auto& payload = std::get<SmChartPayload>(doc.payload);
     payload.chart.stateBoxes[0].outputBits.clear();
     payload.chart.boxes[0].bits = "??";
+    payload.chart.boxes[1].bits = "10";  // the text says Z2: to-pla would read these alone
     payload.chart.nextStateNumber = 0;
     payload.window.params.stateCodes.clear();
     const VlxDocument opened = reopened(doc);
     const auto& again = std::get<SmChartPayload>(opened.payload);
     EXPECT_EQ(again.chart.stateBoxes[0].outputBits, "10");
     EXPECT_EQ(again.chart.boxes[0].bits, "-0");
+    EXPECT_EQ(again.chart.boxes[1].bits, "01");
     EXPECT_EQ(again.chart.nextStateNumber, 8u);  // after S7
     EXPECT_EQ(again.window.params.stateCodes, (std::vector<std::uint16_t>{0, 1}));
 }

@@ -112,5 +112,23 @@ TEST(SmStorage, MoreThan256StateBoxesAreRefused) {
     EXPECT_FALSE(in.ok());
 }
 
+// Boxes are bounded as state boxes are: a file cannot make the reader (and dump) allocate
+// without limit.
+TEST(SmStorage, MoreThan4096BoxesAreRefused) {
+    for (std::size_t count : {kMaxBoxes, kMaxBoxes + 1}) {
+        SmChart chart;
+        chart.boxes.resize(count);
+        ArchiveWriter out;
+        write_sm_chart(out, chart);
+        ArchiveReader in(out.bytes());
+        const SmChart read = read_sm_chart(in);
+        EXPECT_EQ(in.ok(), count == kMaxBoxes);
+        if (!in.ok()) {
+            EXPECT_EQ(in.error(), "The SM chart holds 4097 boxes; at most 4096 are possible.");
+        }
+        EXPECT_EQ(read.boxes.size(), in.ok() ? count : 0u);
+    }
+}
+
 }  // namespace
 }  // namespace vrx

@@ -88,16 +88,23 @@ TEST(SmTexts, RebuiltBitsFollowNewCountsAndIgnoreTextsThatNoLongerParse) {
     chart.stateBoxes.resize(2);
     chart.stateBoxes[0].outputText = "Z2";
     chart.stateBoxes[1].outputText = "Z9";
-    chart.boxes.resize(2);
+    chart.boxes.resize(3);
     chart.boxes[0].text = "X2";
     chart.boxes[1].kind = BoxKind::Output;
     chart.boxes[1].text = "Z1";
     chart.boxes[1].bits = "stored";
+    chart.boxes[2].kind = BoxKind::Output;
+    chart.boxes[2].text = "Z9";
+    chart.boxes[2].bits = "stored";
     rebuild_element_bits(chart, params(3, 2), false);
     EXPECT_EQ(chart.stateBoxes[0].outputBits, "01");
     EXPECT_EQ(chart.stateBoxes[1].outputBits, "00");
     EXPECT_EQ(chart.boxes[0].bits, "-1-");
-    EXPECT_EQ(chart.boxes[1].bits, "stored");  // loading keeps an output box's stored bits
+    // Loading takes an output box's bits from its text, and keeps them where the text no
+    // longer parses.
+    EXPECT_EQ(chart.boxes[1].bits, "10");
+    EXPECT_EQ(chart.boxes[2].bits, "stored");
+    chart.boxes[1].bits = "stored";
     rebuild_element_bits(chart, params(3, 2), true);
     EXPECT_EQ(chart.boxes[1].bits, "10");
 }

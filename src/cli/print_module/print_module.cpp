@@ -4,5 +4,5 @@
 #include "ui/print/pdf_writer.h"
 
 extern "C" bool vrx_cli_print_pdf(const vrx::cli::PdfJob* job, std::string* pdf, std::string* error) {
-    return vrx::write_text_pdf(job->orientation, job->pages, *pdf, *error);
+    return vrx::write_text_pdf(job->orientation, job->paper, job->pages, *pdf, *error);
 }

@@ -97,6 +97,9 @@ public:
         const bool tiny = wide && cubes <= (many_outputs ? limits.many_outputs_exact_cubes : limits.tiny_exact_cubes);
         if (!small && !tiny)
             return heuristic;
+        // A cover of essential primes alone is the one minimum: the exact step cannot gain.
+        if (have_r_ && all_essential(heuristic))
+            return heuristic;
         const std::size_t max_primes = many_outputs && cubes <= limits.many_outputs_wide_cubes
                                            ? limits.exact_primes * limits.many_outputs_prime_factor
                                            : limits.exact_primes;
@@ -110,6 +113,61 @@ public:
     }
 
 private:
+    // Whether every cube of the cover, its outputs raised to all it may carry (a prime then,
+    // its inputs being prime already), is essential: not covered by its consensus with the
+    // others and D. Every cover holds the essential primes, so a cover of them alone has the
+    // fewest cubes and no other primes to choose.
+    bool all_essential(const Cubes& cover) const
+    {
+        Cubes primes = cover;
+        for (Cube& c : primes)
+            raise_free_outputs(c);
+        Cubes consensus;
+        std::vector<const Cube*> near;
+        for (std::size_t i = 0; i < primes.size(); ++i) {
+            consensus.clear();
+            const auto add = [&](const Cube& q) {
+                if (std::optional<Cube> c = consensus_of(primes[i], q))
+                    consensus.push_back(std::move(*c));
+            };
+            for (std::size_t j = 0; j < primes.size(); ++j)
+                if (j != i)
+                    add(primes[j]);
+            for (const Cube& q : d_)
+                add(q);
+            near.clear();
+            for (const Cube& c : consensus)
+                near.push_back(&c);
+            if (is_covered(layout_, primes[i], near))
+                return false;
+        }
+        return true;
+    }
+
+    // The consensus of p and q: p ∩ q when they meet; across one input field where they do
+    // not, that field's union; across outputs alone (inputs meeting, no output shared), the
+    // union of the outputs. None when they are further apart.
+    std::optional<Cube> consensus_of(const Cube& p, const Cube& q) const
+    {
+        const int distance = layout_.input_distance(p, q);
+        const bool shared = layout_.share_output(p, q);
+        if (distance > 1 || (distance == 1 && !shared))
+            return std::nullopt;
+        Cube c = intersection(p, q);
+        const Cube& inputs = layout_.input_mask();
+        const Cube& outputs = layout_.output_mask();
+        for (std::size_t w = 0; w < c.size(); ++w) {
+            if (!shared) {
+                c[w] |= (p[w] | q[w]) & outputs[w];
+            } else {
+                const Word x = c[w] & inputs[w];
+                const Word empty = ~(x | (x >> 1)) & low_[w];
+                c[w] |= (p[w] | q[w]) & (empty | (empty << 1));
+            }
+        }
+        return c;
+    }
+
     Cubes minimize(Cubes f)
     {
         // The first expansion weighs outputs against literals; the loop goes on with primes of

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <new>
 #include <numeric>
 
 namespace vrx {
@@ -43,11 +44,12 @@ public:
         }
         std::vector<int> chosen;
         search(std::move(rows), chosen, 0);
+        const bool exact = work_ <= effort_ && !cut_;
         if (!found && best_cost_ >= *below)
-            return {{}, work_ <= effort_, false};
+            return {{}, exact, false};
         drop_needless(all);
         std::sort(best_.begin(), best_.end());
-        return {best_, work_ <= effort_, true};
+        return {best_, exact, true};
     }
 
     // Whether every row is ascending and free of repeats, as the solver keeps them.
@@ -287,6 +289,8 @@ public:
         recycle(rows, kept);
     }
 
+    static constexpr std::size_t kMostCoverWords = std::size_t{4} << 20;
+
     // A column that covers every row of another, at no greater weight, makes the other
     // useless. Only the columns of one row of b can cover all of b's rows.
     bool drop_dominated_columns(Rows& rows)
@@ -315,6 +319,9 @@ public:
             }
         } clear{slot_, columns};
         const std::size_t words = (rows.size() + 63) / 64;
+        // The bit sets take columns x rows bits; past about 32 MB the columns stay.
+        if (columns.size() * words > kMostCoverWords)
+            return false;
         // Column i's rows as a bit set at covers_[i * words].
         covers_.assign(columns.size() * words, 0);
         const auto covers = [&](std::size_t i) { return covers_.data() + i * words; };
@@ -352,21 +359,61 @@ public:
         return true;
     }
 
+    // Every node keeps its rows while its branches run, so a deep search holds many copies:
+    // past this many row entries held (about 32 MB) a node is finished greedily instead of
+    // branching. The first descent also ends so past this many times the effort.
+    static constexpr std::size_t kMostHeldEntries = std::size_t{2} << 20;
+    static constexpr std::size_t kDescentEfforts = 20;
+
+    static std::size_t entries(const Rows& rows)
+    {
+        std::size_t total = 0;
+        for (const Row& row : rows)
+            total += row.size();
+        return total;
+    }
+
+    // Ends a node by the greedy cover of its rows: a leaf of the search, no longer exact.
+    void finish_greedily(const Rows& rows, std::vector<int>& chosen, long spent)
+    {
+        cut_ = true;
+        const std::vector<int> rest = greedy(rows);
+        if (spent + cost(rest) < best_cost_) {
+            best_ = chosen;
+            best_.insert(best_.end(), rest.begin(), rest.end());
+            best_cost_ = spent + cost(rest);
+        }
+    }
+
     void search(Rows rows, std::vector<int>& chosen, long spent)
     {
-        // The first descent runs to a leaf whatever it costs: with the reductions at every
-        // node it is a far better cover than the plain greedy one for large problems.
+        // The first descent runs to a leaf while it stays within its bounds: with the
+        // reductions at every node it is a far better cover than the plain greedy one for
+        // large problems.
+        const std::size_t mine = entries(rows);
+        held_ += mine;
         struct GiveBack {  // the node's rows keep their storage for the next nodes
             Solver& solver;
             Rows& rows;
-            ~GiveBack() { solver.recycle(rows, 0); }
-        } give_back{*this, rows};
+            std::size_t held;
+            ~GiveBack()
+            {
+                try {
+                    solver.recycle(rows, 0);
+                } catch (const std::bad_alloc&) {  // keeping the storage is only a saving
+                    rows.clear();
+                }
+                solver.held_ -= held;
+            }
+        } give_back{*this, rows, mine};
         work_ += rows.size() + 1;
         if (work_ > effort_ && !first_descent_)
             return;
         const std::size_t mark = chosen.size();
         if (reduce(rows, chosen, spent)) {
-            if (rows.empty()) {
+            if (!rows.empty() && (held_ > kMostHeldEntries || work_ > kDescentEfforts * effort_)) {
+                finish_greedily(rows, chosen, spent);
+            } else if (rows.empty()) {
                 if (spent < best_cost_) {
                     best_cost_ = spent;
                     best_ = chosen;
@@ -406,6 +453,8 @@ public:
     const std::vector<long>& weights_;
     std::size_t effort_;
     std::size_t work_ = 0;  // rows visited so far
+    std::size_t held_ = 0;  // row entries the nodes on the search path hold
+    bool cut_ = false;      // a node was finished greedily: the answer is not proven
     bool first_descent_ = true;
     std::vector<int> best_;
     long best_cost_ = 0;

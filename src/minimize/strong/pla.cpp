@@ -73,7 +73,7 @@ PlaRead read_pla(std::string_view text)
         return add_row(pla, header, row.chars);
     });
     if (!scan.header)
-        return {std::nullopt, scan.error};
+        return {std::nullopt, scan.error, {}};
     pla.inputs = scan.header->inputs;
     pla.outputs = scan.header->outputs;
     pla.type = scan.header->type;
@@ -81,7 +81,16 @@ PlaRead read_pla(std::string_view text)
     pla.output_names = scan.header->output_names;
     pla.input_names_given = scan.header->input_names_line != 0;
     pla.output_names_given = scan.header->output_names_line != 0;
-    return {std::move(pla), {}};
+    std::vector<std::string> warnings;
+    const auto check_count = [&](const char* key, std::size_t names, int declared, int line, const char* what) {
+        if (line != 0 && names != static_cast<std::size_t>(declared))
+            warnings.push_back(pla_text::at_line(line, std::string(key) + " names " + std::to_string(names) + " of the " +
+                                                           std::to_string(declared) + " " + what +
+                                                           "; the result leaves the list out"));
+    };
+    check_count(".ilb", pla.input_names.size(), pla.inputs, scan.header->input_names_line, "inputs");
+    check_count(".ob", pla.output_names.size(), pla.outputs, scan.header->output_names_line, "outputs");
+    return {std::move(pla), {}, std::move(warnings)};
 }
 
 Cubes dont_cares(const Pla& pla)

@@ -38,6 +38,9 @@ inline constexpr int kWidePlaLimit = 10000;
 struct PlaRead {
     std::optional<Pla> pla;
     std::string error;
+    // What the file says that the result cannot keep: a .ilb or .ob line naming fewer or more
+    // variables than declared (the result leaves such a list out).
+    std::vector<std::string> warnings;
 };
 
 PlaRead read_pla(std::string_view text);

@@ -192,6 +192,10 @@ CInPlaceEdit* Cgraph::open_editor(CInPlaceEdit::Kind kind, const QRectF& area, c
     });
     connect(editor, &CInPlaceEdit::escape_requested, this, &Cgraph::escape_editor);
     connect(editor, &QPlainTextEdit::textChanged, this, &Cgraph::mark_modified);
+    // Cut and Copy follow the editor's selection.
+    connect(editor, &QPlainTextEdit::selectionChanged, this, [this] {
+        if (CMainFrame* frame = app_.mainFrame()) frame->update_command_ui();
+    });
     say_refused_characters(*editor);
     place_editor();
     editor->show();

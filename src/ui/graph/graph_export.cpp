@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
+#include "app/file_io.h"
 #include "base/prompter.h"
 #include "ui/graph/cgraph.h"
 #include "ui/shell/vrx_app.h"
@@ -58,6 +59,12 @@ bool Cgraph::export_image(const QString& path) {
     }
     const QRectF area = bounds.adjusted(-kExportMargin, -kExportMargin, kExportMargin, kExportMargin);
     const bool svg = QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
+    if (auto what = not_a_regular_file(path.toStdString())) {
+        prompter().show("Cannot write the image " + QFileInfo(path).fileName().toStdString() + ": it is " + *what +
+                            ", not a regular file.",
+                        Icon::Warning);
+        return false;
+    }
     // The old file stays until the new one is complete.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !(svg ? write_svg(*this, file, area) : write_png(*this, file, area)) ||

@@ -5,12 +5,15 @@
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QSplitter>
 
 #include "app/vlx_document.h"
 #include "base/prompter.h"
+#include "kmap/kmap_messages.h"
 #include "kmap/kmap_names.h"
 #include "kmap/kmap_payload.h"
+#include "kmap/kmap_practice.h"
 #include "ui/graph/cgraph.h"
 #include "ui/graph/graph_canvas.h"
 #include "ui/graph/graph_view_registry.h"
@@ -22,6 +25,7 @@
 #include "ui/shell/wait_cursor.h"
 #include "ui/text/names_dialog.h"
 #include "ui/shell/main_frame.h"
+#include "ui/shell/platform_messages.h"
 #include "ui/shell/vrx_app.h"
 
 namespace vrx {
@@ -73,6 +77,14 @@ void CKMapPrompt::paintEvent(QPaintEvent*)
         painter.drawText(free, Qt::TextWordWrap, latin1_text(text), &used);
         free.setTop(used.bottom() + 1 + gap);
     }
+    // The last hint or note below the prompt, where the student looks.
+    if (const std::string& note = view_.model().tutor_note(); !note.empty()) {
+        font.setBold(false);
+        painter.setFont(font);
+        painter.setPen(QColor(150, 60, 0));
+        free.setTop(free.top() + 2 * gap);
+        painter.drawText(free, Qt::TextWordWrap, latin1_text(note));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -115,6 +127,7 @@ void CKMapEquationPane::keyPressEvent(QKeyEvent* event)
     // The tutorial changed the text (a delimiter in or out) or the state: the view shows it.
     view_.window().mark_modified();
     view_.refresh();
+    view_.sum_up_practice();
     moveCursor(QTextCursor::End);
     if (!isReadOnly())
         setFocus();
@@ -147,6 +160,12 @@ CKMapView::CKMapView(Cgraph& window, CKMap model) : CGraphView(window), model_(s
     QObject::connect(pane_, &QPlainTextEdit::textChanged, pane_, [this] {
         if (!pane_->isReadOnly() && pane_->toPlainText() != view_text(model_.pane_text()))
             window_.mark_modified();
+        // Plot Map and Check Solution need text in the pane: their menu entries, keys and
+        // buttons follow it as it is typed.
+        if (pane_->document()->isEmpty() != paneWasEmpty_) {
+            paneWasEmpty_ = pane_->document()->isEmpty();
+            update_commands();
+        }
     });
     // F12 is the frame's command 158; the graph window uses it only for its comment editor,
     // so the map listens for it to end a tutorial step while its window is the active one.
@@ -179,6 +198,7 @@ void CKMapView::push_pane()
         pane_->setPlainText(text);
         pane_->moveCursor(QTextCursor::End);
     }
+    paneWasEmpty_ = pane_->document()->isEmpty();
     pane_->setReadOnly(!model_.pane_editable());
 }
 
@@ -192,15 +212,48 @@ void CKMapView::sync_tool()
     syncing_tool_ = false;
 }
 
+void CKMapView::update_commands()
+{
+    CMainFrame* frame = window_.app().mainFrame();
+    if (!frame)
+        return;
+    // The tutorial command reads "Exit Tutorial Mode" while the mode is on.
+    if (QAction* tutorial = frame->command(cmd::TutorialMode))
+        tutorial->setText(model_.tutorial_on() ? QStringLiteral("Exit &Tutorial Mode")
+                                               : QStringLiteral("Enter &Tutorial Mode"));
+    frame->update_command_ui();
+}
+
+void CKMapView::show_tutor_status()
+{
+    // While the mode is on the status bar counts the essentials left and says the last hint.
+    const std::string status = model_.tutor_status();
+    if (!status.empty()) {
+        window_.show_status(latin1_text(status));
+        statusShown_ = true;
+    } else if (statusShown_) {
+        window_.show_idle_status();
+        statusShown_ = false;
+    }
+}
+
+void CKMapView::start_practice() { practiceClock_.start(); }
+
+void CKMapView::sum_up_practice()
+{
+    if (!practising() || !model_.tutorial_solved())
+        return;
+    const long long seconds = practiceClock_.elapsed() / 1000;
+    practiceClock_.invalidate();
+    window_.prompter().show(tutor_summary_text(model_.tutor_log(), seconds), Icon::Information);
+}
+
 void CKMapView::refresh()
 {
-    // The tutorial command reads "Exit Tutorial Mode" while the mode is on.
-    if (CMainFrame* frame = window_.app().mainFrame())
-        if (QAction* tutorial = frame->command(cmd::TutorialMode))
-            tutorial->setText(model_.tutorial_on() ? QStringLiteral("Exit &Tutorial Mode")
-                                                   : QStringLiteral("Enter &Tutorial Mode"));
     push_pane();
     sync_tool();
+    update_commands();
+    show_tutor_status();
     window_.refresh();
     prompt_->update();
     if (model_.pane_editable())
@@ -251,6 +304,11 @@ void CKMapView::tool_changed(int mode)
 void CKMapView::paint(QPainter& painter, PaintTarget target) const
 {
     paint_kmap(painter, model_, geometry());
+    if (target == PaintTarget::Screen)
+        paint_kmap_marks(painter, model_, geometry());
+    // A printed or exported map carries its equation below it; on screen the pane shows it.
+    if (target != PaintTarget::Screen && pane_)
+        paint_kmap_equation(painter, pane_->toPlainText(), equation_origin());
     if (target == PaintTarget::Screen && press_) {
         painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
@@ -258,7 +316,20 @@ void CKMapView::paint(QPainter& painter, PaintTarget target) const
     }
 }
 
-QRectF CKMapView::content_bounds() const { return QRectF(QPointF(0, 0), kmap_extent(model_, geometry())); }
+QPointF CKMapView::equation_origin() const
+{
+    const MapGeometry map = geometry();
+    return {map.left, kmap_extent(model_, map).height() + map.cell * 0.4};
+}
+
+QRectF CKMapView::content_bounds() const
+{
+    QRectF bounds(QPointF(0, 0), kmap_extent(model_, geometry()));
+    const QSizeF equation = pane_ ? kmap_equation_extent(pane_->toPlainText()) : QSizeF();
+    if (!equation.isEmpty())
+        bounds |= QRectF(equation_origin(), equation);
+    return bounds;
+}
 
 // --- Input -----------------------------------------------------------------------------------
 
@@ -314,6 +385,7 @@ void CKMapView::enter_loop()
         model_.enter_loop(window_.prompter());
         return selected || loops != model_.map().loops().size();
     });
+    sum_up_practice();
 }
 
 void CKMapView::end_step()
@@ -327,6 +399,7 @@ void CKMapView::end_step()
         model_.end_step(stop_, window_.prompter());
         return true;
     });
+    sum_up_practice();
 }
 
 void CKMapView::derive(EquationForm form)
@@ -358,6 +431,15 @@ void CKMapView::enter_tutorial(const TutorialOptions& options)
         model_.enter_tutorial(options);
         return true;
     });
+}
+
+bool CKMapView::confirm_tutorial()
+{
+    pull_pane();
+    if (!model_.tutorial_would_discard_work())
+        return true;
+    const Prompt question{std::string(kmap_text::kTutorialClearsWork), Buttons::YesNo, Icon::Question, {}, Answer::Yes};
+    return window_.prompter().ask(question) == Answer::Yes;
 }
 
 void CKMapView::clear(ClearOption option, const KMapFormatValues* format)
@@ -405,6 +487,9 @@ std::optional<bool> CKMapView::command_enabled(int id) const
         return !model_.tutorial_on() && pane_text;
     case cmd::TutorialMode:
         return true;
+    case cmd::TutorHint:
+    case cmd::ShowSolution:
+        return model_.hint_enabled();
     case cmd::EndAutoEntry:
         return model_.tutorial_on() && !window_.editor();
     default:
@@ -432,12 +517,25 @@ void CKMapView::on_command(int id)
                 model_.exit_tutorial();
                 return true;
             });
-        } else if (const auto options = ask_tutorial_options(&window_)) {
-            enter_tutorial(*options);
+        } else if (confirm_tutorial()) {
+            if (const auto options = ask_tutorial_options(&window_))
+                enter_tutorial(*options);
         }
         return;
     case cmd::EndAutoEntry:
         end_step();
+        return;
+    case cmd::TutorHint:
+        edit(QStringLiteral("Hint"), [&] {
+            model_.hint();
+            return false;
+        });
+        return;
+    case cmd::ShowSolution:
+        edit(QStringLiteral("Show Solution"), [&] {
+            model_.show_solution();
+            return false;
+        });
         return;
     default:
         return;
@@ -447,7 +545,7 @@ void CKMapView::on_command(int id)
 std::set<int> CKMapView::menu_commands() const
 {
     return {cmd::DeriveMinEquation, cmd::PlotMapFromEquation, cmd::CheckSolution,
-            cmd::TutorialMode};
+            cmd::TutorialMode, cmd::TutorHint, cmd::ShowSolution};
 }
 
 // --- Document and undo -----------------------------------------------------------------------
@@ -476,6 +574,7 @@ void CKMapView::restore(const std::any& snapshot)
     press_.reset();
     push_pane();
     sync_tool();
+    update_commands();
     if (prompt_)
         prompt_->update();
 }
@@ -492,8 +591,24 @@ std::optional<std::any> ask_format(CVrxApp& app)
     return std::any(*values);
 }
 
+// A practice map: the problem's map, in tutorial mode with the map already entered.
+std::unique_ptr<CGraphView> new_practice_map(Cgraph& window, const PracticeStart& start)
+{
+    CKMap model = make_practice_map(start.problem);
+    const KMapFormatValues format{start.problem.variables, false, true};
+    window.params() = new_map_params(format, model.names());
+    model.enter_tutorial({start.problem.form, start.input});
+    StopFlag stop;
+    model.end_step(stop, window.prompter());
+    auto view = std::make_unique<CKMapView>(window, std::move(model));
+    view->start_practice();
+    return view;
+}
+
 std::unique_ptr<CGraphView> new_kmap(Cgraph& window, const std::any& values)
 {
+    if (const auto* practice = std::any_cast<PracticeStart>(&values))
+        return new_practice_map(window, *practice);
     const auto* format = std::any_cast<KMapFormatValues>(&values);
     if (!format)
         return nullptr;
@@ -517,5 +632,26 @@ std::unique_ptr<CGraphView> open_kmap(Cgraph& window)
 const GraphViewRegistration registration(DocKind::KMap, {ask_format, new_kmap, open_kmap});
 
 }  // namespace
+
+void install_practice_command(CVrxApp& app)
+{
+    app.SetDocumentCommand(cmd::NewPracticeMap, [&app] {
+        const auto seed = static_cast<std::uint32_t>(QRandomGenerator::global()->bounded(1, 1000000));
+        const std::optional<PracticeStart> start = ask_practice_options(app.mainFrame(), seed);
+        if (!start)
+            return;
+        const std::optional<QColor> colour = app.mainFrame()->free_group_colour();
+        Cgraph* window = colour ? Cgraph::create_new(app, DocKind::KMap, std::any(*start), *colour,
+                                                     QString::fromStdString(practice_title(start->problem)))
+                                : nullptr;
+        if (!window) {
+            app.prompter().show(kFailedToCreate);
+            return;
+        }
+        app.add_document_window(window);
+        if (auto* view = dynamic_cast<CKMapView*>(window->view()))
+            view->refresh();
+    });
+}
 
 }  // namespace vrx

@@ -3,12 +3,14 @@
 // tutorial's prompt area beside it and the equation pane below. The core CKMap holds every
 // rule; this view turns the palette, mouse, keys and commands into calls on it and repaints.
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 
 #include <optional>
 
 #include "base/stop_flag.h"
+#include "ui/shell/help_browser.h"
 #include "ui/shell/storable_edit.h"
 #include "kmap/ckmap.h"
 #include "kmap/kmap_geometry.h"
@@ -17,6 +19,7 @@
 namespace vrx {
 
 class CKMapView;
+class CVrxApp;
 
 // The prompt area: yellow with the tutorial's lines while the mode is on, teal otherwise.
 class CKMapPrompt : public QWidget {
@@ -85,7 +88,8 @@ public:
     std::optional<bool> command_enabled(int id) const override;
     void on_command(int id) override;
     std::set<int> menu_commands() const override;
-    int help_context() const override { return 0x20008; }
+    // In tutorial mode F1 explains the tutor.
+    int help_context() const override { return model_.tutorial_on() ? kTutorHelpContext : 0x20008; }
     bool prints_tutorial_flag() const override { return model_.tutorial_on(); }
     bool store(VlxDocument& document) const override;
     std::any snapshot() const override;
@@ -94,8 +98,21 @@ public:
     // Shows the model: pane text and its read-only state, the tool, the map and the prompt.
     void refresh();
 
+    // A practice map's tutorial run: timed from now, summed up when it is solved.
+    void start_practice();
+    bool practising() const { return practiceClock_.isValid(); }
+    // Once the run is solved: the summary of mistakes, hints and time (once).
+    void sum_up_practice();
+
 private:
     void sync_tool();
+    // Where the printed equation starts: below the map, at the grid's left edge.
+    QPointF equation_origin() const;
+    // Before the tutorial removes loops or an equation the user made: Yes to go on.
+    bool confirm_tutorial();
+    // The enabled state and texts of the commands that depend on the map and its pane.
+    void update_commands();
+    void show_tutor_status();
     void clear_dialog();
 
     CKMap model_;
@@ -106,6 +123,12 @@ private:
     std::optional<QPointF> press_;  // paint coordinates of a press of tools 0 to 3
     QPointF drag_;
     bool syncing_tool_ = false;
+    bool paneWasEmpty_ = true;
+    bool statusShown_ = false;     // the status bar shows the tutor's line
+    QElapsedTimer practiceClock_;  // running while a practice map is worked on
 };
+
+// Installs New Practice Map: its dialog, then a new map window in tutorial mode.
+void install_practice_command(CVrxApp& app);
 
 }  // namespace vrx

@@ -1,6 +1,10 @@
 #include "ui/kmap/kmap_dialogs_qt.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
@@ -142,6 +146,40 @@ std::optional<TutorialOptions> ask_tutorial_options(QWidget* parent, const Tutor
     options.form = form->checkedId() == 2109 ? EquationForm::ProductOfSums : EquationForm::SumOfProducts;
     options.input = input->checkedId() == 2117 ? TutorialInput::AllAtOnce : TutorialInput::EachTerm;
     return options;
+}
+
+std::optional<PracticeStart> ask_practice_options(QWidget* parent, std::uint32_t seed)
+{
+    RadioDialog dialog(parent, QStringLiteral("New Practice Map"));
+    auto* grid = new QFormLayout;
+    auto* variables = new QSpinBox(&dialog);
+    variables->setObjectName(QStringLiteral("practiceVariables"));
+    variables->setRange(kMinMapVariables, kMaxMapVariables);
+    variables->setValue(4);
+    grid->addRow(QStringLiteral("Number of &Variables:"), variables);
+    auto* number = new QLineEdit(QString::number(seed), &dialog);
+    number->setObjectName(QStringLiteral("practiceSeed"));
+    // The number names the problem: the same number makes the same map again.
+    number->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,9}")), number));
+    grid->addRow(QStringLiteral("Problem &Number:"), number);
+    dialog.body()->addLayout(grid);
+    QButtonGroup* form = dialog.group(QStringLiteral("Equation Form:"),
+                                      {{2108, QStringLiteral("Sum-of-Products")}, {2109, QStringLiteral("Product-of-Sums")}},
+                                      2108);
+    auto* dont_cares = new QCheckBox(QStringLiteral("With &don't cares (X)"), &dialog);
+    dont_cares->setObjectName(QStringLiteral("practiceDontCares"));
+    dialog.body()->addWidget(dont_cares);
+    QButtonGroup* input = dialog.group(QStringLiteral("Input Option:"),
+                                       {{2116, latin1_text(kEachTermText)}, {2117, latin1_text(kAllAtOnceText)}}, 2116);
+    if (!dialog.run() || number->text().isEmpty())
+        return std::nullopt;
+    PracticeStart start;
+    start.problem.variables = variables->value();
+    start.problem.form = form->checkedId() == 2109 ? EquationForm::ProductOfSums : EquationForm::SumOfProducts;
+    start.problem.dont_cares = dont_cares->isChecked();
+    start.problem.seed = number->text().toUInt();
+    start.input = input->checkedId() == 2117 ? TutorialInput::AllAtOnce : TutorialInput::EachTerm;
+    return start;
 }
 
 }  // namespace vrx

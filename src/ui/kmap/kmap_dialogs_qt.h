@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "kmap/kmap_dialogs.h"
+#include "kmap/kmap_practice.h"
 
 class QWidget;
 
@@ -16,5 +17,7 @@ std::optional<EquationForm> ask_equation_options(QWidget* parent);
 std::optional<PlotOption> ask_plot_options(QWidget* parent);
 std::optional<ClearOption> ask_clear_options(QWidget* parent);
 std::optional<TutorialOptions> ask_tutorial_options(QWidget* parent, const TutorialOptions& start = {});
+// New Practice Map: variables, form, don't cares, the seed (`seed` suggested) and the input option.
+std::optional<PracticeStart> ask_practice_options(QWidget* parent, std::uint32_t seed);
 
 }  // namespace vrx

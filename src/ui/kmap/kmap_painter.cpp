@@ -258,6 +258,82 @@ void paint_kmap(QPainter& painter, const CKMap& kmap, const MapGeometry& geometr
     painter.restore();
 }
 
+void paint_kmap_marks(QPainter& painter, const CKMap& kmap, const MapGeometry& geometry)
+{
+    const TutorMarks& marks = kmap.tutor_marks();
+    if (marks.empty())
+        return;
+    const Frame f{geometry};
+    const KMapLayout& layout = kmap.layout();
+    const QColor orange(230, 110, 0);
+    const double width = std::max(2.0, geometry.cell / (layout.diagonal() ? 14 : 9));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(orange, width, Qt::DashLine, Qt::RoundCap, Qt::RoundJoin));
+    for (const ChartTerm& term : marks.loops)
+        for (const OutlinePiece& piece : loop_outline(loop_of_term(term, layout), layout))
+            painter.drawPath(outline_path(piece, f));
+    painter.setPen(QPen(orange, width));
+    QColor glow = orange;
+    glow.setAlpha(60);
+    painter.setBrush(glow);
+    const double radius = geometry.cell * (layout.diagonal() ? 0.2 : 0.36);
+    for (int m : marks.cells) {
+        const MapPoint c = geometry.value_centre(layout, m);
+        painter.drawEllipse(QPointF(c.x, c.y), radius, radius);
+    }
+    painter.restore();
+}
+
+namespace {
+
+// The equation's lines without the empty ones at its end, in a fixed-pitch face of 10 points
+// (the drawing's unit is 0.01 inch).
+QStringList equation_lines(const QString& text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    while (!lines.isEmpty() && lines.back().trimmed().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QFont equation_font()
+{
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(14);
+    return font;
+}
+
+}  // namespace
+
+QSizeF kmap_equation_extent(const QString& text)
+{
+    const QStringList lines = equation_lines(text);
+    if (lines.isEmpty())
+        return {};
+    const QFontMetricsF metrics(equation_font());
+    double width = 0;
+    for (const QString& line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    return {width, metrics.lineSpacing() * lines.size()};
+}
+
+void paint_kmap_equation(QPainter& painter, const QString& text, QPointF at)
+{
+    painter.save();
+    painter.setFont(equation_font());
+    painter.setPen(Qt::black);
+    const QFontMetricsF metrics(painter.font());
+    double baseline = at.y() + metrics.ascent();
+    for (const QString& line : equation_lines(text)) {
+        painter.drawText(QPointF(at.x(), baseline), line);
+        baseline += metrics.lineSpacing();
+    }
+    painter.restore();
+}
+
 QImage render_kmap(const CKMap& kmap, double units_per_inch)
 {
     const MapGeometry geometry = kmap_geometry(kmap, units_per_inch);

@@ -20,6 +20,15 @@ QSizeF kmap_extent(const CKMap& kmap, const MapGeometry& geometry);
 
 void paint_kmap(QPainter& painter, const CKMap& kmap, const MapGeometry& geometry);
 
+// The tutor's marks over the map: rings around the marked cells and dashed outlines of the
+// marked loops, in orange, apart from every loop colour.
+void paint_kmap_marks(QPainter& painter, const CKMap& kmap, const MapGeometry& geometry);
+
+// The equation pane's text as printed below the map, its lines one under the other: the size it
+// takes (empty for an empty text), and the drawing with its top-left corner at `at`.
+QSizeF kmap_equation_extent(const QString& text);
+void paint_kmap_equation(QPainter& painter, const QString& text, QPointF at);
+
 // The map alone on a white background, for export and screenshots.
 QImage render_kmap(const CKMap& kmap, double units_per_inch);
 

@@ -42,10 +42,22 @@ int fail(int status, const std::string& text) {
 }  // namespace
 
 int graph_pdf_main(int argc, char** argv) {
-    if (argc < 3) return fail(kUsage, "usage: vrx-cli-print-graph IN.vlx OUT.pdf [--landscape]");
+    constexpr char kUsageText[] = "usage: vrx-cli-print-graph IN.vlx OUT.pdf [--paper a4|letter] [--landscape]";
+    if (argc < 3) return fail(kUsage, kUsageText);
     const QString in = QString::fromLocal8Bit(argv[1]);
     const std::string out = argv[2];
-    const bool landscape = argc > 3 && std::string(argv[3]) == "--landscape";
+    bool landscape = false;
+    Paper paper = Paper::A4;
+    for (int i = 3; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--landscape") {
+            landscape = true;
+        } else if (argument == "--paper" && i + 1 < argc && paper_named(argv[i + 1])) {
+            paper = *paper_named(argv[++i]);
+        } else {
+            return fail(kUsage, kUsageText);
+        }
+    }
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
@@ -65,7 +77,7 @@ int graph_pdf_main(int argc, char** argv) {
     std::string pdf;
     std::string error;
     const auto pages = [&source](const PrintGeometry& geometry) { return source->drawing_pages(geometry, 1); };
-    if (!write_pdf(orientation, pages, pdf, error)) return fail(kUsage, "print: " + error);
+    if (!write_pdf(orientation, paper, pages, pdf, error)) return fail(kUsage, "print: " + error);
     const SaveResult saved = save_file_atomically(out, pdf);
     if (!saved.ok) return fail(kUsage, "vrx-cli: " + saved.error);
     return kWritten;

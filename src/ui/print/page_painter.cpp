@@ -10,6 +10,8 @@
 #include <cmath>
 #include <memory>
 
+#include "print/page_header.h"
+
 namespace vrx {
 
 QFont printing_font() {
@@ -96,6 +98,29 @@ std::vector<PagePainter> text_page_painters(std::vector<Page> pages) {
         });
     return painters;
 }
+
+std::vector<PagePainter> numbered_pages(std::vector<PagePainter> pages) {
+    const int total = static_cast<int>(pages.size());
+    if (total < 2) return pages;
+    for (int n = 1; n <= total; ++n) {
+        PagePainter& page = pages[static_cast<std::size_t>(n - 1)];
+        page = [body = std::move(page), footer = QString::fromStdString(page_footer_text(n, total))](
+                   QPainter& painter, const PrintGeometry& geometry) {
+            painter.save();
+            body(painter, geometry);
+            painter.restore();
+            // Centred under the page, in the margin below it.
+            painter.setFont(geometry.font);
+            painter.setPen(Qt::black);
+            const QFontMetricsF metrics(painter.font(), painter.device());
+            const double baseline = geometry.area.bottom() + geometry.pixels(8) + metrics.ascent();
+            painter.drawText(QPointF(geometry.area.center().x() - metrics.horizontalAdvance(footer) / 2, baseline), footer);
+        };
+    }
+    return pages;
+}
+
+QPageSize page_size_of(Paper paper) { return QPageSize(paper == Paper::A4 ? QPageSize::A4 : QPageSize::Letter); }
 
 bool print_pages(QPagedPaintDevice& device, const PrintGeometry& geometry, const std::vector<PagePainter>& pages) {
     QPainter painter;

@@ -4,6 +4,7 @@
 // only, so vrx-cli's print module draws its pages with the same code.
 
 #include <QFont>
+#include <QPageSize>
 #include <QRectF>
 
 #include <functional>
@@ -54,6 +55,13 @@ using PagePainter = std::function<void(QPainter&, const PrintGeometry&)>;
 
 // The page painters of text pages.
 std::vector<PagePainter> text_page_painters(std::vector<Page> pages);
+
+// The pages with "Page n of m" at the foot of each, below the page's area, when there are
+// several; a single page is left as it is.
+std::vector<PagePainter> numbered_pages(std::vector<PagePainter> pages);
+
+// The paper size of a paper choice.
+QPageSize page_size_of(Paper paper);
 
 // Prints the pages on the device, one after the other; false when the device cannot be painted.
 bool print_pages(QPagedPaintDevice& device, const PrintGeometry& geometry, const std::vector<PagePainter>& pages);

@@ -26,18 +26,18 @@ void ensure_application() {
 
 }  // namespace
 
-bool write_pdf(Orientation orientation, const std::function<std::vector<PagePainter>(const PrintGeometry&)>& pages,
+bool write_pdf(Orientation orientation, Paper paper, const std::function<std::vector<PagePainter>(const PrintGeometry&)>& pages,
                std::string& pdf, std::string& error) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Vorlix"));
-        writer.setPageSize(QPageSize(QPageSize::Letter));
+        writer.setPageSize(page_size_of(paper));
         writer.setPageOrientation(orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         const PrintGeometry geometry = print_geometry(writer, orientation);
-        if (!print_pages(writer, geometry, pages(geometry))) {
+        if (!print_pages(writer, geometry, numbered_pages(pages(geometry)))) {
             error = "the pages could not be drawn";
             return false;
         }
@@ -46,11 +46,11 @@ bool write_pdf(Orientation orientation, const std::function<std::vector<PagePain
     return true;
 }
 
-bool write_text_pdf(Orientation orientation, const std::function<std::vector<Page>(TextGrid)>& layout,
+bool write_text_pdf(Orientation orientation, Paper paper, const std::function<std::vector<Page>(TextGrid)>& layout,
                     std::string& pdf, std::string& error) {
     ensure_application();
     return write_pdf(
-        orientation, [&layout](const PrintGeometry& geometry) { return text_page_painters(layout(geometry.grid())); },
+        orientation, paper, [&layout](const PrintGeometry& geometry) { return text_page_painters(layout(geometry.grid())); },
         pdf, error);
 }
 

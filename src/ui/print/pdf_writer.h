@@ -1,5 +1,5 @@
 #pragma once
-// Text pages into the bytes of a PDF file on letter paper, without a window: vrx-cli's print
+// Pages into the bytes of a PDF file on A4 or letter paper, without a window: vrx-cli's print
 // module draws its pages with this, on the offscreen platform.
 
 #include <functional>
@@ -12,14 +12,14 @@
 
 namespace vrx {
 
-// The PDF of the pages made for the geometry of letter pages in the orientation; false with
-// `error` set when they cannot be drawn. Needs the application object.
-bool write_pdf(Orientation orientation, const std::function<std::vector<PagePainter>(const PrintGeometry&)>& pages,
+// The PDF of the pages made for the geometry of the paper in the orientation, numbered at their
+// foot; false with `error` set when they cannot be drawn. Needs the application object.
+bool write_pdf(Orientation orientation, Paper paper, const std::function<std::vector<PagePainter>(const PrintGeometry&)>& pages,
                std::string& pdf, std::string& error);
 
 // The PDF of the pages that `layout` makes for the grid of the pages; false with `error` set
 // when they cannot be drawn. Makes the application object Qt needs when there is none.
-bool write_text_pdf(Orientation orientation, const std::function<std::vector<Page>(TextGrid)>& layout,
+bool write_text_pdf(Orientation orientation, Paper paper, const std::function<std::vector<Page>(TextGrid)>& layout,
                     std::string& pdf, std::string& error);
 
 }  // namespace vrx

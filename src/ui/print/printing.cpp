@@ -6,6 +6,9 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrinterInfo>
+
+#include <cstdlib>
 
 #include <deque>
 #include <memory>
@@ -43,6 +46,13 @@ PrintDialogs platform_dialogs() {
     };
 }
 
+// The default printer's paper, else the paper of the user's locale.
+QPageSize default_paper() {
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    if (!printer.isNull() && printer.defaultPageSize().isValid()) return printer.defaultPageSize();
+    return page_size_of(paper_of_environment(std::getenv("LC_ALL"), std::getenv("LC_PAPER"), std::getenv("LANG")));
+}
+
 // A window's group colour; invalid for windows without a group (text windows).
 QColor colour_of(QMdiSubWindow* window) {
     const auto* coloured = dynamic_cast<const GroupColoured*>(window);
@@ -76,6 +86,7 @@ CPrinting::CPrinting(CVrxApp& app) : QObject(app.mainFrame()), dialogs(platform_
     setObjectName(QStringLiteral("printing"));
     // The painters place the page on the paper themselves.
     printer_.setFullPage(true);
+    printer_.setPageSize(default_paper());
     printer_.setPageOrientation(QPageLayout::Portrait);
 }
 
@@ -184,7 +195,7 @@ std::optional<JobPages> CPrinting::print_all_job() {
 bool CPrinting::run_job(const JobPages& job) {
     printer_.setFullPage(true);
     const PrintGeometry geometry = print_geometry(printer_, orientation_);
-    const std::vector<PagePainter> pages = chosen_pages(printer_, job(geometry));
+    const std::vector<PagePainter> pages = chosen_pages(printer_, numbered_pages(job(geometry)));
     if (pages.empty()) return true;
     if (print_pages(printer_, geometry, pages)) return true;
     app_.prompter().show(kPrintingFailed);
@@ -208,7 +219,7 @@ void CPrinting::print_preview() {
     dialogs.preview(printer_, app_.mainFrame(), [job](QPrinter* printer) {
         printer->setFullPage(true);
         const PrintGeometry geometry = print_geometry(*printer, orientation_of(*printer));
-        print_pages(*printer, geometry, (*job)(geometry));
+        print_pages(*printer, geometry, numbered_pages((*job)(geometry)));
     });
 }
 

@@ -55,6 +55,9 @@ inline constexpr int CheckSolution = 32790;
 inline constexpr int TutorialMode = 32791;
 inline constexpr int DeriveMinEquation = 32792;
 inline constexpr int PlotMapFromEquation = 32793;
+inline constexpr int TutorHint = 32810;       // the tutor's next right move
+inline constexpr int ShowSolution = 32811;    // the tutor draws a minimum solution
+inline constexpr int NewPracticeMap = 32812;  // a random map to practise on, from a seed
 
 // The Input commands: command InputTerms + k - 1 creates a document of kind k (1 to 8).
 inline constexpr int InputTerms = 32771;
@@ -72,6 +75,11 @@ inline constexpr int ViewStatusBar = 59393;
 inline constexpr int WindowArrange = 57649;
 inline constexpr int WindowCascade = 57650;
 inline constexpr int WindowTile = 57651;
+// The Window menu's own entries: they carry these numbers for the help index only.
+inline constexpr int WindowCloseActive = 170;
+inline constexpr int WindowNext = 171;
+inline constexpr int WindowPrevious = 172;
+inline constexpr int WindowList = 173;  // the entries naming the open windows
 
 inline constexpr int AppAbout = 57664;
 inline constexpr int HelpContents = 57666;

@@ -29,12 +29,10 @@ QUrl page_url(const QString& page) {
     return url;
 }
 
-QString page_text(const char* page) {
-    QFile source(QDir(help_folder()).filePath(page_file(QString::fromLatin1(page))));
+QString page_html(const QString& page) {
+    QFile source(QDir(help_folder()).filePath(page_file(page)));
     if (!source.open(QIODevice::ReadOnly)) return {};
-    QTextDocument document;
-    document.setHtml(QString::fromUtf8(source.readAll()));
-    return document.toPlainText();
+    return QString::fromUtf8(source.readAll());
 }
 
 }  // namespace
@@ -51,6 +49,19 @@ QString help_folder() {
     return installed;
 }
 
+QString help_page_text(const QString& page) {
+    QTextDocument document;
+    document.setHtml(page_html(page));
+    return document.toPlainText();
+}
+
+bool help_page_has_anchor(const QString& page) {
+    const QString html = page_html(page);
+    const QString anchor = page.section(QLatin1Char('#'), 1);
+    if (html.isEmpty()) return false;
+    return anchor.isEmpty() || html.contains(QStringLiteral("name=\"%1\"").arg(anchor));
+}
+
 const std::vector<HelpTopic>& help_topics() {
     static const std::vector<HelpTopic> topics{
         {"index.html", "Contents", 0},
@@ -65,8 +76,10 @@ const std::vector<HelpTopic>& help_topics() {
         {"state_graph.html", "State Graph documents", 0x20006},
         {"sm_chart.html", "SM Chart documents", 0x20007},
         {"kmap.html", "Karnaugh maps", 0x20008},
+        {"tutor.html", "The Karnaugh map tutor", kTutorHelpContext},
         {"simplification.html", "Simplification", 0},
-        {"output.html", "Output and text windows", 0},
+        {"output.html", "Output and text windows", kOutputHelpContext},
+        {"printing.html", "Printing", 0},
         {"jedec.html", "JEDEC files", kJedecHelpContext},
         {"pal_options.html", "PAL options and pins", 0},
         {"download.html", "Download Jedec File", 0},
@@ -81,6 +94,8 @@ CHelpBrowser::CHelpBrowser(QWidget* parent)
       findField_(new QLineEdit(this)),
       results_(new QListWidget(this)),
       browser_(new QTextBrowser(this)) {
+    // An open help window never keeps the program running once the main window is closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(tr("Vorlix Help"));
     resize(900, 620);
 
@@ -130,7 +145,7 @@ QStringList CHelpBrowser::find(const QString& words) const {
     if (wanted.isEmpty()) return titles;
     for (const HelpTopic& topic : help_topics()) {
         if (QString::fromLatin1(topic.page).contains(QLatin1Char('#'))) continue;  // a part of a page found already
-        const QString text = page_text(topic.page);
+        const QString text = help_page_text(QString::fromLatin1(topic.page));
         if (std::all_of(wanted.begin(), wanted.end(), [&](const QString& w) { return text.contains(w, Qt::CaseInsensitive); }))
             titles << QString::fromLatin1(topic.title);
     }

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class QLineEdit;
 class QListWidget;
 class QTabWidget;
@@ -11,8 +13,11 @@ class QTextBrowser;
 
 namespace vrx {
 
-// The help context of the JEDEC results window (0x20000 plus the JEDEC kind code, 24).
+// The help contexts of the output windows and of the JEDEC results window (0x20000 plus their
+// kind codes), and of a Karnaugh map in tutorial mode.
+inline constexpr int kOutputHelpContext = 0x20016;
 inline constexpr int kJedecHelpContext = 0x20018;
+inline constexpr int kTutorHelpContext = 0x20108;
 
 struct HelpTopic {
     const char* page;   // page file in the help folder, with an optional #anchor
@@ -25,6 +30,11 @@ QString help_folder();
 
 // The topics in contents order.
 const std::vector<HelpTopic>& help_topics();
+
+// A page's text without its markup ("page.html", an anchor is ignored); empty when there is no such page.
+QString help_page_text(const QString& page);
+// Whether the page holds the anchor ("page.html#name"; a page without an anchor: whether it exists).
+bool help_page_has_anchor(const QString& page);
 
 class CHelpBrowser : public QWidget {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 
+#include "app/file_io.h"
 #include "base/version.h"
 #include "ui/shell/program_icon.h"
 #include "ui/shell/qt_prompter.h"
@@ -62,6 +63,7 @@ std::optional<QString> file_argument(QStringList arguments) {
 int main(int argc, char** argv) {
     if (const int status = answer_program_options(argc, argv); status >= 0) return status;
     QApplication qapp(argc, argv);
+    vrx::remove_unfinished_save_on_end_signals();
     QCoreApplication::setOrganizationName(QStringLiteral("Vorlix"));
     QCoreApplication::setApplicationName(QStringLiteral("Vorlix"));
     QApplication::setWindowIcon(vrx::program_icon());

@@ -1,7 +1,9 @@
 #include "ui/shell/main_frame.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QDir>
 #include <QLabel>
@@ -49,6 +51,13 @@ const InputCommand kInputCommands[] = {
     {cmd::InputKarnaughMap, "&Karnaugh Map", QKeySequence(Qt::CTRL | Qt::Key_K)},
 };
 
+// Plain typing never runs a command: only keys with Ctrl or Alt, function keys and Esc may.
+bool may_be_accelerator(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    return modifiers.testAnyFlags(Qt::ControlModifier | Qt::AltModifier) ||
+           (key.key() >= Qt::Key_F1 && key.key() <= Qt::Key_F35) || key.key() == Qt::Key_Escape;
+}
+
 QIcon theme_icon(const char* name, const QStyle* style, std::optional<QStyle::StandardPixmap> fallback = {}) {
     return QIcon::fromTheme(QString::fromLatin1(name), fallback ? style->standardIcon(*fallback) : QIcon());
 }
@@ -77,6 +86,7 @@ CMainFrame::CMainFrame(Prompter& prompter, QSettings& settings, std::chrono::mil
     connect(mdi_, &QMdiArea::subWindowActivated, this, &CMainFrame::update_command_ui);
     connect(mdi_, &QMdiArea::subWindowActivated, this, &CMainFrame::leave_close_key_to_frame);
     setAcceptDrops(true);
+    qApp->installEventFilter(this);
 
     create_menus();
     create_tool_bar();
@@ -91,6 +101,7 @@ CMainFrame::CMainFrame(Prompter& prompter, QSettings& settings, std::chrono::mil
 
 CMainFrame::~CMainFrame() {
     // The base class tears the MDI area down after the command table is gone: stop listening first.
+    qApp->removeEventFilter(this);
     disconnect(mdi_, nullptr, this, nullptr);
 }
 
@@ -107,12 +118,18 @@ QAction* CMainFrame::add_command(int id, const QString& text, const QKeySequence
         byAccelerator_ = false;
     });
     action->installEventFilter(this);
+    action->setProperty(kCommandProperty, id);
     commands_[id].action = action;
     return action;
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Shortcut) shortcutAction_ = qobject_cast<QAction*>(watched);
+    // Before a key is matched against the accelerators, every command's enabled state is
+    // brought up to date: a key must do what the menu would offer now, whatever changed since
+    // the last update.
+    if (event->type() == QEvent::ShortcutOverride && may_be_accelerator(*static_cast<QKeyEvent*>(event)))
+        update_command_ui();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -181,7 +198,8 @@ void CMainFrame::update_command_ui() {
     }
     if (routineMenu_) routineMenu_->menuAction()->setVisible(anyRoutine);
     bool anyKMap = false;
-    for (int id : {cmd::DeriveMinEquation, cmd::PlotMapFromEquation, cmd::CheckSolution, cmd::TutorialMode}) {
+    for (int id : {cmd::DeriveMinEquation, cmd::PlotMapFromEquation, cmd::CheckSolution, cmd::TutorialMode,
+                   cmd::TutorHint, cmd::ShowSolution}) {
         const bool shown = carried.count(id) != 0;
         if (QAction* action = command(id)) action->setVisible(shown);
         anyKMap = anyKMap || shown;
@@ -290,6 +308,13 @@ void CMainFrame::create_menus() {
                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
     kmapMenu_->addAction(add_command(cmd::TutorialMode, tr("Enter &Tutorial Mode"),
                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T)));
+    kmapMenu_->addAction(add_command(cmd::TutorHint, tr("&Hint"), QKeySequence(Qt::CTRL | Qt::Key_H)));
+    kmapMenu_->addAction(add_command(cmd::ShowSolution, tr("Show So&lution"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H)));
+    kmapMenu_->addSeparator();
+    // A practice map is a new document: the Input menu offers it too, with no map window open.
+    QAction* practice = add_command(cmd::NewPracticeMap, tr("New &Practice Map..."));
+    kmapMenu_->addAction(practice);
+    input->insertAction(command(cmd::ConvertToPla), practice);
 
     QMenu* view = add_menu(tr("&View"));
     QAction* toolbarToggle = add_command(cmd::ViewToolbar, tr("&Toolbar"));
@@ -403,6 +428,7 @@ void CMainFrame::rebuild_recent_menu() {
         });
         recentActions_.append(action);
     }
+    for (QAction* action : recentActions_) action->setProperty(kCommandProperty, cmd::FileMru1);
     fileMenu_->insertActions(recentAnchor_, recentActions_);
     update_command_ui();
 }
@@ -417,14 +443,17 @@ void CMainFrame::create_window_list(QMenu* menu) {
     menu->addSeparator();
     closeWindow_ = menu->addAction(tr("C&lose Window"));
     closeWindow_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+    closeWindow_->setProperty(kCommandProperty, cmd::WindowCloseActive);
     connect(closeWindow_, &QAction::triggered, this, [this] {
         if (QMdiSubWindow* active = active_document_window()) active->close();
     });
     nextWindow_ = menu->addAction(tr("&Next Window"));
     nextWindow_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab));
+    nextWindow_->setProperty(kCommandProperty, cmd::WindowNext);
     connect(nextWindow_, &QAction::triggered, mdi_, &QMdiArea::activateNextSubWindow);
     previousWindow_ = menu->addAction(tr("&Previous Window"));
     previousWindow_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab));
+    previousWindow_->setProperty(kCommandProperty, cmd::WindowPrevious);
     connect(previousWindow_, &QAction::triggered, mdi_, &QMdiArea::activatePreviousSubWindow);
     windowListAnchor_ = menu->addSeparator();
     windowMenu_ = menu;
@@ -460,6 +489,7 @@ void CMainFrame::update_window_list() {
         auto* action = new QAction(i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(title) : title, windowMenu_);
         action->setCheckable(true);
         action->setChecked(window == active_document_window());
+        action->setProperty(kCommandProperty, cmd::WindowList);
         connect(action, &QAction::triggered, this, [this, window = QPointer<QMdiSubWindow>(window)] {
             if (!window) return;
             if (window->isMinimized()) window->showNormal();
@@ -605,6 +635,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     remove_startup();
     save_layout();
     event->accept();
+    emit closed();
 }
 
 }  // namespace vrx

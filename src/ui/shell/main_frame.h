@@ -33,6 +33,9 @@ class CStartUp;
 class CommandTarget;
 class Prompter;
 
+// The name of the property that holds a menu entry's command number.
+inline constexpr char kCommandProperty[] = "command";
+
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
@@ -101,6 +104,10 @@ public:
     void show_startup();
     void remove_startup();
     CStartUp* startup_view() const { return startup_; }
+
+signals:
+    // The window closed for good (every document window agreed): the program ends.
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

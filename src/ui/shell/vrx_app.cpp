@@ -2,15 +2,19 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QThread>
 
 #include "base/messages.h"
 #include "base/prompter.h"
 #include "base/version.h"
+#include "ui/kmap/ckmap_view.h"
 #include "ui/pal/jedec_command.h"
 #include "ui/print/printing.h"
 #include "ui/shell/about_dialog.h"
+#include "ui/shell/doc_window.h"
 #include "ui/shell/command_ids.h"
+#include "ui/shell/command_target.h"
 #include "ui/shell/help_browser.h"
 #include "ui/shell/main_frame.h"
 #include "ui/shell/program_icon.h"
@@ -79,13 +83,21 @@ bool CVrxApp::InitInstance(const QStringList& arguments) {
         prompter_, *mainFrame_, *settings_, [this](Cin* input, const QString& title, const QColor& colour) {
             return input ? NewOutputWindow(*input, /*checker=*/false, /*jedec=*/true) : new_output_window(title, colour);
         }});
+    // The help window belongs to the program: it goes when the main window closes.
+    QObject::connect(mainFrame_.get(), &CMainFrame::closed, mainFrame_.get(), [this] {
+        if (help_) help_->close();
+    });
     mainFrame_->set_command_handler(cmd::AppAbout, [this] { OnAppAbout(); });
     mainFrame_->set_command_handler(cmd::ContextHelp, [this] { OnContextHelp(); });
+    // The toolbar's help button gives the help of the active window, as F1 does.
+    mainFrame_->set_command_handler(cmd::ContextHelpMode, [this] { OnContextHelp(); },
+                                    [this] { return mainFrame_->active_document_window() != nullptr; });
     mainFrame_->set_command_handler(cmd::Stop, [this] { stopFlag_.request(); });
     mainFrame_->set_command_handler(cmd::HelpContents, [this] { OnHelpContents(); });
     mainFrame_->set_command_handler(cmd::HelpFinder, [this] { OnHelpFinder(); });
     install_document_commands();
     install_print_commands(*this);
+    install_practice_command(*this);
     mainFrame_->set_command_handler(cmd::MakeJedec, [this] { jedec_->make(); }, [this] { return jedec_->can_make(); });
     mainFrame_->set_command_handler(cmd::DownloadJedec, [this] { jedec_->download(); },
                                     [this] { return jedec_->can_download(); });
@@ -121,8 +133,16 @@ void CVrxApp::OnAppAbout() {
 
 void CVrxApp::OnContextHelp() {
     // The focused input view names its topic; anything else has no help of its own.
-    if (mainFrame_->active_document_window()) {
+    // With the focus elsewhere in the window (its header, its colour bar), the window's own view answers.
+    if (QMdiSubWindow* active = mainFrame_->active_document_window()) {
+        // A window that answers F1 itself (the drawn documents) does so for the help button too.
+        if (auto* target = dynamic_cast<CommandTarget*>(active); target && target->command_enabled(cmd::ContextHelp).value_or(false)) {
+            target->on_command(cmd::ContextHelp);
+            return;
+        }
         const auto* view = dynamic_cast<const CEditView*>(QApplication::focusWidget());
+        if (!view || view->help_context() == 0)
+            if (const auto* window = dynamic_cast<const CDocWindow*>(active)) view = window->edit_view();
         if (view && view->help_context() != 0) {
             ShowHelpContext(view->help_context());
             return;

@@ -73,6 +73,10 @@ void CSM::place_state(const GraphMouse& mouse) {
 }
 
 void CSM::place_box(BoxKind kind, const GraphMouse& mouse) {
+    if (chart_.boxes.size() >= kMaxBoxes) {
+        window_.prompter().show(std::string(sm_msg::kTooManyBoxes));
+        return;
+    }
     std::any before = window_.snapshot();
     CCondOut box;
     box.kind = kind;

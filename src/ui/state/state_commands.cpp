@@ -119,6 +119,7 @@ void CStateView::reduction() {
     }
     // A reduced table in a new window joins this window's group, so a colour is always at hand.
     const bool colourFree = true;
+    CState checkedTable = table;  // as the check left it, for a reduction that merges nothing
     ReductionOutcome outcome;
     {
         WaitCursor wait;
@@ -127,7 +128,13 @@ void CStateView::reduction() {
         outcome = finish(table, dialog.target(), window_.title().toStdString(), colourFree, prompter, &window_.app().stopFlag());
     }
     if (!outcome.done) return;
+    window_.app().mainFrame()->show_status(QString::fromLatin1(ReductionStatusText(outcome).c_str()));
     if (!outcome.newTable) {
+        // Nothing merged: the table stays as it is, codes included, and is not modified.
+        if (outcome.merged.empty()) {
+            table = std::move(checkedTable);
+            table.FreeRows();
+        }
         view.show_model_text();  // overwritten in place
         window_.write_header();
         return;

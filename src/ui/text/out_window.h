@@ -11,6 +11,7 @@
 #include "minimize/output_text.h"
 #include "minimize/report_writer.h"
 #include "ui/shell/doc_window.h"
+#include "ui/shell/help_browser.h"
 #include "ui/text/deferred_prompter.h"
 #include "ui/text/edit_view.h"
 
@@ -45,7 +46,7 @@ public:
     // True when the last report was made by the PI chart routine (the JEDEC maker asks).
     bool pi_chart_report() const { return piChart_; }
     void set_pi_chart_report(bool piChart) { piChart_ = piChart; }
-    // F1: the help topic of what the view holds (JEDEC results have one), 0 for none.
+    // F1: the help topic of what the view holds (JEDEC results have their own).
     int help_context() const override { return helpContext_; }
     void set_help_context(int context) { helpContext_ = context; }
 
@@ -59,7 +60,7 @@ private:
     QPointer<Cin> input_;
     int inputKind_ = 0;
     bool piChart_ = false;
-    int helpContext_ = 0;
+    int helpContext_ = kOutputHelpContext;
 };
 
 class COutWnd final : public CDocWindow {

@@ -551,6 +551,36 @@ TEST(MinimumCoverTest, LargeProblemsGiveIrredundantCovers)
     }
 }
 
+// A problem whose rows do not fit on the search path many times over (millions of entries):
+// the search finishes it greedily, and the answer is still an irredundant cover, not claimed
+// to be a minimum.
+TEST(MinimumCoverTest, ProblemsTooLargeToBranchOnGiveAGreedyCover)
+{
+    std::mt19937 rng(11);
+    CoverProblem problem;
+    const int columns = 3000;
+    problem.weights.assign(columns, 1);
+    for (int r = 0; r < 2500; ++r) {
+        std::vector<int> row;
+        for (int c = 0; c < columns; ++c)
+            if (rng() % 3 == 0)
+                row.push_back(c);
+        problem.rows.push_back(std::move(row));
+    }
+    const CoverSolution solution = minimum_cover(problem);
+    EXPECT_FALSE(solution.exact);
+    const auto covering = [&](int without) {
+        return std::all_of(problem.rows.begin(), problem.rows.end(), [&](const std::vector<int>& row) {
+            return std::any_of(row.begin(), row.end(), [&](int c) {
+                return c != without && std::binary_search(solution.columns.begin(), solution.columns.end(), c);
+            });
+        });
+    };
+    EXPECT_TRUE(covering(-1));
+    for (int c : solution.columns)
+        EXPECT_FALSE(covering(c)) << "column " << c;
+}
+
 // The exchanges that lighten a cover of a covering problem.
 long weight_of_columns(const CoverProblem& problem, const std::vector<int>& columns)
 {

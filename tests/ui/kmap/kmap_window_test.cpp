@@ -5,6 +5,7 @@
 #include <QSpinBox>
 
 #include "kmap/kmap_messages.h"
+#include "kmap/kmap_practice.h"
 #include "ui/graph/cgraph.h"
 #include "ui/graph/graph_canvas.h"
 #include "ui/graph/grid_sel.h"
@@ -12,6 +13,7 @@
 #include "ui/kmap/ckmap_view.h"
 #include "ui/print/print_capture.h"
 #include "ui/print/printing.h"
+#include "ui/shell/command_ids.h"
 
 namespace vrx::test {
 
@@ -207,6 +209,175 @@ private slots:
         QVERIFY2(after.startsWith("Vorlix, 2nd Ed. Modified: "), qPrintable(after));
     }
 
+    void practiceMapWalkedWithHintsEndsWithASummary()
+    {
+        GuiFixture gui;
+        DialogScript script;
+        script.expect("New Practice Map", [](QDialog& dialog) {
+            dialog.findChild<QSpinBox*>("practiceVariables")->setValue(4);
+            set_field(dialog, "practiceSeed", "7");
+            click(dialog, "ctl2117");
+            dialog.accept();
+        });
+        // Reached from the Input menu with no map open.
+        gui.frame()->update_command_ui();
+        QVERIFY(gui.frame()->command(cmd::NewPracticeMap)->isEnabled());
+        gui.frame()->command(cmd::NewPracticeMap)->trigger();
+        QVERIFY(script.done());
+        auto* window = dynamic_cast<Cgraph*>(gui.frame()->active_document_window());
+        QVERIFY(window);
+        QCOMPARE(window->title(), QStringLiteral("Practice 4 SOP 7"));
+        MapDriver d(*window);
+        // The map is the seed's problem, entered: the tutor waits for the essentials.
+        const CKMap problem = make_practice_map({4, EquationForm::SumOfProducts, false, 7});
+        for (int m = 0; m < 16; ++m)
+            QCOMPARE(d.model().map().cell(m).visible(), problem.map().cell(m).visible());
+        QCOMPARE(d.model().tutor_state(), TutorState::LoopEssentials);
+        QVERIFY(gui.frame()->status_text().startsWith(QStringLiteral("Essential prime implicants left: ")));
+        const MapMinimum lists = d.model().tutor_lists();
+        QVERIFY(!lists.essentials.empty());
+
+        // One mistake on purpose: a single cell inside a larger prime implicant.
+        const int cell = d.model().map().cells()[0].value == CellValue::One ? 0 : [&] {
+            for (int m = 0; m < 16; ++m)
+                if (d.model().map().cell(m).value == CellValue::One)
+                    return m;
+            return -1;
+        }();
+        d.tool(KMapTool::Loop);
+        d.click(cell);
+        QTest::keyClick(d.surface(), Qt::Key_Return);
+        QCOMPARE(gui.prompter.texts().back(), std::string(kmap_text::kNotPrime));
+        QCOMPARE(d.model().tutor_marks().loops.size(), std::size_t{1});
+
+        // Every essential by its hint: the marked cell names the prime implicant to loop.
+        QStringList typed;
+        for (std::size_t k = 0; k < lists.essentials.size(); ++k) {
+            gui.key(QKeySequence("Ctrl+H"));
+            QCOMPARE(d.model().tutor_marks().cells.size(), std::size_t{1});
+            const auto minterm_of = [&](int m) { return minterm(static_cast<std::uint32_t>(m), 4); };
+            const int marked = d.model().tutor_marks().cells.front();
+            const auto essential = std::find_if(lists.essentials.begin(), lists.essentials.end(),
+                                                [&](const ChartTerm& e) { return term_contains(e, minterm_of(marked)); });
+            QVERIFY(essential != lists.essentials.end());
+            d.loop(*essential);
+            typed << d.product(*essential);
+        }
+        QVERIFY(gui.frame()->status_text().startsWith(QStringLiteral("Essential prime implicants left: 0")));
+        gui.key(QKeySequence(Qt::Key_F12));
+        QCOMPARE(d.model().tutor_state(), TutorState::TypeEssentials);
+        d.type(typed.join(QStringLiteral(" + ")));
+        gui.key(QKeySequence(Qt::Key_F12));
+        if (!lists.products.empty()) {
+            QCOMPARE(d.model().tutor_state(), TutorState::LoopRemaining);
+            // Remaining loops by the hints' outlines until the hint says the solution is there.
+            for (;;) {
+                gui.key(QKeySequence("Ctrl+H"));
+                if (d.model().tutor_marks().loops.empty())
+                    break;
+                const ChartTerm next = d.model().tutor_marks().loops.front();
+                d.loop(next);
+                typed << d.product(next);
+            }
+            gui.key(QKeySequence(Qt::Key_F12));
+            QCOMPARE(d.model().tutor_state(), TutorState::TypeRemaining);
+            d.view().pane()->selectAll();
+            d.type(QStringLiteral("F = ") + typed.join(QStringLiteral(" + ")));
+            gui.key(QKeySequence(Qt::Key_F12));
+        }
+        // "Correct Solution !", then the summary of the run.
+        const std::vector<std::string> texts = gui.prompter.texts();
+        QVERIFY(texts.size() >= 2);
+        QCOMPARE(texts[texts.size() - 2], std::string(kmap_text::kTutorCorrect));
+        const QString summary = QString::fromStdString(texts.back());
+        QVERIFY2(summary.contains(QStringLiteral("2. Loop essential prime implicants: 1")), qPrintable(summary));
+        QVERIFY2(summary.contains(QStringLiteral("Mistakes in all: 1")), qPrintable(summary));
+        QVERIFY2(summary.contains(QStringLiteral("Hints used: %1").arg(d.model().tutor_log().hints)), qPrintable(summary));
+        QVERIFY(d.model().tutor_log().hints >= int(lists.essentials.size()));
+        QVERIFY(!d.model().tutorial_on());
+    }
+
+    void commandsFollowTheEquationPaneAsItIsTyped()
+    {
+        GuiFixture gui;
+        Cgraph* window = new_kmap_window(gui, 3);
+        QVERIFY(window);
+        MapDriver d(*window);
+        d.plot({0, 1});
+        QAction* check = gui.frame()->command(cmd::CheckSolution);
+        QAction* plot = gui.frame()->command(cmd::PlotMapFromEquation);
+        QVERIFY(!check->isEnabled() && !plot->isEnabled());
+        // No menu is opened: the keys work as soon as the pane holds text.
+        d.tool(KMapTool::Text);
+        d.type(QStringLiteral("F = A'B'."));
+        QVERIFY(check->isEnabled() && plot->isEnabled());
+        gui.key(QKeySequence("Ctrl+Shift+S"));
+        QCOMPARE(gui.prompter.only_text(), std::string(kmap_text::kCorrectSolution));
+        d.view().pane()->selectAll();
+        QTest::keyClick(d.view().pane(), Qt::Key_Delete);
+        QVERIFY(!check->isEnabled() && !plot->isEnabled());
+    }
+
+    void enteringTheTutorialAsksBeforeRemovingLoopsAndEquation()
+    {
+        GuiFixture gui;
+        Cgraph* window = new_kmap_window(gui, 3);
+        QVERIFY(window);
+        MapDriver d(*window);
+        d.view().pane()->setPlainText(QStringLiteral("F = A'B'."));
+        d.view().plot(PlotOption::EraseAll);
+        QCOMPARE(d.model().map().loops().size(), std::size_t{1});
+        // No: nothing changes, no options dialog.
+        gui.prompter = ScriptedPrompter({Answer::No});
+        gui.key(QKeySequence("Ctrl+Shift+T"));
+        QCOMPARE(gui.prompter.only_text(), std::string(kmap_text::kTutorialClearsWork));
+        QVERIFY(!d.model().tutorial_on());
+        QCOMPARE(d.model().map().loops().size(), std::size_t{1});
+        QCOMPARE(d.view().pane()->toPlainText(), QStringLiteral("F = A'B'."));
+        // Yes: the options dialog, then the mode starts on a cleared map.
+        gui.prompter = ScriptedPrompter({Answer::Yes});
+        DialogScript script;
+        script.expect("Tutorial Options", [](QDialog& dialog) { dialog.accept(); });
+        gui.key(QKeySequence("Ctrl+Shift+T"));
+        QVERIFY(script.done());
+        QVERIFY(d.model().tutorial_on());
+        QVERIFY(d.model().map().loops().empty());
+        // Leaving and entering again with only the mode's own start of an equation asks nothing.
+        gui.key(QKeySequence("Ctrl+Shift+T"));
+        gui.prompter = ScriptedPrompter();
+        DialogScript again;
+        again.expect("Tutorial Options", [](QDialog& dialog) { dialog.accept(); });
+        gui.key(QKeySequence("Ctrl+Shift+T"));
+        QVERIFY(again.done());
+        QVERIFY(gui.prompter.prompts.empty());
+    }
+
+    void printedMapCarriesItsEquationOnTheLocalesPaper()
+    {
+        const QByteArray locale = qgetenv("LC_ALL");
+        const auto paper_under = [](const char* name) {
+            qputenv("LC_ALL", name);
+            GuiFixture gui;
+            return CPrinting::of(gui.frame())->printer().pageLayout().pageSize().id();
+        };
+        QCOMPARE(paper_under("de_DE.UTF-8"), QPageSize::A4);
+        QCOMPARE(paper_under("en_CA.UTF-8"), QPageSize::Letter);
+        qputenv("LC_ALL", locale);
+
+        GuiFixture gui;
+        Cgraph* window = new_kmap_window(gui, 4);
+        QVERIFY(window);
+        MapDriver d(*window);
+        d.view().pane()->setPlainText(QStringLiteral("F = B'D' + A B."));
+        d.view().plot(PlotOption::EraseAll);
+        const QString pdf = gui.path(QStringLiteral("map.pdf"));
+        print_into(*CPrinting::of(gui.frame()), pdf);
+        gui.key(QKeySequence("Ctrl+P"));
+        const auto pages = pdf_pages(pdf);
+        QCOMPARE(pages.size(), std::size_t{1});
+        QCOMPARE(page_text(pages.front()).back(), QStringLiteral("F = B'D' + A B."));
+    }
+
     void refusalsShowTheirMessages()
     {
         GuiFixture gui;
@@ -295,6 +466,29 @@ private slots:
             QVERIFY(four->export_image(shots + "/kmap-four-variables.png"));
             four->grab().save(shots + "/kmap-four-variables-window.png");
         }
+        // A practice map in tutorial mode with a hint's mark and a refused loop's outline.
+        DialogScript practice;
+        practice.expect("New Practice Map", [&](QDialog& dialog) {
+            set_field(dialog, "practiceSeed", "7");
+            if (!shots.isEmpty())
+                dialog.grab().save(shots + "/kmap-practice-dialog.png");
+            dialog.accept();
+        });
+        gui.frame()->command(cmd::NewPracticeMap)->trigger();
+        QVERIFY(practice.done());
+        auto* tutor = dynamic_cast<Cgraph*>(gui.frame()->active_document_window());
+        QVERIFY(tutor);
+        MapDriver p(*tutor);
+        gui.key(QKeySequence("Ctrl+H"));
+        QVERIFY(!p.model().tutor_marks().empty());
+        if (!shots.isEmpty()) {
+            tutor->resize(820, 620);
+            gui.frame()->grab().save(shots + "/kmap-practice-hint.png");
+        }
+        gui.key(QKeySequence("Ctrl+Shift+H"));
+        QVERIFY(p.model().tutor_log().solution_shown);
+        if (!shots.isEmpty())
+            gui.frame()->grab().save(shots + "/kmap-practice-solution.png");
         Cgraph* five = new_kmap_window(gui, 5, true);
         QVERIFY(five);
         MapDriver e(*five);

@@ -90,6 +90,31 @@ inline QStringList page_text(const std::vector<PdfWord>& words) {
     return lines;
 }
 
+// The page's words without its foot, "Page n of total" on its last line; `footed` tells whether
+// that foot was there.
+inline std::vector<PdfWord> without_footer(std::vector<PdfWord> words, int n, int total, bool& footed) {
+    const std::map<long, QString> lines = page_lines(words);
+    footed = !lines.empty() && lines.rbegin()->second == QStringLiteral("Page %1 of %2").arg(n).arg(total);
+    if (footed) {
+        const long last = lines.rbegin()->first;
+        words.erase(std::remove_if(words.begin(), words.end(), [last](const PdfWord& w) { return std::lround(w.y) == last; }),
+                    words.end());
+    }
+    return words;
+}
+
+// Every page of a print without its foot; empty when a page lacks the foot it should have.
+inline std::vector<std::vector<PdfWord>> without_footers(const std::vector<std::vector<PdfWord>>& pages) {
+    std::vector<std::vector<PdfWord>> bodies;
+    const int total = static_cast<int>(pages.size());
+    for (int n = 1; n <= total; ++n) {
+        bool footed = false;
+        bodies.push_back(without_footer(pages[static_cast<std::size_t>(n - 1)], n, total, footed));
+        if (!footed && total > 1) return {};
+    }
+    return bodies;
+}
+
 // A text without any white space: what is left to compare when blanks are not kept by the reader.
 inline QString squeezed(QString text) {
     text.remove(QRegularExpression(QStringLiteral("\\s")));

@@ -109,10 +109,13 @@ private slots:
         QVERIFY(gui.frame()->command(vrx::cmd::FilePrint)->isEnabled());
         gui.key(QKeySequence("Ctrl+P"));
 
-        const auto pages = pdf_pages(pdf);
+        const auto printedPages = pdf_pages(pdf);
         const vrx::PrintedText text = printed(window);
         const vrx::TextGrid grid = printing->geometry().grid();
-        QCOMPARE(int(pages.size()), vrx::printed_page_count(text, grid).total());
+        QCOMPARE(int(printedPages.size()), vrx::printed_page_count(text, grid).total());
+        // Every page says "Page n of m" at its foot.
+        const auto pages = vrx::test::without_footers(printedPages);
+        QCOMPARE(pages.size(), printedPages.size());
         QCOMPARE(int(pages.size()), int(vrx::layout_window(text, grid).size()));
         QVERIFY(pages.size() >= 2);  // 120 lines of 10 points do not fit on one page
 
@@ -149,7 +152,7 @@ private slots:
         const QString pdf = gui.path("output.pdf");
         print_into(*printing, pdf);
         gui.key(QKeySequence("Ctrl+P"));
-        auto pages = pdf_pages(pdf);
+        auto pages = vrx::test::without_footers(pdf_pages(pdf));
         const vrx::PrintedText text = printed(output);
         QCOMPARE(int(pages.size()), vrx::printed_page_count(text, printing->geometry().grid()).total());
         QVERIFY(pages.size() >= 4);  // the long lines wrap
@@ -192,7 +195,7 @@ private slots:
         const vrx::TextGrid grid = printing->geometry().grid();
         const int strips = vrx::strip_count(text, grid);
         QCOMPARE(strips, 2);
-        const auto pages = pdf_pages(pdf);
+        const auto pages = vrx::test::without_footers(pdf_pages(pdf));
         QCOMPARE(int(pages.size()), vrx::printed_page_count(text, grid).total());
         QCOMPARE(int(pages.size()) % strips, 0);
         QVERIFY(pages.size() >= 4);  // 70 rows need a second page down

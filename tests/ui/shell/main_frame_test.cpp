@@ -234,7 +234,8 @@ private slots:
         QCOMPARE(visibleEntries("&KMap"), (QStringList{"Derive Min E&quation from Map Ctrl+Q",
                                                        "Plot &Map from Equation Ctrl+Shift+M",
                                                        "Check &Solution Ctrl+Shift+S",
-                                                       "Enter &Tutorial Mode Ctrl+Shift+T"}));
+                                                       "Enter &Tutorial Mode Ctrl+Shift+T",
+                                                       "New &Practice Map... "}));
         QTest::keyClick(frame, Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(map->run, (QList<int>{vrx::cmd::TutorialMode}));
 

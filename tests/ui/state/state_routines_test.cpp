@@ -96,6 +96,36 @@ private slots:
         QVERIFY(!gui.frame()->command(vrx::cmd::ConvertToPla)->isEnabled());
     }
 
+    void reductionSaysWhatItMergedAndLeavesAnUnchangedTableUnmodified() {
+        GuiFixture gui;
+        const auto reduce_over = [&] {
+            DialogScript script;
+            script.expect("STATE REDUCTION OPTION:", [](QDialog& dialog) {
+                vrx::test::click(dialog, "ctl1305");
+                dialog.accept();
+            });
+            run(gui, vrx::cmd::StateReduction);
+            QVERIFY(script.done());
+        };
+        vrx::Cin* window = newTable(gui, QString::fromLatin1(kFiveStates));
+        QVERIFY(window);
+        run(gui, vrx::cmd::CheckSyntax);  // formats the table as the reduction writes it
+        window->body()->set_edit_modified(false);
+        window->setWindowModified(false);
+        const QString before = window->body()->toPlainText();
+        reduce_over();
+        QCOMPARE(gui.frame()->status_text(), QStringLiteral("The table was already minimal."));
+        QCOMPARE(window->body()->toPlainText(), before);
+        QVERIFY(!window->body()->document()->isModified());
+        QVERIFY(!window->isWindowModified());
+
+        window->body()->setPlainText(QStringLiteral("A B D 0 0\nB C A 0 1\nC A C 1 0\nD E A 0 1\nE A E 1 0"));
+        reduce_over();
+        QCOMPARE(gui.frame()->status_text(), QStringLiteral("Merged states: D = B, E = C"));
+        QCOMPARE(row(window, 0), QStringLiteral("A\tB\tB\t0\t0"));
+        QVERIFY(window->body()->document()->isModified());
+    }
+
     void assignmentShowsTheCodeColumnThenHidesIt() {
         GuiFixture gui;
         vrx::Cin* window = newTable(gui, QString::fromLatin1(kFiveStates));
