@@ -11,7 +11,7 @@ LAUNCHER   := $(if $(shell command -v ccache),-DCMAKE_C_COMPILER_LAUNCHER=ccache
 PACKAGES   := cmake ninja-build g++ make pkg-config qt6-base-dev qt6-serialport-dev qt6-svg-dev libgl-dev \
               libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev socat \
               desktop-file-utils iverilog yosys berkeley-abc poppler-utils fonts-liberation \
-              dpkg-dev help2man lintian file shared-mime-info xdg-utils libfile-mimeinfo-perl
+              dpkg-dev help2man lintian file shared-mime-info xdg-utils libfile-mimeinfo-perl libgraphviz-dev
 
 .PHONY: all bootstrap configure build run test test-fast asan fuzz bench dist deb clean
 

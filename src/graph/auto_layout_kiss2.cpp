@@ -1,10 +1,12 @@
 #include "graph/auto_layout_kiss2.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include "base/prompter.h"
 #include "graph/auto_layout.h"
+#include "graph/auto_layout_graphviz.h"
 #include "graph/cube_text.h"
 #include "graph/label_check.h"
 #include "graph/to_state_table.h"
@@ -169,10 +171,44 @@ layout::Graph LayoutGraphOf(const StateGraph& graph, const GraphParams& params, 
     return abstract;
 }
 
+namespace {
+
+// Moves the drawing so that it starts a margin from the page's top-left corner, where the
+// window opens and the first printed page begins.
+void move_to_page_origin(layout::Drawing& drawing) {
+    constexpr int kMargin = 20;
+    int left = std::numeric_limits<int>::max();
+    int top = std::numeric_limits<int>::max();
+    auto take = [&](const layout::Rect& r) {
+        if (r.width() <= 0 && r.height() <= 0) return;
+        left = std::min(left, r.left);
+        top = std::min(top, r.top);
+    };
+    for (const layout::Rect& r : drawing.boxes) take(r);
+    for (const layout::Rect& r : drawing.labels) take(r);
+    for (const auto& arc : drawing.arcs)
+        for (const layout::Point& p : arc) take({p.x, p.y, p.x + 1, p.y + 1});
+    if (left == std::numeric_limits<int>::max()) return;
+    const int dx = kMargin - left;
+    const int dy = kMargin - top;
+    auto move = [&](layout::Rect& r) { r = {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; };
+    for (layout::Rect& r : drawing.boxes) move(r);
+    for (layout::Rect& r : drawing.labels)
+        if (r.width() > 0 || r.height() > 0) move(r);
+    for (auto& arc : drawing.arcs)
+        for (layout::Point& p : arc) p = {p.x + dx, p.y + dy};
+}
+
+}  // namespace
+
 void LayOutStateGraph(StateGraph& graph, const GraphParams& params) {
     std::vector<CArc*> arcs;
     const layout::Graph abstract = LayoutGraphOf(graph, params, &arcs);
-    const layout::Drawing drawing = layout::auto_layout(abstract, {kGraphAreaWidth, kGraphAreaHeight});
+    // Graphviz's dot draws it; the hand-made layout stands in should Graphviz give up.
+    const layout::Size area{kGraphAreaWidth, kGraphAreaHeight};
+    std::optional<layout::Drawing> dot = layout::graphviz_layout(abstract, area);
+    layout::Drawing drawing = dot ? std::move(*dot) : layout::auto_layout(abstract, area);
+    move_to_page_origin(drawing);
     // The drawing's y runs downwards from the top edge; the graph's upwards, below the edge negative.
     auto rect = [](const layout::Rect& r) { return Rect{r.left, -r.top, r.right, -r.bottom}; };
     for (std::size_t s = 0; s < graph.states.size(); ++s) graph.states[s]->box = rect(drawing.boxes[s]);

@@ -30,8 +30,10 @@ struct GraphFromKiss2 {
 };
 
 // The drawing area of a graph: two pages wide and high (portrait pages of 750 x 956 units).
-inline constexpr int kGraphAreaWidth = 1500;
-inline constexpr int kGraphAreaHeight = 1912;
+inline constexpr int kGraphPageWidth = 750;
+inline constexpr int kGraphPageHeight = 956;
+inline constexpr int kGraphAreaWidth = 2 * kGraphPageWidth;
+inline constexpr int kGraphAreaHeight = 2 * kGraphPageHeight;
 
 GraphFromKiss2 ReadKiss2Graph(std::string_view text);
 

@@ -1,10 +1,24 @@
 #include "graph/auto_layout_measure.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vrx::layout {
 
 namespace {
+
+double distance_to_arc(const std::vector<Point>& points, double x, double y) {
+    double best = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const double ax = points[i].x, ay = points[i].y;
+        const double vx = points[i + 1].x - ax, vy = points[i + 1].y - ay;
+        const double length = vx * vx + vy * vy;
+        const double t = length > 0 ? std::clamp(((x - ax) * vx + (y - ay) * vy) / length, 0.0, 1.0) : 0.0;
+        best = std::min(best, std::hypot(ax + t * vx - x, ay + t * vy - y));
+    }
+    return best;
+}
 
 long long orientation(Point a, Point b, Point c) {
     return static_cast<long long>(b.x - a.x) * (c.y - a.y) - static_cast<long long>(b.y - a.y) * (c.x - a.x);
@@ -62,9 +76,19 @@ LayoutMeasure measure_layout(const Graph& graph, const Drawing& drawing) {
                 for (std::size_t j = 0; j + 1 < q.size(); ++j)
                     if (segments_cross(p[i], p[i + 1], q[j], q[j + 1])) ++m.crossings;
         }
+    for (std::size_t i = 0; i < drawing.boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < drawing.boxes.size(); ++j)
+            if (drawing.boxes[i].intersects(drawing.boxes[j])) ++m.boxOverlaps;
     for (std::size_t a = 0; a < arcs; ++a) {
         const Rect& label = drawing.labels[a];
         if (label.width() == 0 || label.height() == 0) continue;
+        ++m.labels;
+        const double cx = (label.left + label.right) / 2.0, cy = (label.top + label.bottom) / 2.0;
+        const double own = distance_to_arc(drawing.arcs[a], cx, cy);
+        bool nearest = true;
+        for (std::size_t b = 0; b < arcs && nearest; ++b)
+            if (b != a && distance_to_arc(drawing.arcs[b], cx, cy) <= own) nearest = false;
+        if (nearest) ++m.labelsNearOwnArc;
         for (std::size_t b = a + 1; b < arcs; ++b)
             if (label.intersects(drawing.labels[b])) ++m.labelOverlaps;
         for (const Rect& box : drawing.boxes)
@@ -80,6 +104,20 @@ LayoutMeasure measure_layout(const Graph& graph, const Drawing& drawing) {
         }
     }
     return m;
+}
+
+int pages_of(const Drawing& drawing, Size page) {
+    int right = 0, bottom = 0;
+    auto take = [&](int x, int y) {
+        right = std::max(right, x);
+        bottom = std::max(bottom, y);
+    };
+    for (const Rect& r : drawing.boxes) take(r.right, r.bottom);
+    for (const Rect& r : drawing.labels) take(r.right, r.bottom);
+    for (const auto& points : drawing.arcs)
+        for (const Point& p : points) take(p.x + 1, p.y + 1);
+    const auto count = [](int extent, int size) { return std::max(1, (extent + size - 1) / size); };
+    return count(right, page.width) * count(bottom, page.height);
 }
 
 }  // namespace vrx::layout

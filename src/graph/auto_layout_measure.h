@@ -13,7 +13,13 @@ struct LayoutMeasure {
     int labelOverlaps = 0;   // pairs of labels that overlap
     int labelsOnBoxes = 0;   // labels that overlap a box
     int labelsOnArcs = 0;    // labels that another arc's line runs through
+    int labels = 0;          // arcs with a label
+    int labelsNearOwnArc = 0;  // labels whose centre is nearer their own arc than any other (ties not counted)
+    int boxOverlaps = 0;     // pairs of boxes that overlap
 };
+
+// The pages of the given size that a drawing starting at (0, 0) covers, across times down.
+int pages_of(const Drawing& drawing, Size page);
 
 LayoutMeasure measure_layout(const Graph& graph, const Drawing& drawing);
 

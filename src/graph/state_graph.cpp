@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "input/input_lib.h"
@@ -144,14 +145,72 @@ void StateGraph::make_reset_state(CGrfState* state) {
     std::rotate(states.begin(), states.begin() + i, states.begin() + i + 1);
 }
 
+namespace {
+
+// A place along a polyline: a segment and how far along it (0 to 1).
+struct PolylineSpot {
+    std::size_t segment = 0;
+    double t = 0;
+};
+
+struct Spot2 {
+    double x = 0;
+    double y = 0;
+};
+
+Spot2 point_at(const std::vector<Point>& points, PolylineSpot spot) {
+    const Point& a = points[spot.segment];
+    const Point& b = points[std::min(spot.segment + 1, points.size() - 1)];
+    return {a.x + spot.t * (b.x - a.x), a.y + spot.t * (b.y - a.y)};
+}
+
+// The place of the polyline nearest to a point.
+PolylineSpot nearest_spot(const std::vector<Point>& points, Spot2 p) {
+    PolylineSpot best;
+    double bestDistance = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const double ax = points[i].x, ay = points[i].y;
+        const double vx = points[i + 1].x - ax, vy = points[i + 1].y - ay;
+        const double length = vx * vx + vy * vy;
+        const double t = length > 0 ? std::clamp(((p.x - ax) * vx + (p.y - ay) * vy) / length, 0.0, 1.0) : 0.0;
+        const double distance = std::hypot(ax + t * vx - p.x, ay + t * vy - p.y);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = {i, t};
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
 void StateGraph::move_state(CGrfState& state, std::int32_t dx, std::int32_t dy) {
     state.box = state.box.moved(dx, dy);
     for (const auto& source : states)
         for (const auto& arc : source->arcs) {
-            if (arc->points.empty()) continue;
-            if (arc->from == &state) arc->points.front() = {arc->points.front().x + dx, arc->points.front().y + dy};
-            if (arc->to == &state) arc->points.back() = {arc->points.back().x + dx, arc->points.back().y + dy};
-            if (arc->from == &state || arc->to == &state) arc->update_head();
+            if (arc->points.empty() || (arc->from != &state && arc->to != &state)) continue;
+            // The label keeps its offset from the place of the arc it stands beside.
+            std::optional<PolylineSpot> anchor;
+            Spot2 before;
+            if (arc->labels && arc->points.size() >= 2) {
+                const Rect r = arc->labels->rect.normalized();
+                anchor = nearest_spot(arc->points, {(r.left + r.right) / 2.0, (r.top + r.bottom) / 2.0});
+                before = point_at(arc->points, *anchor);
+            }
+            if (arc->from == &state && arc->to == &state) {
+                // A self-loop moves whole with its state.
+                for (Point& p : arc->points) p = {p.x + dx, p.y + dy};
+            } else if (arc->from == &state) {
+                arc->points.front() = {arc->points.front().x + dx, arc->points.front().y + dy};
+            } else {
+                arc->points.back() = {arc->points.back().x + dx, arc->points.back().y + dy};
+            }
+            arc->update_head();
+            if (anchor) {
+                const Spot2 after = point_at(arc->points, *anchor);
+                arc->labels->rect = arc->labels->rect.moved(static_cast<std::int32_t>(std::lround(after.x - before.x)),
+                                                            static_cast<std::int32_t>(std::lround(after.y - before.y)));
+            }
         }
 }
 

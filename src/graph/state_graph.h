@@ -114,7 +114,8 @@ public:
     CGrfState& add_state(std::unique_ptr<CGrfState> state);
     // Moves the state to the head of the list: it becomes the reset state.
     void make_reset_state(CGrfState* state);
-    // Moves the state's box by (dx, dy); the ends of its arcs follow it.
+    // Moves the state's box by (dx, dy): the ends of its arcs follow it (a self-loop moves whole),
+    // and their labels keep their offset from the place of the arc they stand beside.
     void move_state(CGrfState& state, std::int32_t dx, std::int32_t dy);
     // Destroys the state and its arcs; every other arc that ended at it dangles.
     void delete_state(CGrfState* state);

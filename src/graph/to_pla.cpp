@@ -9,19 +9,24 @@
 namespace vrx {
 
 std::optional<std::vector<std::string>> BuildPlaLines(const GraphMachine& graph, const ConversionCodes& codes,
-                                                      Prompter& prompter) {
+                                                      Prompter& prompter, ConversionView* view) {
     const int width = codes.stateVarCount;
     auto code_text = [&](int state) {
         return value_to_text(codes.codes[static_cast<std::size_t>(state)], format_code::Binary, width);
     };
-    auto fail = [&prompter](int message) -> std::optional<std::vector<std::string>> {
-        prompter.show(std::string(graph_message_text(message)));
+    ConversionView quiet;
+    std::size_t s = 0;
+    std::size_t a = 0;
+    auto fail = [&](int message) -> std::optional<std::vector<std::string>> {
+        const GraphPlace arcItself{static_cast<int>(s), static_cast<int>(a), GraphPlace::kWholeArc};
+        ShowAbout(prompter, view ? *view : quiet, arcItself, graph_message_text(message));
         return std::nullopt;
     };
     std::vector<std::string> lines;
-    for (std::size_t s = 0; s < graph.states.size(); ++s) {
+    for (s = 0; s < graph.states.size(); ++s) {
         const GraphStateData& state = graph.states[s];
-        for (const GraphArcData& arc : state.arcs) {
+        for (a = 0; a < state.arcs.size(); ++a) {
+            const GraphArcData& arc = state.arcs[a];
             if (!arc.hasLabels) return fail(graph_msg::ArcWithoutLabel);
             for (const GraphLabelData& label : arc.labels) {
                 if (label.inputBits.empty()) return fail(graph_msg::InputFieldEmpty);
@@ -41,13 +46,13 @@ std::optional<std::vector<std::string>> BuildPlaLines(const GraphMachine& graph,
 }
 
 std::optional<PlaConversion> ConvertGraphToPla(const GraphMachine& graph, const ConversionCodes& codes,
-                                               const CNames& names, Prompter& prompter) {
+                                               const CNames& names, Prompter& prompter, ConversionView* view) {
     const int w = codes.stateVarCount;
     if (w + graph.inputCount > 32 || w + graph.outputCount > 32) {
         prompter.show(std::string(kPlaTooWide));
         return std::nullopt;
     }
-    std::optional<std::vector<std::string>> lines = BuildPlaLines(graph, codes, prompter);
+    std::optional<std::vector<std::string>> lines = BuildPlaLines(graph, codes, prompter, view);
     if (!lines) return std::nullopt;
     PlaConversion pla;
     pla.lines = std::move(*lines);
@@ -67,7 +72,7 @@ std::optional<PlaConversion> ConvertStateGraphToPla(StateGraph& graph, GraphPara
     const GraphMachine machine = SnapshotGraph(graph, params);
     if (!LabelConflictCheck(machine, prompter, view)) return std::nullopt;
     const ConversionCodes codes = ApplyConversionAssignment(params, static_cast<int>(machine.states.size()));
-    return ConvertGraphToPla(machine, codes, params.names, prompter);
+    return ConvertGraphToPla(machine, codes, params.names, prompter, &view);
 }
 
 }  // namespace vrx

@@ -15,14 +15,15 @@ namespace vrx {
 
 class CNames;
 
-// The lines, or none after the message of the first label that cannot give one.
+// The lines, or none after the message of the first label that cannot give one (its arc
+// highlighted meanwhile when a view is given).
 std::optional<std::vector<std::string>> BuildPlaLines(const GraphMachine& graph, const ConversionCodes& codes,
-                                                      Prompter& prompter);
+                                                      Prompter& prompter, ConversionView* view = nullptr);
 
 // The whole conversion after the label conflict check: the lines, the new window's counts and
 // names (state variables first). None after a message.
 std::optional<PlaConversion> ConvertGraphToPla(const GraphMachine& graph, const ConversionCodes& codes,
-                                               const CNames& names, Prompter& prompter);
+                                               const CNames& names, Prompter& prompter, ConversionView* view = nullptr);
 
 class StateGraph;
 struct GraphParams;

@@ -57,7 +57,54 @@ bool for_each_cube(const GraphMachine& graph, Visit visit) {
     return true;
 }
 
+// The arc itself, not its label list.
+GraphPlace whole_arc(std::size_t s, std::size_t a) {
+    return {static_cast<int>(s), static_cast<int>(a), GraphPlace::kWholeArc};
+}
+
+// The label list of an arc.
+GraphPlace label_list(std::size_t s, std::size_t a) { return {static_cast<int>(s), static_cast<int>(a), -1}; }
+
+// "Arc label conflict !" with the label list in blue, then its label editor when it is labelled.
+void show_row_conflict(Prompter& prompter, ConversionView& view, std::size_t s, std::size_t a, bool labelled) {
+    ShowAbout(prompter, view, label_list(s, a), conversion_msg::RowConflict);
+    if (labelled) view.edit_label(label_list(s, a));
+}
+
 }  // namespace
+
+void ShowAbout(Prompter& prompter, ConversionView& view, GraphPlace place, std::string_view text) {
+    view.highlight(place);
+    prompter.show(std::string(text));
+    view.clear_highlight();
+}
+
+bool ConversionRefusals(const GraphMachine& graph, Prompter& prompter, ConversionView& view) {
+    for (std::size_t s = 0; s < graph.states.size(); ++s) {
+        const GraphStateData& state = graph.states[s];
+        std::vector<Cube> recorded;
+        for (std::size_t a = 0; a < state.arcs.size(); ++a) {
+            const GraphArcData& arc = state.arcs[a];
+            for (const GraphLabelData& label : arc.labels)
+                for (const std::string& text : label.inputCubes) {
+                    const Cube cube = cube_of(text);
+                    const bool overlaps = std::any_of(recorded.begin(), recorded.end(), [&](const Cube& r) {
+                        return ((r.value ^ cube.value) & r.care & cube.care) == 0;
+                    });
+                    if (overlaps) {
+                        show_row_conflict(prompter, view, s, a, arc.labelled);
+                        return false;
+                    }
+                    recorded.push_back(cube);
+                }
+            if (arc.to < 0) {
+                ShowAbout(prompter, view, whole_arc(s, a), graph_message_text(graph_msg::DanglingArc));
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 bool LabelConflictCheck(const GraphMachine& graph, Prompter& prompter, ConversionView& view) {
     bool passed = true;
@@ -67,7 +114,7 @@ bool LabelConflictCheck(const GraphMachine& graph, Prompter& prompter, Conversio
         const GraphStateData& state = graph.states[s];
         for (std::size_t a = 0; a < state.arcs.size(); ++a) {
             if (!state.arcs[a].hasLabels) {
-                show(prompter, graph_msg::ArcWithoutLabel);
+                ShowAbout(prompter, view, whole_arc(s, a), graph_message_text(graph_msg::ArcWithoutLabel));
                 return false;
             }
             for (std::size_t l = 0; l < state.arcs[a].labels.size(); ++l) {
@@ -139,8 +186,7 @@ std::optional<GraphRows> BuildRows(const GraphMachine& graph, GraphColumns& colu
         return count;  // cannot happen: every cube made a column
     };
     auto fail = [&](int message) -> std::optional<GraphRows> {
-        if (message == 0) prompter.show(std::string(conversion_msg::RowConflict));
-        else show(prompter, message);
+        if (message != 0) show(prompter, message);
         columns.values.clear();
         columns.masks.clear();
         return std::nullopt;
@@ -174,13 +220,16 @@ std::optional<GraphRows> BuildRows(const GraphMachine& graph, GraphColumns& colu
                         });
                         if (conflict) {
                             std::optional<GraphRows> failed = fail(0);
-                            if (arc.labelled) view.edit_label({static_cast<int>(s), static_cast<int>(a), -1});
+                            show_row_conflict(prompter, view, s, a, arc.labelled);
                             return failed;
                         }
                         if (recorded.size() == kMaxGraphColumns) return fail(graph_msg::TooManyColumns);
                         recorded.push_back(part);
                     }
-                    if (arc.to < 0) return fail(graph_msg::DanglingArc);
+                    if (arc.to < 0) {
+                        ShowAbout(prompter, view, whole_arc(s, a), graph_message_text(graph_msg::DanglingArc));
+                        return fail(0);
+                    }
                     const std::string& destination = names[static_cast<std::size_t>(arc.to)];
                     for (const Cube& part : parts) {
                         const std::size_t c = column_of(part);
@@ -241,8 +290,7 @@ std::optional<StepMachine> GraphStepMachine(const GraphMachine& graph, Prompter&
                         return ((t.value ^ cube.value) & t.care & cube.care) == 0;
                     });
                     if (overlaps) {
-                        prompter.show(std::string(conversion_msg::RowConflict));
-                        if (state.arcs[a].labelled) view.edit_label({static_cast<int>(s), static_cast<int>(a), -1});
+                        show_row_conflict(prompter, view, s, a, state.arcs[a].labelled);
                         return std::nullopt;
                     }
                     step.transitions.push_back({cube.value, cube.care, state.arcs[a].to < 0 ? kNoNextState : state.arcs[a].to,

@@ -57,7 +57,9 @@ struct GraphMachine {
 };
 
 // Where a check found its fault: the window highlights it, or opens the label editor of the arc.
+// A place with an arc and label -1 is the arc's label list; with kWholeArc, the arc itself.
 struct GraphPlace {
+    static constexpr int kWholeArc = -2;
     int state = -1;
     int arc = -1;
     int label = -1;
@@ -75,6 +77,14 @@ public:
     virtual void highlight(GraphPlace /*element*/) {}
     virtual void clear_highlight() {}
 };
+
+// Shows a message with the element it is about highlighted meanwhile.
+void ShowAbout(Prompter& prompter, ConversionView& view, GraphPlace place, std::string_view text);
+
+// What the conversions would refuse besides the label conflict and element checks: a dangling
+// arc ("Dangling arc !", the arc highlighted) or two labels of one state that take the same
+// input ("Arc label conflict !", the label editor of the later arc opened). Check Syntax runs it.
+bool ConversionRefusals(const GraphMachine& graph, Prompter& prompter, ConversionView& view);
 
 // ---- the label conflict check: the quick test of every state's labels on their input bits.
 // An arc without a label list fails at once (1028); a state with conflicting labels shows them

@@ -26,6 +26,26 @@ bool fail_expression(Prompter& prompter, std::string_view text) {
     return fail(prompter, sm_msg::kOnlySimpleExpressions);
 }
 
+// The messages of one element, shown with that element marked.
+class MarkedPrompter final : public Prompter {
+public:
+    MarkedPrompter(Prompter& inner, const SmFaultMarker& mark, ElementRef element)
+        : inner_(inner), mark_(mark), element_(element) {}
+    Answer ask(const Prompt& prompt) override {
+        if (!mark_) return inner_.ask(prompt);
+        mark_(element_);
+        const Answer answer = inner_.ask(prompt);
+        mark_(std::nullopt);
+        return answer;
+    }
+    void beep() override { inner_.beep(); }
+
+private:
+    Prompter& inner_;
+    const SmFaultMarker& mark_;
+    ElementRef element_;
+};
+
 int count_expression_tokens(std::string text) {
     int tokens = 0;
     while (!text.empty())
@@ -66,16 +86,20 @@ bool condition_box_ok(const SmChart& chart, const OutputBoxChains& chains, const
 
 }  // namespace
 
-bool ValidateSmChart(const SmChart& chart, Prompter& prompter) {
+bool ValidateSmChart(const SmChart& chart, Prompter& prompter, const SmFaultMarker& mark) {
     const OutputBoxChains chains(chart);
     for (std::uint32_t i = 0; i < chart.boxes.size(); ++i) {
         const CCondOut& box = chart.boxes[i];
-        const bool ok = box.condition() ? condition_box_ok(chart, chains, box, prompter)
-                                        : output_box_ok(chart, chains, i, box, prompter);
+        MarkedPrompter about(prompter, mark, {ElementKind::Box, i});
+        const bool ok = box.condition() ? condition_box_ok(chart, chains, box, about)
+                                        : output_box_ok(chart, chains, i, box, about);
         if (!ok) return false;
     }
-    for (const CGrfState_SM& state : chart.stateBoxes)
-        if (state.exit && dangles(chart, *state.exit)) return fail(prompter, dangling_text());
+    for (std::uint32_t i = 0; i < chart.stateBoxes.size(); ++i) {
+        const CGrfState_SM& state = chart.stateBoxes[i];
+        MarkedPrompter about(prompter, mark, {ElementKind::StateBox, i});
+        if (state.exit && dangles(chart, *state.exit)) return fail(about, dangling_text());
+    }
     return true;
 }
 

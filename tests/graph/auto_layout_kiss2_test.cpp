@@ -52,6 +52,44 @@ TEST(ReadKiss2Graph, RefusesWhatAGraphCannotHold) {
     for (const auto& c : cases) EXPECT_EQ(ReadKiss2Graph(c.text).error, c.error) << c.text;
 }
 
+TEST(ReadKiss2Graph, SmallMachinesStartAtThePageCornerAndFitOnePage) {
+    // lion: four states in a row, each with a self-loop and arcs both ways to its neighbours.
+    GraphFromKiss2 read = ReadKiss2Graph(".i 2\n.o 1\n.s 4\n-0 st0 st0 0\n11 st0 st0 0\n01 st0 st1 -\n0- st1 st1 1\n"
+                                         "11 st1 st0 0\n10 st1 st2 1\n1- st2 st2 1\n00 st2 st1 1\n01 st2 st3 1\n"
+                                         "0- st3 st3 1\n11 st3 st2 1\n");
+    ASSERT_TRUE(read.params) << read.error;
+    std::vector<CArc*> arcs;
+    const layout::Graph graph = LayoutGraphOf(read.graph, *read.params, &arcs);
+    int left = kGraphPageWidth, top = -kGraphPageHeight;
+    layout::Drawing drawing;
+    for (const auto& state : read.graph.states) {
+        const Rect box = state->box.normalized();
+        left = std::min(left, box.left);
+        top = std::max(top, box.bottom);
+        drawing.boxes.push_back({box.left, -box.bottom, box.right, -box.top});
+    }
+    for (const CArc* arc : arcs) {
+        std::vector<layout::Point> points;
+        for (const Point& p : arc->points) points.push_back({p.x, -p.y});
+        drawing.arcs.push_back(points);
+        const Rect label = arc->labels->rect.normalized();
+        left = std::min(left, label.left);
+        top = std::max(top, label.bottom);
+        drawing.labels.push_back({label.left, -label.bottom, label.right, -label.top});
+    }
+    // The drawing starts a small margin from the top-left corner of the first page and stays on it.
+    EXPECT_GE(left, 0);
+    EXPECT_LE(left, 40);
+    EXPECT_LE(top, 0);
+    EXPECT_GE(top, -40);
+    EXPECT_EQ(layout::pages_of(drawing, {kGraphPageWidth, kGraphPageHeight}), 1);
+    // Nothing overlaps, no arc crosses another, and every label is nearest its own arc.
+    const layout::LayoutMeasure m = layout::measure_layout(graph, drawing);
+    EXPECT_EQ(m.boxOverlaps + m.labelOverlaps + m.labelsOnBoxes, 0);
+    EXPECT_EQ(m.crossings, 0);
+    EXPECT_EQ(m.labelsNearOwnArc, m.labels);
+}
+
 TEST(ReadKiss2Graph, Dk16IsLaidOutInsideTheDrawingAndStepsLikeItsTable) {
     const std::string text = test::read_file(VRX_TEST_DATA "/graph/dk16.kiss2");
     GraphFromKiss2 read = ReadKiss2Graph(text);

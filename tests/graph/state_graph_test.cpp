@@ -44,6 +44,22 @@ TEST(StateGraph, DeletingAStateMakesArcsToItDangle) {
     EXPECT_TRUE(g.states[0]->arcs[1]->self_loop());
 }
 
+TEST(StateGraph, MovingAStateCarriesItsArcsAndTheirLabels) {
+    StateGraph g = three_arcs();
+    CGrfState& s1 = *g.states[1];
+    CArc& toS1 = *g.states[0]->arcs[0];
+    CArc& loop = *s1.arcs[1];
+    loop.labels = CLabelList{{172, -2, 190, -12}, {}};
+    g.move_state(s1, 100, -40);
+    // The arc's end follows; its label, beside the arc's middle, moves with the middle.
+    EXPECT_EQ(toS1.points.back(), (Point{200, -50}));
+    EXPECT_EQ(toS1.points.front(), (Point{50, -10}));
+    EXPECT_EQ(toS1.labels->rect, (Rect{110, -20, 140, -30}));
+    // The self-loop and its label move whole.
+    EXPECT_EQ(loop.points, (std::vector<Point>{{250, -45}, {270, -45}, {270, -55}, {249, -55}}));
+    EXPECT_EQ(loop.labels->rect, (Rect{272, -42, 290, -52}));
+}
+
 TEST(StateGraph, ResetStateMovesToTheHeadKeepingTheOthersInOrder) {
     StateGraph g = three_arcs();
     g.add_state(std::make_unique<CGrfState>()).name = "S2";

@@ -337,6 +337,58 @@ TEST(ConvertStateGraphToTable, ElementCheckShowsTheFirstFaultHighlighted) {
     }
 }
 
+// Records everything the checks show on the drawing.
+struct PlaceView final : ConversionView {
+    void highlight(GraphPlace place) override { highlighted.push_back(place); }
+    void clear_highlight() override { ++cleared; }
+    void edit_label(GraphPlace arc) override { edited.push_back(arc); }
+    std::vector<GraphPlace> highlighted;
+    std::vector<GraphPlace> edited;
+    int cleared = 0;
+};
+
+TEST(ConversionRefusals, PointAtTheArcTheyRefuse) {
+    const struct {
+        const char* name;
+        GraphMachine graph;
+        const char* message;
+        int arc;    // the arc pointed at
+        int label;  // GraphPlace::kWholeArc: the arc highlighted; -1: its label list, then its editor
+    } cases[] = {
+        {"sound", GraphBuilder(2, 1).state("A").arc(0, 0, {"0-/1"}).arc(0, 0, {"1-/0"}).graph, "", -1, -1},
+        {"dangling", GraphBuilder(2, 1).state("A").arc(0, 0, {"0-/1"}).arc(0, -1, {"1-/0"}).graph, "Dangling arc !", 1,
+         GraphPlace::kWholeArc},
+        // 0- and 01 share a variable, so only this check sees that they overlap.
+        {"overlap", GraphBuilder(2, 1).state("A").arc(0, 0, {"0-/1"}).arc(0, 0, {"01/0"}).graph, "Arc label conflict !", 1, -1},
+    };
+    for (const auto& c : cases) {
+        test::ScriptedPrompter prompter;
+        PlaceView view;
+        EXPECT_EQ(ConversionRefusals(c.graph, prompter, view), *c.message == 0) << c.name;
+        if (*c.message == 0) {
+            EXPECT_TRUE(prompter.prompts.empty()) << c.name;
+            continue;
+        }
+        EXPECT_EQ(prompter.only_text(), c.message) << c.name;
+        ASSERT_EQ(view.highlighted.size(), 1u) << c.name;
+        EXPECT_EQ(view.highlighted[0].arc, c.arc) << c.name;
+        EXPECT_EQ(view.highlighted[0].label, c.label) << c.name;
+        EXPECT_EQ(view.cleared, 1) << c.name;
+        EXPECT_EQ(view.edited.size(), c.label == -1 ? 1u : 0u) << c.name;
+    }
+
+    // The conversions point the same way: an arc without a label list is highlighted itself.
+    GraphMachine unlabelled = GraphBuilder(2, 1).state("A").arc(0, 0, {"0-/1"}).graph;
+    unlabelled.states[0].arcs[0].hasLabels = false;
+    unlabelled.states[0].arcs[0].labels.clear();
+    test::ScriptedPrompter prompter;
+    PlaceView view;
+    EXPECT_FALSE(LabelConflictCheck(unlabelled, prompter, view));
+    EXPECT_EQ(prompter.only_text(), "An arc without input label !");
+    ASSERT_EQ(view.highlighted.size(), 1u);
+    EXPECT_EQ(view.highlighted[0].label, GraphPlace::kWholeArc);
+}
+
 TEST(ConvertStateGraphToTable, ResetStateWithoutArcAndCancelledDialog) {
     GraphMachine g{1, 1, false, true, {}};
     g.states.push_back({"S0", "", {}});

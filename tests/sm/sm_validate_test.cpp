@@ -42,6 +42,27 @@ TEST_P(SmValidate, ShowsTheFirstRuleBroken) {
     EXPECT_EQ(prompter.texts(), GetParam().messages);
 }
 
+TEST(SmValidateMarks, TheElementOfTheMessageWhileItIsUp) {
+    // Unlabelled exits: the condition box; a dangling state box exit: that state box.
+    Chart unlabelled;
+    unlabelled.arc(unlabelled.x1, unlabelled.s1);
+    unlabelled.arc(unlabelled.x1, unlabelled.s2);
+    Chart dangling;
+    dangling.both_exits();
+    dangling.arc(dangling.s1, std::nullopt);
+    for (auto [chart, element] : {std::pair{&unlabelled, unlabelled.x1}, std::pair{&dangling, dangling.s1}}) {
+        test::ScriptedPrompter prompter;
+        std::vector<std::optional<ElementRef>> marks;
+        std::size_t messagesWhenMarked = 99;
+        EXPECT_FALSE(ValidateSmChart(chart->chart, prompter, [&](std::optional<ElementRef> e) {
+            if (e) messagesWhenMarked = prompter.prompts.size();
+            marks.push_back(e);
+        }));
+        EXPECT_EQ(messagesWhenMarked, 0u);  // marked before its message
+        EXPECT_EQ(marks, (std::vector<std::optional<ElementRef>>{element, std::nullopt}));
+    }
+}
+
 const std::string kSimple{sm_msg::kOnlySimpleExpressions};
 
 INSTANTIATE_TEST_SUITE_P(

@@ -33,6 +33,8 @@ constexpr double kPageWidth = 750;
 constexpr double kPageHeight = 956;
 // Texts of the drawing are 10 points high: 14 logical units.
 constexpr int kFontHeight = 14;
+// One step of Zoom In and Zoom Out.
+constexpr double kZoomStep = 1.25;
 
 }  // namespace
 
@@ -70,18 +72,9 @@ Cgraph::Cgraph(CVrxApp& app, CVrxDoc document, const QColor& colour, const QStri
         if (CMainFrame* frame = app_.mainFrame()) frame->update_command_ui();
     });
 
-    // Zoom keys; Ctrl+wheel zooms too (graph_canvas.cpp).
-    const auto add_key = [this](const QKeySequence& key, std::function<void()> run) {
-        auto* action = new QAction(this);
-        action->setShortcut(key);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        connect(action, &QAction::triggered, this, std::move(run));
-        addAction(action);
-    };
-    add_key(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { canvas_->set_zoom(1.0); });
-    add_key(QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { canvas_->set_zoom(canvas_->zoom() * 1.25); });
-    add_key(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { canvas_->set_zoom(canvas_->zoom() * 1.25); });
-    add_key(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { canvas_->set_zoom(canvas_->zoom() / 1.25); });
+    // The zoom shows in the status bar while it changes (View menu, Ctrl+wheel).
+    connect(canvas_, &CGraphCanvas::zoom_changed, this,
+            [this](double zoom) { show_status(tr("Zoom: %1 %").arg(qRound(zoom * 100))); });
 }
 
 Cgraph::~Cgraph() {
@@ -126,6 +119,8 @@ void Cgraph::set_view(std::unique_ptr<CGraphView> view) {
         drawingColumn_->setStretchFactor(0, 1);
     }
     refresh_palette();
+    // A drawing made elsewhere on the paper (an older file) opens in view.
+    canvas_->show_area(drawing_bounds());
     canvas_->viewport()->update();
 }
 
@@ -244,6 +239,7 @@ void Cgraph::close_editor() {
     editedComment_ = -1;
     editor->hide();
     editor->deleteLater();
+    show_idle_status();  // the editor's hint is over
     canvas_->setFocus();
     canvas_->viewport()->update();
     if (CMainFrame* frame = app_.mainFrame()) frame->update_command_ui();
@@ -365,6 +361,10 @@ std::optional<bool> Cgraph::command_enabled(int id) const {
     case cmd::Stop:
     case cmd::EndAutoEntry: return true;
     case cmd::ContextHelp: return view_ && view_->help_context() != 0;
+    case cmd::ZoomIn: return canvas_->zoom() < CGraphCanvas::kMaxZoom;
+    case cmd::ZoomOut: return canvas_->zoom() > CGraphCanvas::kMinZoom;
+    case cmd::ZoomActualSize: return true;
+    case cmd::ZoomFitDrawing: return !drawing_bounds().isEmpty();
     default: break;
     }
     if (editor_ && id == cmd::EditUndo) return editor_->document()->isUndoAvailable();
@@ -397,6 +397,14 @@ void Cgraph::on_command(int id) {
         }
         return;
     case cmd::ContextHelp: app_.ShowHelpContext(view_->help_context()); return;
+    case cmd::ZoomIn: canvas_->set_zoom(canvas_->zoom() * kZoomStep); return;
+    case cmd::ZoomOut: canvas_->set_zoom(canvas_->zoom() / kZoomStep); return;
+    case cmd::ZoomActualSize:
+        // 100 %, and the drawing in view wherever the window had scrolled to.
+        canvas_->set_zoom(1.0);
+        canvas_->show_area(drawing_bounds());
+        return;
+    case cmd::ZoomFitDrawing: canvas_->fit_area(drawing_bounds()); return;
     case cmd::Stop:
         if (editor_) {
             escape_editor();
@@ -429,6 +437,7 @@ void Cgraph::on_command(int id) {
 
 std::set<int> Cgraph::menu_commands() const {
     std::set<int> commands = view_ ? view_->menu_commands() : std::set<int>{};
+    commands.insert({cmd::ZoomIn, cmd::ZoomOut, cmd::ZoomActualSize, cmd::ZoomFitDrawing});
     for (const GraphCommand& command : graph_commands())
         if (command.shown && command.shown(*this)) commands.insert(command.id);
     return commands;

@@ -85,10 +85,9 @@ void convert_to_state_table(Cgraph& window) {
     }
     window.refresh();
     if (!converted.window) return;
-    const std::optional<QColor> colour = app.mainFrame()->free_group_colour();
-    Cin* table = colour ? app.create_state_table_window(std::move(converted.window->table), *colour,
-                                                               QString::fromStdString(converted.window->title))
-                        : nullptr;
+    // A converted window joins its source's group.
+    Cin* table = app.create_state_table_window(std::move(converted.window->table), window.group_colour(),
+                                               QString::fromStdString(converted.window->title));
     open_conversion(window, table);
 }
 
@@ -105,12 +104,11 @@ void convert_to_pla(Cgraph& window) {
     }
     window.refresh();
     if (!pla) return;
-    const std::optional<QColor> colour = app.mainFrame()->free_group_colour();
     std::optional<CVrxDoc> document = CVrxDoc::new_document(DocKind::PlaTable);
     Cin* made = nullptr;
-    if (colour && document) {
+    if (document) {
         *document->input() = pla_conversion_document(*pla);
-        made = Cin::create_opened(app, std::move(*document), *colour);
+        made = Cin::create_opened(app, std::move(*document), window.group_colour());
     }
     if (made) made->set_untitled_title(app.next_untitled_title(DocKind::PlaTable));
     open_conversion(window, made);
@@ -121,13 +119,17 @@ bool labels_without_conflict(Cgraph& window, GraphConversionView& shown) {
     return LabelConflictCheck(SnapshotGraph(state_graph_view(window)->graph(), window.params()), window.app().prompter(), shown);
 }
 
-// Check Syntax: the label conflict check and, when it passes, the element check; silent when
-// both pass.
+// Check Syntax: the label conflict check, the element check, then what the conversions would
+// refuse (dangling arcs, labels of one state that overlap); "No errors" in the status bar when
+// all pass.
 void check_syntax(Cgraph& window) {
     GraphConversionView shown(window);
-    if (labels_without_conflict(window, shown))
-        ElementCheck(state_graph_view(window)->graph(), window.params(), window.app().prompter(), shown);
+    StateGraph& graph = state_graph_view(window)->graph();
+    Prompter& prompter = window.app().prompter();
+    const bool passed = labels_without_conflict(window, shown) && ElementCheck(graph, window.params(), prompter, shown) &&
+                        ConversionRefusals(SnapshotGraph(graph, window.params()), prompter, shown);
     window.refresh();
+    if (passed) window.show_status(QObject::tr("No errors"));
 }
 
 // State Assignment starts with the label conflict check.
@@ -216,7 +218,9 @@ void GraphConversionView::highlight(GraphPlace place) {
     if (place.arc < 0) {
         if (const CGrfState* state = state_at(*view, place)) view->highlight_state(*state);
     } else if (const CArc* arc = arc_at(*view, place)) {
-        view->highlight_label_list(*arc);
+        // An arc without a label list is shown itself.
+        if (place.label == GraphPlace::kWholeArc || !arc->labels) view->highlight_arc(*arc);
+        else view->highlight_label_list(*arc);
     }
 }
 

@@ -71,6 +71,29 @@ void CGraphCanvas::ensure_visible(QPointF paint) {
         verticalScrollBar()->setValue(static_cast<int>(paint.y() * scale()) - viewport()->height() / 2);
 }
 
+namespace {
+// Room left around an area brought into view, in viewport pixels.
+constexpr int kShowMargin = 10;
+}  // namespace
+
+void CGraphCanvas::show_area(const QRectF& area) {
+    if (area.isEmpty()) return;
+    const QRectF shown = QRectF(to_paint(QPointF(0, 0)), to_paint(QPointF(viewport()->width(), viewport()->height())));
+    if (shown.contains(area)) return;
+    horizontalScrollBar()->setValue(static_cast<int>(std::floor(area.left() * scale())) - kShowMargin);
+    verticalScrollBar()->setValue(static_cast<int>(std::floor(area.top() * scale())) - kShowMargin);
+}
+
+void CGraphCanvas::fit_area(const QRectF& area) {
+    if (area.isEmpty()) return;
+    const double room = 2.0 * kShowMargin;
+    const double fit = std::min((viewport()->width() - room) / (area.width() * kBaseScale),
+                                (viewport()->height() - room) / (area.height() * kBaseScale));
+    set_zoom(fit);
+    horizontalScrollBar()->setValue(static_cast<int>(std::floor(area.left() * scale())) - kShowMargin);
+    verticalScrollBar()->setValue(static_cast<int>(std::floor(area.top() * scale())) - kShowMargin);
+}
+
 void CGraphCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), Qt::white);

@@ -2,7 +2,7 @@
 // The drawing area of a graph window: a scrolling view over the drawing (two pages wide and
 // two pages high, in logical units of 0.01 inch) with zoom. It maps between its pixels and
 // logical units, paints through the window's painter path and hands mouse and keys to the view.
-// Ctrl+wheel zooms about the pointer; Ctrl+0 returns to 100 %.
+// Ctrl+wheel zooms about the pointer; the View menu zooms in steps, to 100 % or to fit.
 
 #include <QAbstractScrollArea>
 #include <QPointF>
@@ -41,6 +41,11 @@ public:
 
     // Scrolls so that the paint point is visible.
     void ensure_visible(QPointF paint);
+    // Scrolls so that an area (paint coordinates) shows from its top-left corner, unless it is
+    // in view already; nothing for an empty area.
+    void show_area(const QRectF& area);
+    // Zooms so that the area fits the viewport (within the zoom's limits) and shows it.
+    void fit_area(const QRectF& area);
     void update_scroll_ranges();
 
 signals:

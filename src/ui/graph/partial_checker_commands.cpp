@@ -39,7 +39,8 @@ QString solution_path(const Cgraph& window) {
 }
 
 QString ask_solution_file(CVrxApp& app) {
-    return app.file_dialogs().open(QObject::tr("Open"), QStringLiteral("State Table (*.vlx);;All Files (*.*)"));
+    return app.file_dialogs().open(QObject::tr("Open the Solution State Table"),
+                                   QStringLiteral("State Table (*.vlx);;All Files (*.*)"));
 }
 
 bool has_states(const Cgraph& window) {

@@ -43,7 +43,7 @@ CSimulationOverlay::CSimulationOverlay(Cgraph& window) : QWidget(window.canvas()
     viewport->installEventFilter(this);
     connect(window.canvas(), &CGraphCanvas::view_moved, this, qOverload<>(&QWidget::update));
     connect(window.canvas(), &CGraphCanvas::zoom_changed, this, qOverload<>(&QWidget::update));
-    show();
+    hide();  // shown with its dialog
 }
 
 void CSimulationOverlay::set_marks(int state, const CArc* arc) {
@@ -120,13 +120,24 @@ CSimulateDialog::CSimulateDialog(Cgraph& window) : QDialog(&window), window_(win
     connect(&flash_, &QTimer::timeout, this, [this] {
         if (overlay_) overlay_->set_marks(state_, nullptr);
     });
+    // Enter in the inputs box presses Step, the default button (and only that, so one step).
     connect(stepButton, &QPushButton::clicked, this, [this] { step(); });
-    connect(inputs_, &QLineEdit::returnPressed, this, [this] { step(); });
     connect(resetButton, &QPushButton::clicked, this, &CSimulateDialog::reset);
     reset();
 }
 
 CSimulateDialog::~CSimulateDialog() { delete overlay_; }
+
+// The marks belong to the dialog: they leave the drawing with it and come back with it.
+void CSimulateDialog::showEvent(QShowEvent* event) {
+    if (overlay_) overlay_->show();
+    QDialog::showEvent(event);
+}
+
+void CSimulateDialog::hideEvent(QHideEvent* event) {
+    if (overlay_) overlay_->hide();
+    QDialog::hideEvent(event);
+}
 
 CSimulateDialog* CSimulateDialog::of(Cgraph& window) {
     if (auto* dialog = window.findChild<CSimulateDialog*>(QStringLiteral("simulateDialog"), Qt::FindDirectChildrenOnly))

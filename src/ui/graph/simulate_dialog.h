@@ -51,9 +51,15 @@ public:
     int current_state() const { return state_; }
     QString log_text() const;
     QLineEdit* input_field() const { return inputs_; }
+    // The marks on the drawing, shown while the dialog is.
+    const CSimulationOverlay* overlay() const { return overlay_; }
 
     // The dialog of the window, made on first use.
     static CSimulateDialog* of(Cgraph& window);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     std::optional<StepMachine> build_machine();

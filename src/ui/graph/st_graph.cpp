@@ -35,6 +35,7 @@ int CStGraph::row_of_mode(int mode) const { return tool_palette_row(PaletteKind:
 void CStGraph::tool_changed(int) {
     // An arc in progress, a drag and the hovered state belong to the tool that was left.
     if (newArc_ || drawing_arc()) drop_arc();
+    arcPress_.reset();
     hoverState_ = nullptr;
     borderHighlight_ = false;
     currentArc_ = nullptr;
@@ -128,6 +129,7 @@ void CStGraph::restore(const std::any& snapshot) {
     graph_ = *graph;
     // Every pointer into the old graph is gone.
     hoverState_ = nullptr;
+    arcPress_.reset();
     borderHighlight_ = false;
     newArc_.reset();
     currentArc_ = nullptr;

@@ -37,6 +37,7 @@ public:
     // or the label list of an arc. Drawn at once, since the message that follows is modal.
     void highlight_state(const CGrfState& state);
     void highlight_label_list(const CArc& arc);
+    void highlight_arc(const CArc& arc);
     void clear_highlight();
     // After a label conflict that the quick check did not see: the Edit tool, the arc as the
     // current arc and its label editor open with the keyboard focus.
@@ -115,6 +116,12 @@ private:
 
     // Arcs (st_graph_arcs.cpp).
     void arc_click(const GraphMouse& mouse);
+    // Drawing by dragging: a press on a state, a drag, a release on a state (an arc, or a
+    // self-loop on the same state) or on the paper (the click-by-click drawing goes on there).
+    void arc_press(const GraphMouse& mouse);
+    void arc_drag(const GraphMouse& mouse);
+    void arc_release(const GraphMouse& mouse);
+    void show_arc_hint(const CGrfState* hovered);
     void track_hover(Point p);
     void end_arc(bool onBorder);
     void drop_arc();
@@ -141,6 +148,13 @@ private:
     std::any arcBefore_;                   // the snapshot before the arc was started
     Point lastPointer_;
     bool pointerSeen_ = false;
+    // The press of the Arc tool on a state while the button is down; `dragged` once it moved away.
+    struct ArcPress {
+        CGrfState* state = nullptr;
+        QPointF device;
+        bool dragged = false;
+    };
+    std::optional<ArcPress> arcPress_;
     Drag drag_;
     Highlight highlight_;
     const CGrfState* editedState_ = nullptr;  // the state open in the state editor

@@ -7,6 +7,8 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "base/prompter.h"
 #include "graph/tool_mode.h"
@@ -102,10 +104,12 @@ void CStGraph::mouse_move(const GraphMouse& mouse) {
         return;
     }
     const auto mode = static_cast<ToolMode>(window_.tool_mode());
+    if (arcPress_) arc_drag(mouse);
     if (mode == ToolMode::Arc || (mode == ToolMode::Move && drawing_arc())) {
         const CGrfState* hovered = hoverState_;
         const bool border = borderHighlight_;
         track_hover(p);
+        if (mode == ToolMode::Arc && hovered != hoverState_) show_arc_hint(hoverState_);
         if (drawing_arc()) {
             lastPointer_ = p;
             pointerSeen_ = true;
@@ -116,6 +120,121 @@ void CStGraph::mouse_move(const GraphMouse& mouse) {
 }
 
 // --- Drawing an arc ------------------------------------------------------------------------------
+
+namespace {
+
+// How far the pointer must move, in pixels, before a press becomes a drag.
+constexpr double kDragDistance = 5;
+// How high a self-loop drawn by dragging rises above its box, and how far apart its ends are.
+constexpr int kLoopRise = 30;
+constexpr int kLoopHalfWidth = 10;
+// How far arcs drawn by dragging between the same two states stand apart.
+constexpr int kParallelGap = 12;
+
+struct Centre {
+    double x = 0;
+    double y = 0;
+};
+
+Centre centre_of(const Rect& box) {
+    const Rect r = box.normalized();
+    return {(r.left + r.right) / 2.0, (r.top + r.bottom) / 2.0};
+}
+
+// Where a line from a point inside the box (its centre, or beside it) in the direction (dx, dy)
+// leaves the box.
+Point edge_towards(const Rect& box, Centre from, double dx, double dy) {
+    const Rect r = box.normalized();
+    const double right = r.right - 1, bottom = r.bottom - 1;
+    double t = std::numeric_limits<double>::infinity();
+    if (dx != 0) t = std::min(t, (dx > 0 ? right - from.x : from.x - r.left) / std::abs(dx));
+    if (dy != 0) t = std::min(t, (dy > 0 ? bottom - from.y : from.y - r.top) / std::abs(dy));
+    if (!std::isfinite(t)) t = 0;
+    const double x = std::clamp(from.x + t * dx, static_cast<double>(r.left), right);
+    const double y = std::clamp(from.y + t * dy, static_cast<double>(r.top), bottom);
+    return {static_cast<std::int32_t>(std::lround(x)), static_cast<std::int32_t>(std::lround(y))};
+}
+
+}  // namespace
+
+void CStGraph::show_arc_hint(const CGrfState* hovered) {
+    if (drawing_arc()) return;
+    if (hovered) window_.show_status(QObject::tr("Drag to another state for an arc, release on this one for a self-loop"));
+    else window_.show_idle_status();
+}
+
+void CStGraph::arc_press(const GraphMouse& mouse) {
+    const Point p = model_point(mouse.logical);
+    track_hover(p);
+    // A press inside a state may become a drag; on its border it is also the Part's first click.
+    if (!currentArc_ && hoverState_) arcPress_ = ArcPress{hoverState_, mouse.device, false};
+    if (currentArc_ || borderHighlight_) arc_click(mouse);
+}
+
+void CStGraph::arc_drag(const GraphMouse& mouse) {
+    ArcPress& press = *arcPress_;
+    if (press.dragged) return;
+    const QPointF moved = mouse.device - press.device;
+    if (std::hypot(moved.x(), moved.y()) < kDragDistance) return;
+    press.dragged = true;
+    if (currentArc_) return;  // started on the border: the rubber band shows already
+    // Pressed inside the box: the arc starts on the box's edge towards the pointer.
+    const Point p = model_point(mouse.logical);
+    const Centre c = centre_of(press.state->box);
+    arcBefore_ = window_.snapshot();
+    newArc_ = std::make_unique<CArc>();
+    newArc_->from = press.state;
+    newArc_->points.push_back(edge_towards(press.state->box, c, p.x - c.x, p.y - c.y));
+    newArc_->drawing = true;
+    currentArc_ = newArc_.get();
+    lastPointer_ = p;
+    pointerSeen_ = true;
+    update_pointer();
+    window_.refresh();
+}
+
+void CStGraph::arc_release(const GraphMouse& mouse) {
+    const ArcPress press = *arcPress_;
+    arcPress_.reset();
+    if (!press.dragged || !currentArc_) return;  // a click: the Part's click-by-click drawing
+    const Point p = model_point(mouse.logical);
+    track_hover(p);
+    CArc& arc = *currentArc_;
+    CGrfState* source = arc.from;
+    CGrfState* target = hoverState_;
+    if (!target) {
+        // Released on the paper: a corner there, and the drawing goes on click by click.
+        arc.points.push_back(p);
+        window_.refresh();
+        return;
+    }
+    if (target == source) {
+        // A self-loop over the top of the box.
+        const Rect r = source->box.normalized();
+        const std::int32_t x = static_cast<std::int32_t>(std::lround(centre_of(r).x));
+        const std::int32_t top = r.bottom - 1;
+        arc.points = {{x - kLoopHalfWidth, top}, {x - 2 * kLoopHalfWidth, top + kLoopRise},
+                      {x + 2 * kLoopHalfWidth, top + kLoopRise}, {x + kLoopHalfWidth, top}};
+    } else {
+        // A straight arc between the boxes, set apart from the arcs already joining them.
+        int between = 0;
+        for (const CGrfState* s : {source, target})
+            for (const auto& other : s->arcs)
+                if (other.get() != &arc && other->to == (s == source ? target : source)) ++between;
+        const Centre a = centre_of(source->box), b = centre_of(target->box);
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        const double length = std::max(1.0, std::hypot(dx, dy));
+        // Sideways in the same sense for both directions, so arcs there and back stand apart.
+        const bool forward = graph_.index_of(source) < graph_.index_of(target);
+        const double side = (forward ? 1 : -1) * kParallelGap * between;
+        const double sx = -dy / length * side, sy = dx / length * side;
+        const Centre from{a.x + sx, a.y + sy}, to{b.x + sx, b.y + sy};
+        arc.points = {edge_towards(source->box, from, dx, dy), edge_towards(target->box, to, -dx, -dy)};
+    }
+    hoverState_ = target;
+    borderHighlight_ = true;
+    end_arc(true);
+}
 
 void CStGraph::arc_click(const GraphMouse& mouse) {
     const Point p = model_point(mouse.logical);
@@ -192,6 +311,7 @@ void CStGraph::end_arc(bool onBorder) {
 }
 
 void CStGraph::drop_arc() {
+    arcPress_.reset();
     if (newArc_) {
         newArc_.reset();
     } else if (currentArc_) {

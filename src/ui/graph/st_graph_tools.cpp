@@ -47,7 +47,7 @@ void CStGraph::mouse_press(const GraphMouse& mouse) {
     }
     switch (static_cast<ToolMode>(window_.tool_mode())) {
     case ToolMode::State: place_state(mouse); break;
-    case ToolMode::Arc: arc_click(mouse); break;
+    case ToolMode::Arc: arc_press(mouse); break;
     case ToolMode::Label: attach_label(mouse); break;
     case ToolMode::Comment: window_.create_comment(mouse); break;
     case ToolMode::Move:
@@ -64,6 +64,7 @@ void CStGraph::mouse_press(const GraphMouse& mouse) {
 
 void CStGraph::mouse_release(const GraphMouse& mouse) {
     if (drag_.what != Drag::What::None) finish_drag(mouse);
+    if (arcPress_) arc_release(mouse);
 }
 
 // --- States --------------------------------------------------------------------------------------
@@ -276,6 +277,8 @@ void CStGraph::show_highlight(Highlight highlight) {
 void CStGraph::highlight_state(const CGrfState& state) { show_highlight({&state, nullptr, false}); }
 
 void CStGraph::highlight_label_list(const CArc& arc) { show_highlight({nullptr, &arc, true}); }
+
+void CStGraph::highlight_arc(const CArc& arc) { show_highlight({nullptr, &arc, false}); }
 
 void CStGraph::clear_highlight() {
     highlight_ = {};

@@ -42,6 +42,11 @@ inline constexpr int ChangeResetState = 32797;  // state graphs
 inline constexpr int PartialGraphChecker = 32784;
 inline constexpr int SelectNewSolutionFile = 32785;
 inline constexpr int SimulateMachine = 32798;  // state graphs: step the machine
+// The View menu's zoom of graph windows.
+inline constexpr int ZoomIn = 32801;
+inline constexpr int ZoomOut = 32802;
+inline constexpr int ZoomActualSize = 32803;
+inline constexpr int ZoomFitDrawing = 32804;
 inline constexpr int MakeJedec = 32786;
 inline constexpr int DownloadJedec = 32787;
 inline constexpr int EndAutoEntry = 158;  // F12: ends automatic entry of a truth table, a tutorial step

@@ -1,6 +1,9 @@
 #include "ui/shell/dialog_parts.h"
 
+#include <QApplication>
 #include <QBoxLayout>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QButtonGroup>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -20,7 +23,42 @@ constexpr char kCodeProperty[] = "code";
 
 QString control_name(int control) { return QStringLiteral("ctl%1").arg(control); }
 
+namespace {
+
+// Widens its dialog, when it is shown, so that the title bar shows the whole title.
+class TitleFit final : public QObject {
+public:
+    explicit TitleFit(QDialog* dialog) : QObject(dialog), dialog_(dialog) { dialog->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == dialog_ && event->type() == QEvent::Show) {
+            const int width = title_width(dialog_->windowTitle());
+            if (dialog_->minimumWidth() < width) dialog_->setMinimumWidth(width);
+            if (dialog_->width() < width) dialog_->resize(width, dialog_->height());
+        }
+        return false;
+    }
+
+    // Title bars draw their text bold and somewhat larger than the dialog's font, between the
+    // window icon and the title bar's buttons.
+    static int title_width(const QString& title) {
+        QFont font = QApplication::font();
+        font.setBold(true);
+        font.setPointSizeF(font.pointSizeF() * 1.15);
+        constexpr int kIconAndButtons = 150;
+        return QFontMetrics(font).horizontalAdvance(title) + kIconAndButtons;
+    }
+
+private:
+    QDialog* dialog_;
+};
+
+}  // namespace
+
+int dialog_width_for_title(const QString& title) { return TitleFit::title_width(title); }
+
 QDialogButtonBox* ok_cancel_buttons(QDialog* dialog) {
+    new TitleFit(dialog);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);

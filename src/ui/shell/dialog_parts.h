@@ -22,8 +22,11 @@ struct RadioGroup;
 // "ctl" followed by the control number: the object name every dialog control carries.
 QString control_name(int control);
 
-// OK and Cancel, wired to the dialog's accept and reject; the caller places the row.
+// OK and Cancel, wired to the dialog's accept and reject; the caller places the row. The dialog
+// opens wide enough for its whole title.
 QDialogButtonBox* ok_cancel_buttons(QDialog* dialog);
+// The width a dialog needs to show a title whole.
+int dialog_width_for_title(const QString& title);
 
 // A field of at most two digits holding `value`, named after its control.
 QLineEdit* count_field(QWidget* parent, int control, int value);

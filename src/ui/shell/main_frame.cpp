@@ -205,6 +205,13 @@ void CMainFrame::update_command_ui() {
         anyKMap = anyKMap || shown;
     }
     if (kmapMenu_) kmapMenu_->menuAction()->setVisible(anyKMap);
+    bool anyZoom = false;
+    for (int id : {cmd::ZoomIn, cmd::ZoomOut, cmd::ZoomActualSize, cmd::ZoomFitDrawing}) {
+        const bool shown = carried.count(id) != 0;
+        if (QAction* action = command(id)) action->setVisible(shown);
+        anyZoom = anyZoom || shown;
+    }
+    if (zoomSeparator_) zoomSeparator_->setVisible(anyZoom);
     const bool document = active_document_window() != nullptr;
     if (editMenu_) editMenu_->menuAction()->setVisible(document);
     for (QAction* action : documentActions_) action->setVisible(document);
@@ -266,7 +273,7 @@ void CMainFrame::create_menus() {
     QMenu* input = add_menu(tr("&Input"));
     for (const InputCommand& entry : kInputCommands)
         input->addAction(add_command(entry.id, QString::fromLatin1(entry.text), entry.key));
-    input->addAction(add_command(cmd::ConvertToPla, tr("&Convert to PLA Table")));
+    input->addAction(add_command(cmd::ConvertToPla, tr("Con&vert to PLA Table")));
     input->addAction(add_command(cmd::ConvertToStateTable, tr("&Convert to State Table")));
 
     // The Routine menu shows the commands of the active window's kind.
@@ -318,6 +325,13 @@ void CMainFrame::create_menus() {
         toggle->setChecked(true);
         view->addAction(toggle);
     }
+    zoomSeparator_ = view->addSeparator();
+    view->addAction(add_command(cmd::ZoomIn, tr("Zoom &In"), QKeySequence(Qt::CTRL | Qt::Key_Plus)));
+    view->addAction(add_command(cmd::ZoomOut, tr("Zoom &Out"), QKeySequence(Qt::CTRL | Qt::Key_Minus)));
+    view->addAction(add_command(cmd::ZoomActualSize, tr("&100 %"), QKeySequence(Qt::CTRL | Qt::Key_0)));
+    view->addAction(add_command(cmd::ZoomFitDrawing, tr("&Fit Drawing"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)));
+    // Ctrl+= is Ctrl++ without the Shift key on most keyboards.
+    command(cmd::ZoomIn)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     set_command_handler(cmd::ViewToolbar, [this] { toolBar_->setVisible(command(cmd::ViewToolbar)->isChecked()); });
     set_command_handler(cmd::ViewStatusBar, [this] { statusBar()->setVisible(command(cmd::ViewStatusBar)->isChecked()); });
 

@@ -153,6 +153,7 @@ private:
     QMenu* editMenu_ = nullptr;
     QMenu* routineMenu_ = nullptr;
     QMenu* kmapMenu_ = nullptr;
+    QAction* zoomSeparator_ = nullptr;  // before the zoom commands of graph windows
     QMenu* windowMenu_ = nullptr;
     QAction* closeWindow_ = nullptr;     // Ctrl+F4
     QAction* nextWindow_ = nullptr;      // Ctrl+Tab

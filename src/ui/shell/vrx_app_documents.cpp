@@ -108,7 +108,8 @@ void CVrxApp::add_document_window(CDocWindow* window) {
     window->show();
     // A drawing that does not fit (a Karnaugh map on a small or scaled screen) grows its window
     // as far as the area allows (twice: panes that share the growth may leave some missing).
-    for (int pass = 0; pass < 2; ++pass) {
+    // A window that opens maximized (the active one was) already has the whole area.
+    for (int pass = 0; pass < 2 && !window->isMaximized(); ++pass) {
         const QSize missing = window->missing_room();
         if (missing.isNull()) break;
         window->resize((window->size() + missing).boundedTo(area->size() - QSize(shift, shift)));

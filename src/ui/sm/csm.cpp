@@ -65,9 +65,11 @@ std::optional<bool> CSM::command_enabled(int id) const {
 void CSM::on_command(int id) {
     switch (id) {
     case cmd::Stop: drop_arc(); break;
-    case cmd::CheckSyntax: ValidateSmChart(chart_, window_.prompter()); break;
+    case cmd::CheckSyntax:
+        if (validate()) window_.show_status(QObject::tr("No errors"));
+        break;
     case cmd::StateAssignment: {
-        if (!ValidateSmChart(chart_, window_.prompter())) break;
+        if (!validate()) break;
         NameList names;
         for (const CGrfState_SM& state : chart_.stateBoxes) names.push_back(state.name);
         run_graph_state_assignment(window_, names);
@@ -93,8 +95,17 @@ std::set<int> CSM::menu_commands() const {
     return {cmd::ChangeParameters, cmd::CheckSyntax, cmd::StateAssignment, cmd::ConvertToPla};
 }
 
+bool CSM::validate() {
+    // The element a message is about is drawn in blue while the message is up.
+    return ValidateSmChart(chart_, window_.prompter(), [this](std::optional<ElementRef> element) {
+        highlight_ = element;
+        window_.refresh();
+    });
+}
+
 void CSM::convert_to_pla() {
     Prompter& prompter = window_.prompter();
+    if (!validate()) return;  // its messages show the element they are about
     if (conversionWindow_) {
         if (!AskClosePreviousConversion(conversionWindow_->title().toStdString(), prompter)) return;
         if (!conversionWindow_->close()) return;  // its save question was cancelled
@@ -105,12 +116,11 @@ void CSM::convert_to_pla() {
     QGuiApplication::restoreOverrideCursor();
     if (!pla) return;
     CVrxApp& app = window_.app();
-    const std::optional<QColor> colour = app.mainFrame()->free_group_colour();
     std::optional<CVrxDoc> document = CVrxDoc::new_document(DocKind::PlaTable);
     Cin* pla_window = nullptr;
-    if (colour && document) {
+    if (document) {  // a converted window joins its source's group
         *document->input() = pla_conversion_document(*pla);
-        pla_window = Cin::create_opened(app, std::move(*document), *colour);
+        pla_window = Cin::create_opened(app, std::move(*document), window_.group_colour());
     }
     if (!pla_window) {
         prompter.show("Failed to create empty document.");

@@ -85,6 +85,8 @@ private:
     Hit hit_test(const GraphMouse& mouse) const;
     void act_on_hit(const Hit& hit, const GraphMouse& mouse);
     void attach_label(const GraphMouse& mouse);
+    // Check Syntax with the element of a message drawn in blue; false after the message.
+    bool validate();
     bool ask_about(std::optional<ElementRef> element, std::optional<ArcSlot> arc, std::string_view question);
     void finish_drag(const GraphMouse& mouse);
     // The arcs crossing a rectangle of the viewport, in the order of the arc iterator.

@@ -56,6 +56,12 @@ void CSM::paint(QPainter& painter, PaintTarget target) const {
         painter.setPen(graph_pen(Qt::black));
         painter.setBrush(fill_of(ref, graph_colour::BoxFill));
         painter.drawRect(paint_rect(state.box));
+        if (i == 0) {
+            // The reset state (the first state box) has a thick frame inside its box, as in state graphs.
+            painter.setPen(graph_pen(Qt::black, 3));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(paint_rect(state.box).normalized().adjusted(1.5, 1.5, -1.5, -1.5));
+        }
         if (frame(ref)) {
             painter.setPen(graph_pen(graph_colour::BorderHighlight, kFrameWidth));
             painter.setBrush(Qt::NoBrush);

@@ -117,7 +117,8 @@ void CStateView::reduction() {
         table.FreeRows();
         return;
     }
-    const bool colourFree = window_.app().mainFrame()->free_group_colour().has_value();
+    // A reduced table in a new window joins this window's group, so a colour is always at hand.
+    const bool colourFree = true;
     CState checkedTable = table;  // as the check left it, for a reduction that merges nothing
     ReductionOutcome outcome;
     {
@@ -138,10 +139,8 @@ void CStateView::reduction() {
         window_.write_header();
         return;
     }
-    const std::optional<QColor> colour = window_.app().mainFrame()->free_group_colour();
-    Cin* reduced = colour ? window_.app().create_state_table_window(std::move(*outcome.newTable), *colour,
-                                                                    QString::fromStdString(outcome.newTitle))
-                          : nullptr;
+    Cin* reduced = window_.app().create_state_table_window(std::move(*outcome.newTable), window_.group_colour(),
+                                                           QString::fromStdString(outcome.newTitle));
     if (!reduced) return;
     // A new window's text is unsaved work.
     reduced->body()->set_edit_modified(true);
@@ -211,12 +210,11 @@ void CStateView::convert_to_pla() {
     std::optional<PlaConversion> pla = ConvertStateTableToPla(view.state(), prompter);
     view.show_model_text();
     if (!pla) return;
-    const std::optional<QColor> colour = window_.app().mainFrame()->free_group_colour();
     std::optional<CVrxDoc> document = CVrxDoc::new_document(DocKind::PlaTable);
     Cin* window = nullptr;
-    if (colour && document) {
+    if (document) {  // a converted window joins its source's group
         *document->input() = pla_conversion_document(*pla);
-        window = Cin::create_opened(window_.app(), std::move(*document), *colour);
+        window = Cin::create_opened(window_.app(), std::move(*document), window_.group_colour());
     }
     if (!window) {
         prompter.show(kFailedToCreate);

@@ -27,9 +27,8 @@ void convert_to_state_table(Cin& window, const std::string& text, const TableSet
         table = ConvertPlaToStateTable(split_lines(text), window.params(), settings, window.names(), prompter);
     }
     if (!table) return;
-    const std::optional<QColor> colour = app.mainFrame()->free_group_colour();
-    Cin* made = colour ? app.create_state_table_window(std::move(*table), *colour, app.next_untitled_title(DocKind::StateTable))
-                       : nullptr;
+    // A converted window joins its source's group.
+    Cin* made = app.create_state_table_window(std::move(*table), window.group_colour(), app.next_untitled_title(DocKind::StateTable));
     if (!made) {
         prompter.show(kFailedToCreate);
         return;

@@ -165,6 +165,30 @@ private slots:
         }
     }
 
+    void checkSyntaxPointsAtADanglingArcAndSaysNoErrors() {
+        GuiFixture gui;
+        Cgraph* graph = import_graph(gui, "m.kiss2", kMachine);
+        QVERIFY(graph);
+        graph->on_command(cmd::CheckSyntax);
+        QVERIFY(gui.prompter.prompts.empty());
+        QCOMPARE(gui.frame()->status_text(), QStringLiteral("No errors"));
+
+        // B's arc to A dangles: the conversions refuse it, and so does Check Syntax now.
+        vrx::CArc& arc = *vrx::state_graph_view(*graph)->graph().states[1]->arcs.front();
+        arc.to = nullptr;
+        QRectF area;
+        for (const vrx::Point& p : arc.points) area |= QRectF(vrx::paint_point(p), QSizeF(1, 1));
+        BlueProbe probe(*graph, area.adjusted(-3, -3, 3, 3));
+        vrx::GraphConversionView shown(*graph);
+        const vrx::GraphMachine machine = vrx::SnapshotGraph(vrx::state_graph_view(*graph)->graph(), graph->params());
+        QVERIFY(!vrx::ConversionRefusals(machine, probe, shown));
+        QCOMPARE(probe.texts, std::vector<std::string>{"Dangling arc !"});
+        QVERIFY(probe.blueWhileShown > 0);
+        QCOMPARE(blue_share(*graph, area.adjusted(-3, -3, 3, 3)), 0.0);
+        graph->on_command(cmd::CheckSyntax);
+        QCOMPARE(gui.prompter.only_text(), std::string("Dangling arc !"));
+    }
+
     void labelConflictOpensTheLabelEditorOfTheLaterArc() {
         GuiFixture gui;
         // A's arc to B relabelled 01 overlaps its arc labelled 0-, which the quick check does
@@ -261,6 +285,66 @@ private slots:
         simulate->reset();
         QCOMPARE(simulate->current_state(), 0);
         QVERIFY(simulate->log_text().isEmpty());
+    }
+
+    void convertedWindowsJoinTheirSourcesGroup() {
+        // With every group colour taken, a conversion still makes its window, in the graph's colour.
+        GuiFixture gui;
+        Cgraph* graph = import_graph(gui, "m.kiss2", kMachine);
+        QVERIFY(graph);
+        QVERIFY(vrx::test::new_terms_window(gui, 3, "1 3."));
+        QVERIFY(vrx::test::new_terms_window(gui, 3, "2 4."));
+        QVERIFY(!gui.frame()->free_group_colour());
+        graph->on_command(cmd::ConvertToPla);
+        auto* pla = dynamic_cast<Cin*>(gui.frame()->active_document_window());
+        QVERIFY(pla && pla->kind() == vrx::DocKind::PlaTable);
+        QCOMPARE(pla->group_colour(), graph->group_colour());
+        QVERIFY(gui.prompter.prompts.empty());
+
+        gui.prompter = vrx::test::ScriptedPrompter({vrx::Answer::Ok});  // close the PLA window first
+        DialogScript script;
+        script.expect("CONVERSION OPTIONS:", [](QDialog& dialog) { dialog.accept(); });
+        graph->on_command(cmd::ConvertToStateTable);
+        auto* table = dynamic_cast<Cin*>(gui.frame()->active_document_window());
+        QVERIFY(table && table->kind() == vrx::DocKind::StateTable);
+        QCOMPARE(table->group_colour(), graph->group_colour());
+
+        // The state table's own conversion to PLA does the same.
+        gui.prompter = vrx::test::ScriptedPrompter();
+        table->on_command(cmd::ConvertToPla);
+        auto* tablePla = dynamic_cast<Cin*>(gui.frame()->active_document_window());
+        QVERIFY(tablePla && tablePla != table && tablePla->kind() == vrx::DocKind::PlaTable);
+        QCOMPARE(tablePla->group_colour(), graph->group_colour());
+    }
+
+    void simulateEnterStepsOnceAndItsMarksLeaveWithIt() {
+        GuiFixture gui;
+        Cgraph* graph = import_graph(gui, "m.kiss2", kMachine);
+        QVERIFY(graph);
+        graph->on_command(cmd::SimulateMachine);
+        vrx::CSimulateDialog* simulate = vrx::CSimulateDialog::of(*graph);
+        QVERIFY(simulate->overlay()->isVisible());
+        simulate->input_field()->setText("01,11,10");
+        QTest::keyClick(simulate->input_field(), Qt::Key_Return);
+        QCOMPARE(simulate->log_text(), QStringLiteral("01  A  1  B\n11  B  1  A\n10  A  0  C"));
+        simulate->close();
+        QVERIFY(!simulate->overlay()->isVisible());
+        graph->on_command(cmd::SimulateMachine);
+        QVERIFY(simulate->overlay()->isVisible());
+    }
+
+    void aGraphOpenedWhileAnotherIsMaximizedFillsTheArea() {
+        GuiFixture gui;
+        gui.frame()->resize(900, 500);
+        QFile source(VRX_TEST_DATA_DIR "/graph/dk16.kiss2");
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QByteArray dk16 = source.readAll();
+        Cgraph* first = import_graph(gui, "first.kiss2", dk16);
+        QVERIFY(first);
+        first->showMaximized();
+        Cgraph* second = import_graph(gui, "second.kiss2", dk16);
+        QVERIFY(second && second != first && second->isMaximized());
+        QCOMPARE(second->geometry(), gui.frame()->mdi_area()->viewport()->rect());
     }
 
     void dk16OpensAsAReadableGraph() {

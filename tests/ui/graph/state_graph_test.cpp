@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 #include "app/vrx_doc.h"
@@ -15,6 +16,7 @@
 #include "ui/graph/in_place_editor.h"
 #include "ui/graph/graph_driver.h"
 #include "ui/shell/command_ids.h"
+#include "ui/shell/dialog_parts.h"
 #include "ui/shell/text_convert.h"
 
 using vrx::CArc;
@@ -135,6 +137,51 @@ private slots:
         QCOMPARE(s0->arcs.size(), 3u);
         QVERIFY(s0->arcs.back()->dangles());
         QCOMPARE(s0->arcs.back()->points.back(), (Point{40, -250}));
+    }
+
+    void draggingFromAStateDrawsArcsAndSelfLoops() {
+        GuiFixture gui;
+        vrx::Cgraph* window = vrx::test::new_state_graph(gui);
+        GraphDriver driver(*window);
+        CGrfState& s0 = driver.place({100, -100});
+        CGrfState& s1 = driver.place({400, -100});
+        driver.tool(ToolMode::Arc);
+        driver.move(GraphDriver::centre_of(s0));
+        QVERIFY(gui.frame()->status_text().startsWith("Drag to another state"));
+
+        // Inside one state, released inside another: an arc from edge to edge.
+        driver.drag(GraphDriver::centre_of(s0), GraphDriver::centre_of(s1));
+        QCOMPARE(s0.arcs.size(), 1u);
+        const CArc& arc = *s0.arcs[0];
+        QCOMPARE(arc.to, &s1);
+        QCOMPARE(arc.points.size(), 2u);
+        QCOMPARE(arc.points.front().x, s0.box.normalized().right - 1);
+        QCOMPARE(arc.points.back().x, s1.box.normalized().left);
+
+        // Released on the same state: a self-loop above it.
+        const Point c1 = GraphDriver::centre_of(s1);
+        driver.drag(c1, {c1.x + 12, c1.y});
+        QCOMPARE(s1.arcs.size(), 1u);
+        QVERIFY(s1.arcs[0]->self_loop());
+        for (const Point& p : s1.arcs[0]->points) QVERIFY(p.y >= s1.box.normalized().bottom - 1);
+
+        // Released on the paper: the drawing goes on click by click and ends on a border.
+        driver.drag(GraphDriver::centre_of(s1), {250, -300});
+        QCOMPARE(s1.arcs.size(), 1u);  // still being drawn
+        driver.move(GraphDriver::bottom_of(s0));
+        driver.click(GraphDriver::bottom_of(s0));
+        QCOMPARE(s1.arcs.size(), 2u);
+        const CArc& back = *s1.arcs[1];
+        QCOMPARE(back.to, &s0);
+        QCOMPARE(back.points.size(), 3u);
+        QCOMPARE(back.points[1], (Point{250, -300}));
+
+        // A plain click inside a state starts nothing, and undo takes the arcs back one by one.
+        driver.click(GraphDriver::centre_of(s0));
+        QCOMPARE(s0.arcs.size(), 1u);
+        gui.key(QKeySequence("Ctrl+Z"));
+        QCOMPARE(driver.graph().states[1]->arcs.size(), 1u);
+        QVERIFY(gui.prompter.prompts.empty());
     }
 
     void escDropsTheArcBeingDrawn() {
@@ -333,6 +380,45 @@ private slots:
         QTRY_VERIFY(!alive);
     }
 
+    void endingAnEditorWithEscOrF12ShowsTheIdleText() {
+        GuiFixture gui;
+        vrx::Cgraph* window = vrx::test::new_state_graph(gui, {1, 1, /*moore=*/true});
+        GraphDriver driver(*window);
+        const QString idle = QStringLiteral("For Help, press F1");
+        const struct {
+            ToolMode tool;
+            Qt::Key key;
+        } cases[] = {{ToolMode::Comment, Qt::Key_F12}, {ToolMode::Comment, Qt::Key_Escape}, {ToolMode::State, Qt::Key_Escape}};
+        for (const auto& c : cases) {
+            driver.tool(c.tool);
+            driver.click({100, -300});
+            QVERIFY(window->editor());
+            QVERIFY(gui.frame()->status_text() != idle);
+            QTest::keyClick(window->editor(), c.key);
+            QVERIFY(!window->editor());
+            QCOMPARE(gui.frame()->status_text(), idle);
+        }
+    }
+
+    void dialogsShowTheirWholeTitleAndMenusTheirOwnMnemonics() {
+        GuiFixture gui;
+        int width = 0;
+        int needed = 0;
+        vrx::test::DialogScript script;
+        script.expect("INPUT STATE GRAPH FORMAT", [&](QDialog& dialog) {
+            width = dialog.width();
+            needed = vrx::dialog_width_for_title(dialog.windowTitle());
+            dialog.reject();
+        });
+        gui.key(QKeySequence("Ctrl+G"));
+        QVERIFY(script.done());
+        QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
+        const QString pla = gui.frame()->command(vrx::cmd::ConvertToPla)->text();
+        const QString table = gui.frame()->command(vrx::cmd::ConvertToStateTable)->text();
+        const auto mnemonic = [](const QString& text) { return text.at(text.indexOf(QLatin1Char('&')) + 1).toLower(); };
+        QVERIFY(mnemonic(pla) != mnemonic(table));
+    }
+
     void clipboardCommandsWorkInTheOpenEditor() {
         GuiFixture gui;
         vrx::Cgraph* window = vrx::test::new_state_graph(gui);
@@ -377,6 +463,32 @@ private slots:
         driver.place({100, -100});
         const vrx::Rect plain = driver.graph().states[0]->box;
         QVERIFY(std::abs(zoomed.left - plain.left) <= 1 && std::abs(zoomed.top - plain.top) <= 1);
+    }
+
+    void viewMenuZoomsInStepsAndBringsTheDrawingIntoView() {
+        GuiFixture gui;
+        GraphDriver driver(*vrx::test::new_state_graph(gui));
+        vrx::CGraphCanvas* canvas = driver.window().canvas();
+        driver.place({900, -1500});  // far down the paper
+        gui.key(QKeySequence("Ctrl+="));
+        QCOMPARE(canvas->zoom(), 1.25);
+        QCOMPARE(gui.frame()->status_text(), QStringLiteral("Zoom: 125 %"));
+        gui.key(QKeySequence("Ctrl+-"));
+        gui.key(QKeySequence("Ctrl+-"));
+        QCOMPARE(canvas->zoom(), 0.8);
+        // Scrolled away from the drawing, Ctrl+0 returns to 100 % with the drawing in view.
+        canvas->horizontalScrollBar()->setValue(0);
+        canvas->verticalScrollBar()->setValue(0);
+        gui.key(QKeySequence("Ctrl+0"));
+        QCOMPARE(canvas->zoom(), 1.0);
+        const QRectF shown(canvas->to_paint({0, 0}), canvas->to_paint(QPointF(canvas->viewport()->width(), canvas->viewport()->height())));
+        QVERIFY(shown.contains(driver.window().drawing_bounds()));
+        // Fit Drawing makes the whole drawing fill the view.
+        driver.place({100, -100});
+        gui.frame()->command(vrx::cmd::ZoomFitDrawing)->trigger();
+        const QRectF fitted(canvas->to_paint({0, 0}), canvas->to_paint(QPointF(canvas->viewport()->width(), canvas->viewport()->height())));
+        QVERIFY(fitted.contains(driver.window().drawing_bounds()));
+        QVERIFY(canvas->zoom() < 1.0);
     }
 
     void exportWritesSvgAndPngImages() {

@@ -4,6 +4,8 @@
 // undo, and saving and reopening.
 
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 
 #include "app/vrx_doc.h"
 #include "graph/state_graph.h"
@@ -121,6 +123,18 @@ private slots:
         QCOMPARE(d.chart().stateBoxes[0].outputBits, std::string("1"));
         QCOMPARE(d.chart().boxes.size(), std::size_t{1});
         QCOMPARE(d.chart().boxes[0].bits, std::string("1-"));
+        // The reset state, the first state box, has a thick black frame inside its box.
+        const auto inner_edge_dark = [&](const Rect& box) {
+            const QRectF r = vrx::paint_rect(box).normalized();
+            QImage image(r.size().toSize() * 4, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            window->render_scaled(painter, r, 4.0, vrx::PaintTarget::Screen);
+            painter.end();
+            return qGray(image.pixel(8, image.height() / 2)) < 80;  // 2 units inside the left edge
+        };
+        QVERIFY(inner_edge_dark(d.chart().stateBoxes[0].box));
+        QVERIFY(!inner_edge_dark(d.chart().stateBoxes[1].box));
 
         const Rect s0 = d.chart().stateBoxes[0].box, s1 = d.chart().stateBoxes[1].box, s2 = d.chart().stateBoxes[2].box;
         const Rect x1 = d.chart().boxes[0].box;

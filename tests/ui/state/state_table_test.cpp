@@ -314,7 +314,7 @@ private slots:
         QCOMPARE(reduced->title(), QStringLiteral("State_Table1_R"));
         QCOMPARE(reduced->body()->toPlainText(), QStringLiteral("A\tB\tA\t0\t1\nB\tA\tB\t1\t0\n"));
         QCOMPARE(reduced->header_pane()->toPlainText(), window->header_pane()->toPlainText());
-        QVERIFY(reduced->group_colour() != window->group_colour());
+        QCOMPARE(reduced->group_colour(), window->group_colour());  // a reduced window joins its source's group
         QVERIFY(reduced->check_syntax());
 
         gui.frame()->activate_document_window(window);
