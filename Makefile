@@ -82,7 +82,7 @@ fuzz-build: bootstrap
 $(FUZZ_TARGETS:%=fuzz-%): fuzz-%: fuzz-build
 	@mkdir -p $(FUZZ_BUILD)/corpus/$* $(FUZZ_BUILD)/findings/$*
 	@for f in $(FUZZ_SEEDS_$*) tests/data/fuzz/$*/*; do if [ -f "$$f" ]; then cp "$$f" $(FUZZ_BUILD)/corpus/$*/; fi; done
-	$(FUZZ_BUILD)/fuzz/$*_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=$(or $(FUZZ_MAX_LEN_$*),$(FUZZ_MAX_LEN)) $(FUZZ_FLAGS) \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp $(FUZZ_BUILD)/fuzz/$*_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=$(or $(FUZZ_MAX_LEN_$*),$(FUZZ_MAX_LEN)) $(FUZZ_FLAGS) \
 	    -artifact_prefix=$(FUZZ_BUILD)/findings/$*/ $(FUZZ_BUILD)/corpus/$*
 
 # The distribution folder that build/dist/setup installs from.
