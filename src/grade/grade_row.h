@@ -33,7 +33,4 @@ struct Grading {
 // A routine's message as a detail: line breaks and tabs become single blanks.
 std::string one_line(std::string_view message);
 
-// Documents hold Latin-1; rows are UTF-8.
-std::string latin1_to_utf8(std::string_view text);
-
 }  // namespace vrx::grade

@@ -17,6 +17,7 @@
 #include "grade/message_recorder.h"
 #include "kmap/kmap_payload.h"
 #include "sm/sm_step.h"
+#include "interchange/utf8_text.h"
 
 namespace vrx::grade {
 
@@ -315,7 +316,7 @@ GradeRow Grader::grade(const std::string& path, StopFlag& stop) const {
         grading = {Verdict::NotGraded, std::string("could not be graded: ") + error.what()};
     }
     row.verdict = grading.verdict;
-    row.detail = latin1_to_utf8(grading.detail);
+    row.detail = vrx::latin1_to_utf8(grading.detail);  // documents hold Latin-1; rows are UTF-8
     row.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return row;
 }

@@ -1,4 +1,5 @@
 #include "graph/auto_layout_graphviz.h"
+#include "graph/auto_layout_measure.h"
 
 #include <graphviz/cgraph.h>
 #include <graphviz/gvc.h>
@@ -203,24 +204,6 @@ Drawing to_drawing(const Graph& graph, const Placed& placed, double squeeze) {
     return drawing;
 }
 
-// The nearest point of a polyline to a point.
-std::pair<double, double> nearest_on(const std::vector<Point>& points, double x, double y) {
-    std::pair<double, double> best{points.front().x, points.front().y};
-    double bestDistance = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        const double ax = points[i].x, ay = points[i].y;
-        const double vx = points[i + 1].x - ax, vy = points[i + 1].y - ay;
-        const double length = vx * vx + vy * vy;
-        const double t = length > 0 ? std::clamp(((x - ax) * vx + (y - ay) * vy) / length, 0.0, 1.0) : 0.0;
-        const double d = std::hypot(ax + t * vx - x, ay + t * vy - y);
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = {ax + t * vx, ay + t * vy};
-        }
-    }
-    return best;
-}
-
 bool hits_anything(const Drawing& drawing, std::size_t own, const Rect& label) {
     for (const Rect& box : drawing.boxes)
         if (label.intersects(box)) return true;
@@ -238,9 +221,10 @@ void labels_to_their_arcs(Drawing& drawing) {
         Rect& label = drawing.labels[a];
         if (label.width() == 0 || drawing.arcs[a].size() < 2) continue;
         const double cx = (label.left + label.right) / 2.0, cy = (label.top + label.bottom) / 2.0;
-        const auto [px, py] = nearest_on(drawing.arcs[a], cx, cy);
+        const NearestPoint nearest = nearest_on(drawing.arcs[a], cx, cy);
+        const double px = nearest.x, py = nearest.y;
         const double dx = cx - px, dy = cy - py;
-        const double distance = std::hypot(dx, dy);
+        const double distance = nearest.distance;
         if (distance < 1) continue;
         // How far the centre must stay from the arc for the rectangle to clear it, along (dx, dy).
         const double ux = dx / distance, uy = dy / distance;

@@ -9,15 +9,7 @@ namespace vrx::layout {
 namespace {
 
 double distance_to_arc(const std::vector<Point>& points, double x, double y) {
-    double best = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        const double ax = points[i].x, ay = points[i].y;
-        const double vx = points[i + 1].x - ax, vy = points[i + 1].y - ay;
-        const double length = vx * vx + vy * vy;
-        const double t = length > 0 ? std::clamp(((x - ax) * vx + (y - ay) * vy) / length, 0.0, 1.0) : 0.0;
-        best = std::min(best, std::hypot(ax + t * vx - x, ay + t * vy - y));
-    }
-    return best;
+    return nearest_on(points, x, y).distance;
 }
 
 long long orientation(Point a, Point b, Point c) {
@@ -118,6 +110,20 @@ int pages_of(const Drawing& drawing, Size page) {
         for (const Point& p : points) take(p.x + 1, p.y + 1);
     const auto count = [](int extent, int size) { return std::max(1, (extent + size - 1) / size); };
     return count(right, page.width) * count(bottom, page.height);
+}
+
+NearestPoint nearest_on(const std::vector<Point>& points, double x, double y) {
+    NearestPoint best{static_cast<double>(points.front().x), static_cast<double>(points.front().y),
+                      std::numeric_limits<double>::infinity()};
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const double ax = points[i].x, ay = points[i].y;
+        const double vx = points[i + 1].x - ax, vy = points[i + 1].y - ay;
+        const double length = vx * vx + vy * vy;
+        const double t = length > 0 ? std::clamp(((x - ax) * vx + (y - ay) * vy) / length, 0.0, 1.0) : 0.0;
+        const double d = std::hypot(ax + t * vx - x, ay + t * vy - y);
+        if (d < best.distance) best = {ax + t * vx, ay + t * vy, d};
+    }
+    return best;
 }
 
 }  // namespace vrx::layout

@@ -23,6 +23,12 @@ int pages_of(const Drawing& drawing, Size page);
 
 LayoutMeasure measure_layout(const Graph& graph, const Drawing& drawing);
 
+// The point of a polyline nearest to (x, y), and its distance.
+struct NearestPoint {
+    double x = 0, y = 0, distance = 0;
+};
+NearestPoint nearest_on(const std::vector<Point>& points, double x, double y);
+
 // Does the segment a–b pass through the rectangle?
 bool segment_hits(const Rect& r, Point a, Point b);
 
