@@ -50,7 +50,7 @@ test-fast: build
 # caused it is left in $(FUZZ_BUILD)/findings/<target>/.
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS ?= vlx languages berkeley_pla kiss2 out_report jedec_text options simplify setup_inf \
+FUZZ_TARGETS ?= vlx languages berkeley_pla kiss2 out_report jedec_text options simplify setup_inf manifest \
                 blif csv wide_pla graph sm kmap json
 FUZZ_FLAGS   ?= -timeout=1 -rss_limit_mb=512 -malloc_limit_mb=512
 # Inputs up to 4 KB, and 64 KB for the readers whose faults lie deep in long files.

@@ -31,6 +31,7 @@ Finding send_jedec_text(std::string_view data);
 Finding parse_option_values(std::string_view data);
 Finding simplify_small_bodies(std::string_view data);
 Finding read_setup_inf(std::string_view data);
+Finding read_manifest_round_trip(std::string_view data);
 Finding read_blif_model(std::string_view data);
 Finding read_csv_round_trip(std::string_view data);
 Finding minimize_wide_pla(std::string_view data);

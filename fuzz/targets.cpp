@@ -17,6 +17,7 @@ constexpr std::array kTargets{
     Target{"options", parse_option_values},
     Target{"simplify", simplify_small_bodies},
     Target{"setup_inf", read_setup_inf},
+    Target{"manifest", read_manifest_round_trip},
     Target{"blif", read_blif_model},
     Target{"csv", read_csv_round_trip},
     Target{"wide_pla", minimize_wide_pla},

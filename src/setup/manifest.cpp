@@ -1,5 +1,7 @@
 #include "setup/manifest.h"
 
+#include <algorithm>
+
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -68,7 +70,9 @@ std::variant<Manifest, std::string> parse_manifest(std::string_view text) {
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         ++number;
         if (line.empty() || line.front() == ';') continue;
-        const auto equals = line.find('=');
+        // setup writes names of its own files only; a control character means a damaged manifest.
+        const bool control = std::any_of(line.begin(), line.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; });
+        const auto equals = control ? std::string_view::npos : line.find('=');
         const std::string_view key = line.substr(0, equals);
         const std::string_view value = equals == std::string_view::npos ? std::string_view() : line.substr(equals + 1);
         if (key == "AppName" && equals != std::string_view::npos) {
